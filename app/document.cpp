@@ -1,0 +1,11 @@
+#include "app/document.h"
+
+#include <cstring>
+
+Document document = {"*.fmd", 0, 1, ""};
+char dialog_path[kPathBufferSize] = "";
+
+void CopyPath(char (&buffer)[kPathBufferSize], const char* text) {
+  std::strncpy(buffer, text, kPathBufferSize - 1);
+  buffer[kPathBufferSize - 1] = '\0';
+}

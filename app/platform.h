@@ -1,0 +1,67 @@
+// Every service the editor's core needs from the window system, named for what the core asks.
+// The program links the Qt realisation (platform/qt/), the tests a recording fake
+// (tests/support/). There is one main window.
+#pragma once
+
+#include <cstdint>
+
+struct DrawingSurface;
+struct DialogTemplate;
+
+// --- main window ---
+void PlatformSetWindowTitle(const char* title);
+// Repaints the whole client area through PaintView; returns after the paint.
+void PlatformRepaintNow();
+// Ends the message loop with the exit code; the window is not destroyed first.
+void PlatformPostQuit(int exit_code);
+// Destroys the main window; the message loop then ends with exit code 0.
+void PlatformDestroyWindow();
+// Mouse moves and the release keep arriving while the cursor is outside the window.
+void PlatformCaptureMouse();
+void PlatformReleaseMouse();
+// The millisecond clock; wraps around at 2^32.
+uint32_t PlatformMilliseconds();
+
+// --- menu ---
+void PlatformCheckMenuItem(int command, int checked);
+
+// --- message boxes ---
+enum MessageAnswer { kAnswerYes = 6, kAnswerNo = 7, kAnswerCancel = 2 };
+// Yes, No and Cancel with the question icon, owned by the main window.
+int PlatformAskYesNoCancel(const char* text, const char* caption);
+// OK with the warning icon, no owner window. Returns when closed.
+void PlatformShowWarning(const char* text, const char* caption);
+
+// --- modal dialogs, owned by the main window ---
+enum DialogEvent { kDialogInitialise, kDialogCommand, kDialogDestroy };
+enum DialogControlId { kIdOk = 1, kIdCancel = 2 };
+enum DialogNotification { kNotifyClicked = 0, kNotifySelectionChange = 1 };
+// A dialog procedure. Initialise: return 1 to let the platform focus the first tab stop.
+// Command: control id and notification (a click, a list's selection change; Escape and the
+// caption's close button arrive as kIdCancel). Destroy: the dialog is going away.
+using DialogHandler = int (*)(int event, int control, int notification);
+// Runs the dialog modally and returns the result given to PlatformEndDialog, or 0 when it was
+// destroyed without one.
+int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler);
+// These act on the dialog that is running.
+void PlatformEndDialog(int result);
+void PlatformSetControlText(int control, const char* text);
+// Copies at most size - 1 characters and a terminator; returns the number copied.
+int PlatformGetControlText(int control, char* buffer, int size);
+void PlatformSetButtonCheck(int control, int checked);
+int PlatformIsButtonChecked(int control);
+void PlatformEnableControl(int control, int enabled);
+// Fills a list with the names of the ordinary files (no directories) matching the pattern: a
+// directory text (possibly empty) followed by a wildcard file name.
+void PlatformFillFileList(int control, const char* pattern);
+// Copies the selected name, bare, at most size - 1 characters; returns 0 and leaves the
+// buffer alone when nothing is selected.
+int PlatformGetListSelection(int control, char* buffer, int size);
+
+// --- drawing outside a paint (the drag marker and its live text) ---
+// The main window's surface over what is on screen; hand it back to show what was drawn.
+DrawingSurface* PlatformBorrowSurface();
+void PlatformReturnSurface(DrawingSurface* surface);
+
+// --- help ---
+void PlatformShowHelp(const char* topic);

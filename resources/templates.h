@@ -1,0 +1,62 @@
+// Menu and dialog templates as constant tables: what a resource script would hold.
+// The Qt layer builds the real menu and dialogs from them; the core refers to them by name.
+#pragma once
+
+#include <cstdint>
+
+enum class ControlKind {
+  kPushButton,
+  kDefaultPushButton,
+  kAutoCheckBox,
+  kEdit,
+  kListBox,
+  kGroupBox,
+  kLeftText,
+  kRightText,
+  kCentredText,
+};
+
+// Style bits of a control.
+enum ControlStyle : uint32_t {
+  kStyleTabStop = 1u << 0,
+  kStyleBorder = 1u << 1,
+  kStyleVerticalScroll = 1u << 2,
+  kStyleNotify = 1u << 3,      // list box reports selection changes to the dialog
+  kStyleNoHScroll = 1u << 4,   // edit box: no horizontal scrolling (ES_AUTOHSCROLL absent)
+  kStyleUnsorted = 1u << 5,    // list box keeps the order names are added
+};
+
+constexpr int kControlStatic = -1;  // labels and group boxes without an id
+
+struct ControlTemplate {
+  int id;
+  ControlKind kind;
+  const char* text;
+  int x, y, width, height;  // dialog units
+  uint32_t style;
+};
+
+struct DialogTemplate {
+  const char* name;     // "DIALOG_3"
+  const char* caption;  // "Aircraft Properties"
+  int width, height;    // dialog units
+  const ControlTemplate* controls;  // in tab order
+  int control_count;
+};
+
+enum class MenuEntryKind { kPopup, kEndPopup, kItem, kSeparator };
+
+// A menu as a flat list: a popup's entries follow it up to its kEndPopup; an item outside any
+// popup is a top-level command.
+struct MenuEntry {
+  MenuEntryKind kind;
+  const char* text;
+  int command;  // items only
+  int checked;  // initial check mark, items only
+};
+
+struct MenuTemplate {
+  const char* name;
+  const MenuEntry* entries;
+  int entry_count;
+};

@@ -1,0 +1,200 @@
+#include "tests/support/fake_platform.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace fake {
+
+State state;
+
+namespace {
+
+struct RunningDialog {
+  DialogHandler handler = nullptr;
+  std::map<int, Control> controls;
+  bool ended = false;
+  int result = 0;
+};
+
+RunningDialog* running = nullptr;
+
+void Log(const std::string& line) { state.log.push_back(line); }
+
+std::string Format(const char* format, int a, int b = 0) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, a, b);
+  return buffer;
+}
+
+void Send(int control, int notification) {
+  if (running && !running->ended) running->handler(kDialogCommand, control, notification);
+}
+
+}  // namespace
+
+void Reset() { state = State{}; }
+
+Control& Find(int id) {
+  static Control missing;
+  if (!running) return missing;
+  return running->controls[id];
+}
+
+void Type(int id, const std::string& text) { Find(id).text = text; }
+
+void Click(int id) {
+  Control& control = Find(id);
+  if (control.kind == ControlKind::kAutoCheckBox) control.checked = control.checked ? 0 : 1;
+  Send(id, kNotifyClicked);
+}
+
+void Select(int id, int index) {
+  Control& control = Find(id);
+  control.selection = index;
+  if (control.style & kStyleNotify) Send(id, kNotifySelectionChange);
+}
+
+void PressOk() { Send(kIdOk, kNotifyClicked); }
+void PressCancel() { Send(kIdCancel, kNotifyClicked); }
+
+bool DialogRunning() { return running && !running->ended; }
+
+}  // namespace fake
+
+using fake::state;
+
+void PlatformSetWindowTitle(const char* title) {
+  state.title = title;
+  fake::Log(std::string("title ") + title);
+}
+
+void PlatformRepaintNow() {
+  ++state.repaints;
+  fake::Log("repaint");
+  if (state.on_repaint) state.on_repaint();
+}
+
+void PlatformPostQuit(int exit_code) {
+  state.quit_code = exit_code;
+  fake::Log(fake::Format("quit %d", exit_code));
+}
+
+void PlatformDestroyWindow() {
+  ++state.destroyed;
+  fake::Log("destroy");
+}
+
+void PlatformCaptureMouse() {
+  state.captured = 1;
+  fake::Log("capture");
+}
+
+void PlatformReleaseMouse() {
+  state.captured = 0;
+  fake::Log("release");
+}
+
+uint32_t PlatformMilliseconds() { return state.clock; }
+
+void PlatformCheckMenuItem(int command, int checked) {
+  state.menu_checks[command] = checked;
+  fake::Log(fake::Format("check %d %d", command, checked));
+}
+
+int PlatformAskYesNoCancel(const char* text, const char* caption) {
+  state.questions.push_back(std::string(caption) + ": " + text);
+  fake::Log(std::string("ask ") + text);
+  if (state.answers.empty()) return kAnswerCancel;
+  const int answer = state.answers.front();
+  state.answers.pop_front();
+  return answer;
+}
+
+void PlatformShowWarning(const char* text, const char* caption) {
+  state.warnings.push_back(std::string(caption) + ": " + text);
+  fake::Log(std::string("warning ") + text);
+}
+
+int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler) {
+  fake::Log(std::string("dialog ") + dialog.name);
+  fake::RunningDialog run;
+  run.handler = handler;
+  for (int i = 0; i < dialog.control_count; ++i) {
+    const ControlTemplate& t = dialog.controls[i];
+    if (t.id == kControlStatic) continue;
+    fake::Control& control = run.controls[t.id];
+    control.text = t.text ? t.text : "";
+    control.kind = t.kind;
+    control.style = t.style;
+  }
+  fake::RunningDialog* outer = fake::running;
+  fake::running = &run;
+  handler(kDialogInitialise, 0, 0);
+  if (!run.ended && !state.dialog_scripts.empty()) {
+    auto script = std::move(state.dialog_scripts.front());
+    state.dialog_scripts.pop_front();
+    script();
+  }
+  if (!run.ended) handler(kDialogDestroy, 0, 0);
+  // The dialog goes away whatever the handler did.
+  state.dialogs.push_back({dialog.name, run.controls, run.ended ? run.result : 0});
+  fake::running = outer;
+  fake::Log(fake::Format("dialog end %d", run.ended ? run.result : 0));
+  return run.ended ? run.result : 0;
+}
+
+void PlatformEndDialog(int result) {
+  if (!fake::running || fake::running->ended) return;
+  fake::running->ended = true;
+  fake::running->result = result;
+}
+
+void PlatformSetControlText(int control, const char* text) { fake::Find(control).text = text; }
+
+int PlatformGetControlText(int control, char* buffer, int size) {
+  if (size <= 0) return 0;
+  const std::string& text = fake::Find(control).text;
+  const int n = static_cast<int>(std::min<size_t>(text.size(), size_t(size - 1)));
+  std::memcpy(buffer, text.data(), n);
+  buffer[n] = '\0';
+  return n;
+}
+
+void PlatformSetButtonCheck(int control, int checked) { fake::Find(control).checked = checked; }
+int PlatformIsButtonChecked(int control) { return fake::Find(control).checked; }
+void PlatformEnableControl(int control, int enabled) {
+  fake::Find(control).enabled = enabled ? 1 : 0;
+  fake::Log(fake::Format("enable %d %d", control, enabled ? 1 : 0));
+}
+
+void PlatformFillFileList(int control, const char* pattern) {
+  fake::Log(std::string("list ") + pattern);
+  fake::Control& list = fake::Find(control);
+  list.list.clear();
+  list.selection = -1;
+  auto found = state.file_lists.find(pattern);
+  if (found != state.file_lists.end()) list.list = found->second;
+}
+
+int PlatformGetListSelection(int control, char* buffer, int size) {
+  const fake::Control& list = fake::Find(control);
+  if (list.selection < 0 || list.selection >= int(list.list.size()) || size <= 0) return 0;
+  std::snprintf(buffer, size_t(size), "%s", list.list[list.selection].c_str());
+  return 1;
+}
+
+DrawingSurface* PlatformBorrowSurface() {
+  ++state.borrowed;
+  fake::Log("borrow");
+  return state.surface;
+}
+
+void PlatformReturnSurface(DrawingSurface*) {
+  ++state.returned;
+  fake::Log("give back");
+}
+
+void PlatformShowHelp(const char* topic) {
+  state.help_topics.push_back(topic);
+  fake::Log(std::string("help ") + topic);
+}

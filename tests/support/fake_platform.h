@@ -1,0 +1,77 @@
+// The recording fake of the platform boundary: every call is logged, every question is
+// answered from a script the test sets up, and modal dialogs run against a script that plays
+// the user.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/platform.h"
+#include "resources/templates.h"
+
+struct DrawingSurface;
+
+namespace fake {
+
+struct Control {
+  std::string text;
+  int checked = 0;
+  int enabled = 1;
+  ControlKind kind = ControlKind::kLeftText;
+  uint32_t style = 0;
+  std::vector<std::string> list;  // list boxes
+  int selection = -1;
+};
+
+struct DialogRun {
+  std::string name;
+  std::map<int, Control> controls;  // the state at the end of the dialog
+  int result = 0;
+};
+
+struct State {
+  std::vector<std::string> log;  // one line per call, e.g. "check 1014 0", "repaint"
+  int repaints = 0;
+  std::string title;
+  int quit_code = -1;  // -1: no quit posted
+  int destroyed = 0;
+  int captured = 0;
+  uint32_t clock = 0;
+  std::map<int, int> menu_checks;  // command -> last check state set
+  std::deque<int> answers;         // for PlatformAskYesNoCancel; Cancel when empty
+  std::vector<std::string> questions;
+  std::vector<std::string> warnings;
+  std::vector<std::string> help_topics;
+  // One script per dialog, taken in order; a dialog without a script is closed by destroy.
+  std::deque<std::function<void()>> dialog_scripts;
+  std::vector<DialogRun> dialogs;  // every dialog run, in order
+  // Names PlatformFillFileList gives for a pattern; none when the pattern is not here.
+  std::map<std::string, std::vector<std::string>> file_lists;
+  DrawingSurface* surface = nullptr;  // what PlatformBorrowSurface hands out
+  int borrowed = 0;
+  int returned = 0;
+  std::function<void()> on_repaint;  // runs inside PlatformRepaintNow
+};
+
+extern State state;
+
+// Back to a fresh state (and clears the log).
+void Reset();
+
+// Playing the user inside a dialog script: each acts on the running dialog as the window
+// system would, and sends the handler what it would receive.
+Control& Find(int id);
+void Type(int id, const std::string& text);
+void Click(int id);  // automatic check boxes toggle first
+void Select(int id, int index);  // a list's selection change
+void PressOk();
+void PressCancel();
+
+// True while a dialog runs and has not been ended.
+bool DialogRunning();
+
+}  // namespace fake

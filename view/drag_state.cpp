@@ -1,0 +1,3 @@
+#include "view/drag_state.h"
+
+DragState drag_state{};

@@ -1,0 +1,28 @@
+// The airframe outline: 22 integer points in model units, and the rules that keep it
+// symmetric, ordered from nose to tail and inside the view.
+#pragma once
+
+#include <cstdint>
+
+struct OutlinePoint {
+  int32_t x;
+  int32_t y;
+};
+
+constexpr int kOutlinePointCount = 22;   // 0..18 editable, 19 spare, 20 and 21 derived
+constexpr int kDefaultOutlineCount = 21;  // points 0..20
+constexpr int kEditablePointCount = 19;   // points 0..18
+constexpr int kFinRootY = 288;            // the fin's base line in the side view
+
+using Outline = OutlinePoint[kOutlinePointCount];
+
+extern const OutlinePoint kDefaultOutline[kDefaultOutlineCount];
+
+// The program's one outline; all zero until the start-up reset.
+extern Outline outline;
+
+// Re-establishes the rules for point n (0..18) after it was moved; any other n is ignored.
+void ApplyOutlineConstraints(int n);
+
+// Recomputes the tail-cone corners, points 20 and 21, from y2, x5 and jet_engine.
+void DeriveTailConeCorners();

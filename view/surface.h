@@ -1,0 +1,88 @@
+// The drawing surface the renderer and the drag marker draw through, with the exact rules
+// they rely on. Implementations fill in the operation table; the core never sees how.
+#pragma once
+
+#include <cstdint>
+
+// A colour as the drawing code names it: 0x00BBGGRR, red in the low byte.
+using Colour = uint32_t;
+constexpr Colour Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
+constexpr uint32_t ColourRed(Colour c) { return c & 0xFF; }
+constexpr uint32_t ColourGreen(Colour c) { return (c >> 8) & 0xFF; }
+constexpr uint32_t ColourBlue(Colour c) { return (c >> 16) & 0xFF; }
+
+struct SurfacePoint {
+  int32_t x;
+  int32_t y;
+};
+
+enum class MixMode { kCopy, kXor };             // kXor: destination XOR pen colour
+enum class BackgroundMode { kTransparent, kOpaque };
+
+struct SurfaceOps {
+  // A solid pen, one pixel wide, of the colour.
+  void (*select_pen)(void* impl, Colour colour);
+  // A solid brush of the colour, used by polygon.
+  void (*select_brush)(void* impl, Colour colour);
+  void (*move_to)(void* impl, int32_t x, int32_t y);
+  // From the current position to (x, y) with the pen, the end pixel left out; (x, y) becomes
+  // the current position.
+  void (*line_to)(void* impl, int32_t x, int32_t y);
+  // Closed polygon, filled with the brush (alternate rule), its edges drawn with the pen.
+  void (*polygon)(void* impl, const SurfacePoint* points, int count);
+  // The whole ellipse inscribed in the box, outline only, with the pen: columns left..right-1,
+  // rows top..bottom-1.
+  void (*ellipse)(void* impl, int32_t left, int32_t top, int32_t right, int32_t bottom);
+  // Fills left..right-1, top..bottom-1 with the colour, whatever the pen.
+  void (*fill_rect)(void* impl, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                    Colour colour);
+  void (*set_text_colour)(void* impl, Colour colour);
+  // Opaque: the text's cells are filled with white before the text is drawn.
+  void (*set_background_mode)(void* impl, BackgroundMode mode);
+  // Text with its top-left corner at (x, y), in the surface's font; `length` characters.
+  void (*text_out)(void* impl, int32_t x, int32_t y, const char* text, int length);
+  // How lines are combined with what is there.
+  void (*set_mix_mode)(void* impl, MixMode mode);
+};
+
+struct DrawingSurface {
+  const SurfaceOps* ops;
+  void* impl;
+};
+
+inline void SurfaceSelectPen(DrawingSurface* s, Colour c) { s->ops->select_pen(s->impl, c); }
+inline void SurfaceSelectBrush(DrawingSurface* s, Colour c) { s->ops->select_brush(s->impl, c); }
+inline void SurfaceMoveTo(DrawingSurface* s, int32_t x, int32_t y) {
+  s->ops->move_to(s->impl, x, y);
+}
+inline void SurfaceLineTo(DrawingSurface* s, int32_t x, int32_t y) {
+  s->ops->line_to(s->impl, x, y);
+}
+inline void SurfacePolygon(DrawingSurface* s, const SurfacePoint* p, int n) {
+  s->ops->polygon(s->impl, p, n);
+}
+inline void SurfaceEllipse(DrawingSurface* s, int32_t l, int32_t t, int32_t r, int32_t b) {
+  s->ops->ellipse(s->impl, l, t, r, b);
+}
+inline void SurfaceFillRect(DrawingSurface* s, int32_t l, int32_t t, int32_t r, int32_t b,
+                            Colour c) {
+  s->ops->fill_rect(s->impl, l, t, r, b, c);
+}
+inline void SurfaceSetTextColour(DrawingSurface* s, Colour c) {
+  s->ops->set_text_colour(s->impl, c);
+}
+inline void SurfaceSetBackgroundMode(DrawingSurface* s, BackgroundMode m) {
+  s->ops->set_background_mode(s->impl, m);
+}
+inline void SurfaceTextOut(DrawingSurface* s, int32_t x, int32_t y, const char* t, int len) {
+  s->ops->text_out(s->impl, x, y, t, len);
+}
+inline void SurfaceSetMixMode(DrawingSurface* s, MixMode m) { s->ops->set_mix_mode(s->impl, m); }
+
+// A client rectangle: right and bottom are one past the last pixel.
+struct ClientRect {
+  int32_t left;
+  int32_t top;
+  int32_t right;
+  int32_t bottom;
+};

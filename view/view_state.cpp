@@ -1,0 +1,78 @@
+#include "view/view_state.h"
+
+#include "app/platform.h"
+#include "model/numeric.h"
+
+ViewState view_state = kInitialViewState;
+DisplayOptions display_options = kInitialDisplayOptions;
+
+void UpdateLayout(int32_t width, int32_t height) {
+  view_state.panel_right = width - 6;
+  view_state.plan_bottom = height - 30;
+  view_state.status_top = height - 30;
+  view_state.status_bottom = height - 6;
+  view_state.plan_width = width - 12;
+  view_state.plan_height = height - 36;
+  view_state.x_centre = (view_state.plan_width * 6) / 10;
+  view_state.y_centre = (view_state.plan_height * 4) / 10;
+}
+
+// The integer parts are summed first, the zoom applied in double precision, then truncated.
+int32_t ModelToScreenX(int32_t x) {
+  const double base = double(int64_t{view_state.pan_x} + view_state.x_centre);
+  return TruncateToInt32(base + x * double(view_state.zoom));
+}
+
+int32_t ModelToScreenY(int32_t y) {
+  const double base = double(int64_t{view_state.pan_y} + view_state.y_centre);
+  return TruncateToInt32(base + y * double(view_state.zoom));
+}
+
+int32_t ScreenToModelX(int32_t sx) {
+  const double offset = double(int64_t{sx} - view_state.pan_x - view_state.x_centre);
+  return TruncateToInt32(offset / double(view_state.zoom));
+}
+
+int32_t ScreenToModelY(int32_t sy) {
+  const double offset = double(int64_t{sy} - view_state.pan_y - view_state.y_centre);
+  return TruncateToInt32(offset / double(view_state.zoom));
+}
+
+int32_t LayoutToScreenX(int32_t v) { return view_state.pan_x + v; }
+int32_t LayoutToScreenY(int32_t v) { return view_state.pan_y + v; }
+
+void RequestRepaint() { PlatformRepaintNow(); }
+
+namespace {
+
+void Toggle(int32_t& flag, int command) {
+  flag = flag == 0 ? 1 : 0;
+  PlatformCheckMenuItem(command, flag);
+  RequestRepaint();
+}
+
+}  // namespace
+
+void ToggleShowFilled(WindowHandle) { Toggle(display_options.show_filled, kCommandFilled); }
+void ToggleShowVertices(WindowHandle) { Toggle(display_options.show_vertices, kCommandVertex); }
+void ToggleShowGrid(WindowHandle) { Toggle(display_options.show_grid, kCommandGrid); }
+
+void SetZoomLevel(WindowHandle, int level) {
+  static const float kZoomFactors[5] = {0.5f, 0.75f, 1.0f, 1.5f, 2.0f};
+  for (int command = kCommandZoom50; command <= kCommandZoom200; ++command) {
+    PlatformCheckMenuItem(command, 0);
+  }
+  if (level >= 1 && level <= 5) {
+    PlatformCheckMenuItem(kCommandZoom50 + level - 1, 1);
+    view_state.zoom = kZoomFactors[level - 1];
+  }
+  RequestRepaint();
+}
+
+void SetUnits(WindowHandle, int choice) {
+  PlatformCheckMenuItem(kCommandMetres, 0);
+  PlatformCheckMenuItem(kCommandFeet, 0);
+  display_options.metric_units = choice == 2 ? 1 : 0;
+  PlatformCheckMenuItem(display_options.metric_units ? kCommandMetres : kCommandFeet, 1);
+  RequestRepaint();
+}
