@@ -1,0 +1,28 @@
+// The drawing surface over a QImage (Format_RGB32): what the window paints and what renders a
+// PNG without a window.
+#pragma once
+
+#include <QImage>
+
+#include "view/surface.h"
+
+class QtSurface {
+ public:
+  explicit QtSurface(QImage& image);
+  QtSurface(const QtSurface&) = delete;
+  QtSurface& operator=(const QtSurface&) = delete;
+  ~QtSurface();
+
+  // The core's handle on this surface, for PaintView and the drag marker.
+  DrawingSurface* surface() { return &surface_; }
+  QImage& image() { return image_; }
+
+ private:
+  struct State;
+  QImage& image_;
+  State* state_;
+  DrawingSurface surface_;
+};
+
+// Renders the client area of the given size as the window shows it, without a window.
+QImage RenderClientArea(int width, int height);
