@@ -63,18 +63,26 @@ int32_t TriangleArea(int i, int j, int k) {
   return TruncateToInt32(std::sqrt(Extended{product}));
 }
 
-int32_t WingArea() { return Saturate(int64_t{TriangleArea(1, 7, 2)} + TriangleArea(8, 2, 7)); }
+int32_t WingArea() {
+  return Saturate(int64_t{TriangleArea(1, 7, 2)} + TriangleArea(8, 2, 7));
+}
 
-int32_t WingSemiSpan() { return std::max(scaled_outline[7].y, scaled_outline[8].y); }
+int32_t WingSemiSpan() {
+  return std::max(scaled_outline[7].y, scaled_outline[8].y);
+}
 
-int32_t TailplaneSemiSpan() { return std::max(scaled_outline[11].y, scaled_outline[12].y); }
+int32_t TailplaneSemiSpan() {
+  return std::max(scaled_outline[11].y, scaled_outline[12].y);
+}
 
 int32_t FinHeight() {
   return Saturate(int64_t{scaled_outline[18].y} -
                   std::min(scaled_outline[15].y, scaled_outline[16].y));
 }
 
-int32_t RootChord() { return Saturate(int64_t{scaled_outline[1].x} - scaled_outline[2].x); }
+int32_t RootChord() {
+  return Saturate(int64_t{scaled_outline[1].x} - scaled_outline[2].x);
+}
 
 int32_t WingFactor() {
   const int32_t q = WingArea() / 20;

@@ -21,9 +21,9 @@ enum ControlStyle : uint32_t {
   kStyleTabStop = 1u << 0,
   kStyleBorder = 1u << 1,
   kStyleVerticalScroll = 1u << 2,
-  kStyleNotify = 1u << 3,      // list box reports selection changes to the dialog
-  kStyleNoHScroll = 1u << 4,   // edit box: no horizontal scrolling (ES_AUTOHSCROLL absent)
-  kStyleUnsorted = 1u << 5,    // list box keeps the order names are added
+  kStyleNotify = 1u << 3,     // list box reports selection changes to the dialog
+  kStyleNoHScroll = 1u << 4,  // edit box: no horizontal scrolling (ES_AUTOHSCROLL absent)
+  kStyleUnsorted = 1u << 5,   // list box keeps the order names are added
 };
 
 constexpr int kControlStatic = -1;  // labels and group boxes without an id
@@ -37,9 +37,9 @@ struct ControlTemplate {
 };
 
 struct DialogTemplate {
-  const char* name;     // "DIALOG_3"
-  const char* caption;  // "Aircraft Properties"
-  int width, height;    // dialog units
+  const char* name;                 // "DIALOG_3"
+  const char* caption;              // "Aircraft Properties"
+  int width, height;                // dialog units
   const ControlTemplate* controls;  // in tab order
   int control_count;
 };

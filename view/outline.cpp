@@ -6,15 +6,17 @@
 #include "view/view_state.h"
 
 const OutlinePoint kDefaultOutline[kDefaultOutlineCount] = {
-    {141, 0},    {50, 19},    {-72, 19},   {50, -19},   {-72, -19},  {-125, 0},   {-192, 0},
-    {-24, 118},  {-72, 118},  {-24, -118}, {-72, -118}, {-170, 59},  {-197, 59},  {-170, -59},
-    {-197, -59}, {-208, 216}, {-240, 216}, {-129, 288}, {-224, 288}, {-125, 19},  {-125, -19}};
+    {141, 0},    {50, 19},    {-72, 19},   {50, -19},   {-72, -19},  {-125, 0},  {-192, 0},
+    {-24, 118},  {-72, 118},  {-24, -118}, {-72, -118}, {-170, 59},  {-197, 59}, {-170, -59},
+    {-197, -59}, {-208, 216}, {-240, 216}, {-129, 288}, {-224, 288}, {-125, 19}, {-125, -19}};
 
 Outline outline{};
 
 namespace {
 
-OutlinePoint& P(int i) { return outline[i]; }
+OutlinePoint& P(int i) {
+  return outline[i];
+}
 
 // Points read from a file are not checked, so "one unit beyond" a neighbour at the end of the
 // 32-bit range saturates instead of wrapping around.
@@ -135,21 +137,51 @@ void ConstrainFinTrailing(int n, int leading, int gap) {
 
 void ApplyOutlineConstraints(int n) {
   switch (n) {
-    case 0: ConstrainNose(); break;
-    case 1: ConstrainForwardCorner(1, 3, +1); break;
-    case 2: ConstrainRootTrailingEdge(2, 4, +1); break;
-    case 3: ConstrainForwardCorner(3, 1, -1); break;
-    case 4: ConstrainRootTrailingEdge(4, 2, -1); break;
-    case 5: ConstrainTailConeStart(); break;
-    case 6: ConstrainTailEnd(); break;
-    case 7: ConstrainWingTipLeading(7, 8, 1, 9, +1); break;
-    case 8: ConstrainWingTipTrailing(8, 7, 2, 10, +1); break;
-    case 9: ConstrainWingTipLeading(9, 10, 3, 7, -1); break;
-    case 10: ConstrainWingTipTrailing(10, 9, 4, 8, -1); break;
-    case 11: ConstrainTailplaneLeading(11, 12, 2, 13, +1); break;
-    case 12: ConstrainTailplaneTrailing(12, 11, 2, 14, +1); break;
-    case 13: ConstrainTailplaneLeading(13, 14, 4, 11, -1); break;
-    case 14: ConstrainTailplaneTrailing(14, 13, 4, 12, -1); break;
+    case 0:
+      ConstrainNose();
+      break;
+    case 1:
+      ConstrainForwardCorner(1, 3, +1);
+      break;
+    case 2:
+      ConstrainRootTrailingEdge(2, 4, +1);
+      break;
+    case 3:
+      ConstrainForwardCorner(3, 1, -1);
+      break;
+    case 4:
+      ConstrainRootTrailingEdge(4, 2, -1);
+      break;
+    case 5:
+      ConstrainTailConeStart();
+      break;
+    case 6:
+      ConstrainTailEnd();
+      break;
+    case 7:
+      ConstrainWingTipLeading(7, 8, 1, 9, +1);
+      break;
+    case 8:
+      ConstrainWingTipTrailing(8, 7, 2, 10, +1);
+      break;
+    case 9:
+      ConstrainWingTipLeading(9, 10, 3, 7, -1);
+      break;
+    case 10:
+      ConstrainWingTipTrailing(10, 9, 4, 8, -1);
+      break;
+    case 11:
+      ConstrainTailplaneLeading(11, 12, 2, 13, +1);
+      break;
+    case 12:
+      ConstrainTailplaneTrailing(12, 11, 2, 14, +1);
+      break;
+    case 13:
+      ConstrainTailplaneLeading(13, 14, 4, 11, -1);
+      break;
+    case 14:
+      ConstrainTailplaneTrailing(14, 13, 4, 12, -1);
+      break;
     case 15:
       ConstrainFinLeading(15, 16, 4);
       P(15).y = Clamp(P(15).y, 100, 286);
@@ -166,7 +198,8 @@ void ApplyOutlineConstraints(int n) {
       ConstrainFinTrailing(18, 17, 6);
       P(18).y = kFinRootY;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

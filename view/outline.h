@@ -9,7 +9,7 @@ struct OutlinePoint {
   int32_t y;
 };
 
-constexpr int kOutlinePointCount = 22;   // 0..18 editable, 19 spare, 20 and 21 derived
+constexpr int kOutlinePointCount = 22;    // 0..18 editable, 19 spare, 20 and 21 derived
 constexpr int kDefaultOutlineCount = 21;  // points 0..20
 constexpr int kEditablePointCount = 19;   // points 0..18
 constexpr int kFinRootY = 288;            // the fin's base line in the side view

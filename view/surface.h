@@ -6,17 +6,25 @@
 
 // A colour as the drawing code names it: 0x00BBGGRR, red in the low byte.
 using Colour = uint32_t;
-constexpr Colour Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
-constexpr uint32_t ColourRed(Colour c) { return c & 0xFF; }
-constexpr uint32_t ColourGreen(Colour c) { return (c >> 8) & 0xFF; }
-constexpr uint32_t ColourBlue(Colour c) { return (c >> 16) & 0xFF; }
+constexpr Colour Rgb(uint32_t r, uint32_t g, uint32_t b) {
+  return r | (g << 8) | (b << 16);
+}
+constexpr uint32_t ColourRed(Colour c) {
+  return c & 0xFF;
+}
+constexpr uint32_t ColourGreen(Colour c) {
+  return (c >> 8) & 0xFF;
+}
+constexpr uint32_t ColourBlue(Colour c) {
+  return (c >> 16) & 0xFF;
+}
 
 struct SurfacePoint {
   int32_t x;
   int32_t y;
 };
 
-enum class MixMode { kCopy, kXor };             // kXor: destination XOR pen colour
+enum class MixMode { kCopy, kXor };  // kXor: destination XOR pen colour
 enum class BackgroundMode { kTransparent, kOpaque };
 
 struct SurfaceOps {
@@ -50,8 +58,12 @@ struct DrawingSurface {
   void* impl;
 };
 
-inline void SurfaceSelectPen(DrawingSurface* s, Colour c) { s->ops->select_pen(s->impl, c); }
-inline void SurfaceSelectBrush(DrawingSurface* s, Colour c) { s->ops->select_brush(s->impl, c); }
+inline void SurfaceSelectPen(DrawingSurface* s, Colour c) {
+  s->ops->select_pen(s->impl, c);
+}
+inline void SurfaceSelectBrush(DrawingSurface* s, Colour c) {
+  s->ops->select_brush(s->impl, c);
+}
 inline void SurfaceMoveTo(DrawingSurface* s, int32_t x, int32_t y) {
   s->ops->move_to(s->impl, x, y);
 }
@@ -77,7 +89,9 @@ inline void SurfaceSetBackgroundMode(DrawingSurface* s, BackgroundMode m) {
 inline void SurfaceTextOut(DrawingSurface* s, int32_t x, int32_t y, const char* t, int len) {
   s->ops->text_out(s->impl, x, y, t, len);
 }
-inline void SurfaceSetMixMode(DrawingSurface* s, MixMode m) { s->ops->set_mix_mode(s->impl, m); }
+inline void SurfaceSetMixMode(DrawingSurface* s, MixMode m) {
+  s->ops->set_mix_mode(s->impl, m);
+}
 
 // A client rectangle: right and bottom are one past the last pixel.
 struct ClientRect {

@@ -38,10 +38,16 @@ int32_t ScreenToModelY(int32_t sy) {
   return TruncateToInt32(offset / double(view_state.zoom));
 }
 
-int32_t LayoutToScreenX(int32_t v) { return view_state.pan_x + v; }
-int32_t LayoutToScreenY(int32_t v) { return view_state.pan_y + v; }
+int32_t LayoutToScreenX(int32_t v) {
+  return view_state.pan_x + v;
+}
+int32_t LayoutToScreenY(int32_t v) {
+  return view_state.pan_y + v;
+}
 
-void RequestRepaint() { PlatformRepaintNow(); }
+void RequestRepaint() {
+  PlatformRepaintNow();
+}
 
 namespace {
 
@@ -53,9 +59,15 @@ void Toggle(int32_t& flag, int command) {
 
 }  // namespace
 
-void ToggleShowFilled(WindowHandle) { Toggle(display_options.show_filled, kCommandFilled); }
-void ToggleShowVertices(WindowHandle) { Toggle(display_options.show_vertices, kCommandVertex); }
-void ToggleShowGrid(WindowHandle) { Toggle(display_options.show_grid, kCommandGrid); }
+void ToggleShowFilled(WindowHandle) {
+  Toggle(display_options.show_filled, kCommandFilled);
+}
+void ToggleShowVertices(WindowHandle) {
+  Toggle(display_options.show_vertices, kCommandVertex);
+}
+void ToggleShowGrid(WindowHandle) {
+  Toggle(display_options.show_grid, kCommandGrid);
+}
 
 void SetZoomLevel(WindowHandle, int level) {
   static const float kZoomFactors[5] = {0.5f, 0.75f, 1.0f, 1.5f, 2.0f};

@@ -30,8 +30,8 @@ struct DisplayOptions {
 };
 
 // Values before the first layout; the window's first size change replaces the layout fields.
-constexpr ViewState kInitialViewState = {4, 4, 304, 364, 368, 388, 1.0f, 450,
-                                         450, 8, 24, 200, 150, 0, 0};
+constexpr ViewState kInitialViewState = {4,   4, 304, 364, 368, 388, 1.0f, 450,
+                                         450, 8, 24,  200, 150, 0,   0};
 constexpr DisplayOptions kInitialDisplayOptions = {1, 1, 1, 1};
 
 // Menu commands of the Display popup, whose check marks these operations keep.

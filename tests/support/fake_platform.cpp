@@ -18,7 +18,9 @@ struct RunningDialog {
 
 RunningDialog* running = nullptr;
 
-void Log(const std::string& line) { state.log.push_back(line); }
+void Log(const std::string& line) {
+  state.log.push_back(line);
+}
 
 std::string Format(const char* format, int a, int b = 0) {
   char buffer[64];
@@ -32,7 +34,9 @@ void Send(int control, int notification) {
 
 }  // namespace
 
-void Reset() { state = State{}; }
+void Reset() {
+  state = State{};
+}
 
 Control& Find(int id) {
   static Control missing;
@@ -40,7 +44,9 @@ Control& Find(int id) {
   return running->controls[id];
 }
 
-void Type(int id, const std::string& text) { Find(id).text = text; }
+void Type(int id, const std::string& text) {
+  Find(id).text = text;
+}
 
 void Click(int id) {
   Control& control = Find(id);
@@ -54,10 +60,16 @@ void Select(int id, int index) {
   if (control.style & kStyleNotify) Send(id, kNotifySelectionChange);
 }
 
-void PressOk() { Send(kIdOk, kNotifyClicked); }
-void PressCancel() { Send(kIdCancel, kNotifyClicked); }
+void PressOk() {
+  Send(kIdOk, kNotifyClicked);
+}
+void PressCancel() {
+  Send(kIdCancel, kNotifyClicked);
+}
 
-bool DialogRunning() { return running && !running->ended; }
+bool DialogRunning() {
+  return running && !running->ended;
+}
 
 }  // namespace fake
 
@@ -94,7 +106,9 @@ void PlatformReleaseMouse() {
   fake::Log("release");
 }
 
-uint32_t PlatformMilliseconds() { return state.clock; }
+uint32_t PlatformMilliseconds() {
+  return state.clock;
+}
 
 void PlatformCheckMenuItem(int command, int checked) {
   state.menu_checks[command] = checked;
@@ -149,7 +163,9 @@ void PlatformEndDialog(int result) {
   fake::running->result = result;
 }
 
-void PlatformSetControlText(int control, const char* text) { fake::Find(control).text = text; }
+void PlatformSetControlText(int control, const char* text) {
+  fake::Find(control).text = text;
+}
 
 int PlatformGetControlText(int control, char* buffer, int size) {
   if (size <= 0) return 0;
@@ -160,8 +176,12 @@ int PlatformGetControlText(int control, char* buffer, int size) {
   return n;
 }
 
-void PlatformSetButtonCheck(int control, int checked) { fake::Find(control).checked = checked; }
-int PlatformIsButtonChecked(int control) { return fake::Find(control).checked; }
+void PlatformSetButtonCheck(int control, int checked) {
+  fake::Find(control).checked = checked;
+}
+int PlatformIsButtonChecked(int control) {
+  return fake::Find(control).checked;
+}
 void PlatformEnableControl(int control, int enabled) {
   fake::Find(control).enabled = enabled ? 1 : 0;
   fake::Log(fake::Format("enable %d %d", control, enabled ? 1 : 0));

@@ -66,7 +66,7 @@ void Reset();
 // system would, and sends the handler what it would receive.
 Control& Find(int id);
 void Type(int id, const std::string& text);
-void Click(int id);  // automatic check boxes toggle first
+void Click(int id);              // automatic check boxes toggle first
 void Select(int id, int index);  // a list's selection change
 void PressOk();
 void PressCancel();
