@@ -1,0 +1,73 @@
+#include "app/file_dialogs.h"
+
+#include <cstdio>
+
+#include "app/document.h"
+#include "app/platform.h"
+#include "resources/shell_resources.h"
+
+namespace {
+
+// Names are read into dialog_path as at most 254 characters and a terminator.
+constexpr int kChosenNameSize = kPathBufferSize - 1;
+
+// The Save As listing pattern, kept apart so that dialog_path keeps the document's name; room
+// for the longest project directory and "*.fmd".
+char save_list_pattern[kPathBufferSize + 8];
+
+int OpenDialogHandler(int event, int control, int) {
+  if (event == kDialogInitialise) {
+    PlatformFillFileList(kIdOpenFileList, dialog_path);
+    return 1;
+  }
+  if (event == kDialogDestroy) {
+    PlatformEndDialog(0);  // a result already given by OK or Cancel stands
+  } else if (control == kIdOk) {
+    // With nothing selected dialog_path keeps the pattern, and the load that follows fails.
+    PlatformGetListSelection(kIdOpenFileList, dialog_path, kChosenNameSize);
+    PlatformEndDialog(1);
+  } else if (control == kIdCancel) {
+    PlatformEndDialog(0);
+  }
+  return 0;
+}
+
+void InitialiseSaveDialog() {
+  std::snprintf(save_list_pattern, sizeof save_list_pattern, "%s%s", document.project_dir, "*.fmd");
+  PlatformSetControlText(kIdNameBox, dialog_path);
+  PlatformSetButtonCheck(kIdNewModelFile, document.format_version > 1 ? 1 : 0);
+  PlatformFillFileList(kIdSaveFileList, save_list_pattern);
+}
+
+void ConfirmSaveDialog() {
+  PlatformGetControlText(kIdNameBox, dialog_path, kChosenNameSize);
+  document.format_version = PlatformIsButtonChecked(kIdNewModelFile) ? 2 : 1;
+  PlatformEndDialog(1);
+}
+
+int SaveDialogHandler(int event, int control, int notification) {
+  if (event == kDialogInitialise) {
+    InitialiseSaveDialog();
+    return 1;
+  }
+  if (event != kDialogCommand) return 0;
+  if (control == kIdSaveFileList && notification == kNotifySelectionChange) {
+    PlatformGetListSelection(kIdSaveFileList, dialog_path, kChosenNameSize);
+    PlatformSetControlText(kIdNameBox, dialog_path);
+  } else if (control == kIdOk) {
+    ConfirmSaveDialog();
+  } else if (control == kIdCancel) {
+    PlatformEndDialog(0);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int ChooseFileToOpen() {
+  return PlatformRunDialog(kDialog5, OpenDialogHandler);
+}
+
+int ChooseFileToSave() {
+  return PlatformRunDialog(kDialog14, SaveDialogHandler);
+}

@@ -1,0 +1,70 @@
+#include "app/help_text.h"
+
+#include <cctype>
+
+namespace {
+
+constexpr const char* kModelIndexText =
+    "The KVN Model Editor shapes the flight-model files (.fmd) from which the flight "
+    "simulator builds its aircraft: the airframe outline seen from above, nose to the right, "
+    "with the fin drawn beside it, and the aircraft's physical parameters.\n"
+    "\n"
+    "FILES\n"
+    "Model files live in the project directory. It is named by the first word of the file "
+    "project.dat in the directory the editor starts in; without that file it is the starting "
+    "directory itself.\n"
+    "  New       back to the default aircraft, untitled; unsaved changes are dropped.\n"
+    "  Open      pick a model file of the project directory from the list.\n"
+    "  Save      write the document under its name (an untitled one asks for a name).\n"
+    "  Save As   type a name or pick one from the list; the name always gets the extension "
+    ".fmd. Tick \"New model file\" to write the new layout (version 2, 21 points, the full "
+    "engine block); leave it clear for the old one (version 1, 19 points).\n"
+    "  Exit      leave the editor.\n"
+    "Whenever unsaved changes would be lost (Open, Exit, closing the window, logging off) the "
+    "editor asks \"Save current changes?\": Yes saves under a name you choose, No drops the "
+    "changes, Cancel goes back to the editor.\n"
+    "\n"
+    "EDITING THE OUTLINE\n"
+    "Press a mouse button near a point of the outline to select it; its coordinates appear in "
+    "the status strip. Hold the left button and move the mouse to drag the point; a small "
+    "square follows the cursor. When you release the button the outline is tidied: it stays "
+    "symmetric about the centreline, ordered from nose to tail and inside the view.\n"
+    "\n"
+    "PARAMETERS\n"
+    "  Edit > Properties (or a double-click with the left button): weight, drags, angles, "
+    "handling and the aircraft's capabilities.\n"
+    "  Edit > Engine (or a double-click with the right button): engines, thrust, fuel and "
+    "ceiling.\n"
+    "OK keeps the values, brought within their limits; Cancel restores what was there.\n"
+    "\n"
+    "DISPLAY\n"
+    "  Grid, Vertex, Filled   switch the grid, the point handles and the filled outline.\n"
+    "  Units                  metres, or feet and inches, for the grid and the coordinates.\n"
+    "  Zoom                   50 % to 200 %, about the model's origin.\n"
+    "\n"
+    "SPEEDS\n"
+    "The estimates \"Max speed\" and \"Min speed\" in the view are worked out afresh from "
+    "the outline's areas and spans and from the parameters whenever the view is drawn.";
+
+constexpr HelpTopic kHelpTopics[] = {
+    {kHelpIndexKeyword, "Model Index", kModelIndexText},
+};
+
+bool SameKeyword(const char* a, const char* b) {
+  for (; *a && *b; ++a, ++b) {
+    if (std::toupper(static_cast<unsigned char>(*a)) !=
+        std::toupper(static_cast<unsigned char>(*b))) {
+      return false;
+    }
+  }
+  return *a == *b;
+}
+
+}  // namespace
+
+const HelpTopic* FindHelpTopic(const char* keyword) {
+  for (const HelpTopic& topic : kHelpTopics) {
+    if (SameKeyword(topic.keyword, keyword)) return &topic;
+  }
+  return nullptr;
+}

@@ -1,0 +1,29 @@
+// "DIALOG_14": Save File As, the name box, the project directory's model files and the choice
+// of the file version.
+#include <iterator>
+
+#include "resources/shell_resources.h"
+
+namespace {
+
+constexpr ControlTemplate kDialog14Controls[] = {
+    {1, ControlKind::kPushButton, "OK", 8, 33, 27, 14, kStyleTabStop},
+    {2, ControlKind::kPushButton, "Cancel", 38, 33, 27, 14, kStyleTabStop},
+    {kIdNewModelFile, ControlKind::kAutoCheckBox, "New model file", 4, 21, 60, 8, kStyleTabStop},
+    {kIdNameBox, ControlKind::kEdit, "", 2, 5, 70, 13,
+     kStyleBorder | kStyleTabStop | kStyleNoHScroll},
+    {kIdSaveFileList, ControlKind::kListBox, "", 75, 5, 62, 43, kFileListStyle},
+};
+
+constexpr int kControlCount = int(std::size(kDialog14Controls));
+
+}  // namespace
+
+const DialogTemplate kDialog14 = {
+    .name = "DIALOG_14",
+    .caption = "Save File As",
+    .width = 140,
+    .height = 50,
+    .controls = kDialog14Controls,
+    .control_count = kControlCount,
+};

@@ -1,0 +1,59 @@
+// "MENU_1": the main window's menu, in its order, with the check marks it starts with (they
+// match the initial display options and the 100 % zoom).
+#include <iterator>
+
+#include "resources/shell_resources.h"
+#include "view/view_state.h"
+
+namespace {
+
+constexpr MenuEntry Popup(const char* text) {
+  return {MenuEntryKind::kPopup, text, 0, 0};
+}
+constexpr MenuEntry EndPopup() {
+  return {MenuEntryKind::kEndPopup, nullptr, 0, 0};
+}
+constexpr MenuEntry Separator() {
+  return {MenuEntryKind::kSeparator, nullptr, 0, 0};
+}
+constexpr MenuEntry Item(const char* text, int command, int checked = 0) {
+  return {MenuEntryKind::kItem, text, command, checked};
+}
+
+constexpr MenuEntry kMenu1Entries[] = {
+    Popup("&File"),
+    Item("&New", kCommandNew),
+    Item("&Open", kCommandOpen),
+    Item("&Save", kCommandSave),
+    Item("Save &As", kCommandSaveAs),
+    Separator(),
+    Item("A&bout", kCommandAbout),
+    Item("E&xit", kCommandExit),
+    EndPopup(),
+    Popup("&Edit"),
+    Item("&Properties", kCommandProperties),
+    Item("&Engine", kCommandEngine),
+    EndPopup(),
+    Popup("&Display"),
+    Item("&Grid", kCommandGrid, 1),
+    Item("&Vertex", kCommandVertex, 1),
+    Item("&Filled", kCommandFilled, 1),
+    Separator(),
+    Popup("&Units"),
+    Item("Fee&t", kCommandFeet),
+    Item("Met&res", kCommandMetres, 1),
+    EndPopup(),
+    Popup("&Zoom"),
+    Item(" 50%", kCommandZoom50),
+    Item(" 75%", kCommandZoom75),
+    Item("100%", kCommandZoom100, 1),
+    Item("150%", kCommandZoom150),
+    Item("200%", kCommandZoom200),
+    EndPopup(),
+    EndPopup(),
+    Item("&Help", kCommandHelp),
+};
+
+}  // namespace
+
+const MenuTemplate kMenu1 = {"MENU_1", kMenu1Entries, int(std::size(kMenu1Entries))};

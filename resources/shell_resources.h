@@ -1,0 +1,34 @@
+// The shell's menu and dialogs, and the numbers of their commands and controls.
+#pragma once
+
+#include "resources/templates.h"
+
+// Commands of the menu "MENU_1" beyond the Display ones (view/view_state.h).
+enum ShellCommand {
+  kCommandHelp = 999,
+  kCommandOpen = 1001,
+  kCommandSave = 1002,
+  kCommandExit = 1003,
+  kCommandAbout = 1004,
+  kCommandNew = 1005,
+  kCommandSaveAs = 1006,
+  kCommandProperties = 1011,
+  kCommandEngine = 1012,
+};
+
+// Controls of the two file dialogs.
+enum FileDialogControl {
+  kIdNameBox = 1113,        // "DIALOG_14": the name to save under
+  kIdSaveFileList = 1115,   // "DIALOG_14": the model files of the project directory
+  kIdOpenFileList = 1151,   // "DIALOG_5": the model files of the project directory
+  kIdNewModelFile = 14001,  // "DIALOG_14": the check box choosing the version-2 layout
+};
+
+// Both file lists: bordered, scrolling, reporting a change of selection, in directory order.
+constexpr uint32_t kFileListStyle =
+    kStyleBorder | kStyleVerticalScroll | kStyleNotify | kStyleUnsorted;
+
+extern const MenuTemplate kMenu1;       // "MENU_1": the main window's menu
+extern const DialogTemplate kDialog1;   // "DIALOG_1": About
+extern const DialogTemplate kDialog5;   // "DIALOG_5": the model file to open
+extern const DialogTemplate kDialog14;  // "DIALOG_14": Save File As

@@ -1,0 +1,121 @@
+#include "app/file_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/about_dialog.h"
+#include "app/document.h"
+#include "resources/shell_resources.h"
+#include "tests/support/core_fixture.h"
+#include "tests/support/fake_platform.h"
+
+namespace {
+
+class FileDialogsTest : public CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    CopyPath(document.project_dir, "/models/");
+    fake::state.file_lists["/models/*.fmd"] = {"jet.fmd", "glider.fmd", "biplane.fmd"};
+  }
+};
+
+TEST_F(FileDialogsTest, OpenListsThePatternAndReturnsTheChosenBareName) {
+  CopyPath(dialog_path, "/models/*.fmd");
+  fake::state.dialog_scripts.push_back([] {
+    EXPECT_EQ(3u, fake::Find(kIdOpenFileList).list.size());
+    fake::Select(kIdOpenFileList, 1);
+    fake::PressOk();
+  });
+  EXPECT_EQ(1, ChooseFileToOpen());
+  EXPECT_STREQ("glider.fmd", dialog_path);
+  EXPECT_EQ("DIALOG_5", fake::state.dialogs.at(0).name);
+}
+
+TEST_F(FileDialogsTest, OpenWithNothingSelectedConfirmsWithThePattern) {
+  CopyPath(dialog_path, "/models/*.fmd");
+  fake::state.dialog_scripts.push_back([] { fake::PressOk(); });
+  EXPECT_EQ(1, ChooseFileToOpen());
+  EXPECT_STREQ("/models/*.fmd", dialog_path);
+}
+
+TEST_F(FileDialogsTest, OpenCancelledOrClosedReturnsZero) {
+  CopyPath(dialog_path, "/models/*.fmd");
+  fake::state.dialog_scripts.push_back([] {
+    fake::Select(kIdOpenFileList, 0);
+    fake::PressCancel();
+  });
+  EXPECT_EQ(0, ChooseFileToOpen());
+  EXPECT_STREQ("/models/*.fmd", dialog_path);
+  EXPECT_EQ(0, ChooseFileToOpen());  // no script: the dialog is destroyed
+}
+
+TEST_F(FileDialogsTest, SaveStartsFromTheNameTheVersionAndTheProjectList) {
+  for (int version : {1, 2}) {
+    document.format_version = version;
+    CopyPath(dialog_path, version == 1 ? "*.fmd" : "plane.fmd");
+    fake::state.dialog_scripts.push_back([version] {
+      EXPECT_EQ(version == 1 ? "*.fmd" : "plane.fmd", fake::Find(kIdNameBox).text);
+      EXPECT_EQ(version == 2 ? 1 : 0, fake::Find(kIdNewModelFile).checked);
+      EXPECT_EQ(3u, fake::Find(kIdSaveFileList).list.size());
+      fake::PressCancel();
+    });
+    EXPECT_EQ(0, ChooseFileToSave());
+    EXPECT_EQ(version, document.format_version);
+  }
+  // The listing pattern is the project directory's, and dialog_path is not rewritten by it.
+  EXPECT_EQ("list /models/*.fmd", fake::state.log.at(1));
+  EXPECT_STREQ("plane.fmd", dialog_path);
+}
+
+TEST_F(FileDialogsTest, SavePickingANameFillsTheNameBoxAndCancelKeepsTheVersion) {
+  CopyPath(dialog_path, "*.fmd");
+  fake::state.dialog_scripts.push_back([] {
+    fake::Select(kIdSaveFileList, 2);
+    EXPECT_EQ("biplane.fmd", fake::Find(kIdNameBox).text);
+    fake::Click(kIdNewModelFile);
+    fake::PressCancel();
+  });
+  EXPECT_EQ(0, ChooseFileToSave());
+  EXPECT_EQ(1, document.format_version);
+  EXPECT_STREQ("biplane.fmd", dialog_path);
+}
+
+TEST_F(FileDialogsTest, SaveOkTakesTheTypedNameAndTheVersion) {
+  CopyPath(dialog_path, "*.fmd");
+  fake::state.dialog_scripts.push_back([] {
+    fake::Type(kIdNameBox, "*.fmd");
+    fake::Click(kIdNewModelFile);
+    fake::PressOk();
+  });
+  EXPECT_EQ(1, ChooseFileToSave());
+  EXPECT_STREQ("*.fmd", dialog_path);  // refused later, but the version is already set
+  EXPECT_EQ(2, document.format_version);
+
+  fake::state.dialog_scripts.push_back([] {
+    fake::Type(kIdNameBox, std::string(300, 'n'));
+    fake::Click(kIdNewModelFile);
+    fake::PressOk();
+  });
+  EXPECT_EQ(1, ChooseFileToSave());
+  EXPECT_EQ(std::string(254, 'n'), dialog_path);
+  EXPECT_EQ(1, document.format_version);
+}
+
+class AboutBoxTest : public CoreFixture {};
+
+TEST_F(AboutBoxTest, OnlyOkClosesIt) {
+  fake::state.dialog_scripts.push_back([] {
+    fake::PressCancel();
+    EXPECT_TRUE(fake::DialogRunning());
+    fake::PressOk();
+    EXPECT_FALSE(fake::DialogRunning());
+  });
+  ShowAboutBox();
+  ASSERT_EQ(1u, fake::state.dialogs.size());
+  EXPECT_EQ("DIALOG_1", fake::state.dialogs[0].name);
+  EXPECT_EQ(1, fake::state.dialogs[0].result);
+}
+
+}  // namespace
