@@ -1,0 +1,124 @@
+#include "app/document_life.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/file_dialogs.h"
+#include "app/platform.h"
+#include "model/flight_model.h"
+#include "model/model_file.h"
+#include "view/view_state.h"
+
+namespace {
+
+constexpr const char* kModelExtension = ".fmd";
+
+// Room for the longest name in either message, so neither is ever cut short.
+constexpr int kMessageBufferSize = kPathBufferSize + 64;
+
+bool IsUntitled(const char* name) {
+  return name[0] == '*';
+}
+
+void WarnAboutFile(const char* format, const char* name) {
+  char text[kMessageBufferSize];
+  std::snprintf(text, sizeof text, format, name);
+  ShowWarning(text);
+}
+
+// Writes the document; a failure is reported, since the caller must not treat it as saved.
+int WriteDocument(const char* name) {
+  if (SaveModelFile(name)) return 1;
+  WarnAboutFile("Could not write model file '%s'", name);
+  return 0;
+}
+
+void MarkZoom100() {
+  for (int command = kCommandZoom50; command <= kCommandZoom200; ++command) {
+    PlatformCheckMenuItem(command, 0);
+  }
+  PlatformCheckMenuItem(kCommandZoom100, 1);
+}
+
+void LoadChosenFile() {
+  if (!LoadModelFile(dialog_path)) {
+    WarnAboutFile("Could not read model file '%s'", dialog_path);
+    return;
+  }
+  CopyPath(document.current_path, dialog_path);
+  SetDocumentTitle(document.current_path);
+  document.dirty = 0;
+}
+
+}  // namespace
+
+void NewDocument() {
+  ResetModel();
+  CopyPath(document.current_path, kUntitledName);
+  SetDocumentTitle(document.current_path);
+  MarkZoom100();
+  RequestRepaint();
+}
+
+void OpenDocument() {
+  if (!MayLeaveDocument()) return;
+  CopyPath(dialog_path, ResolveProjectPath("*.fmd"));
+  if (ChooseFileToOpen()) LoadChosenFile();
+  RequestRepaint();
+}
+
+void SaveDocument() {
+  if (document.current_path[0] == '\0' || IsUntitled(document.current_path)) {
+    SaveDocumentAs();
+  } else if (WriteDocument(document.current_path)) {
+    document.dirty = 0;
+  }
+}
+
+int SaveDocumentAs() {
+  CopyPath(dialog_path, document.current_path);
+  if (!ChooseFileToSave()) return 0;
+  // The version chosen in the dialog stands even when the name is refused.
+  if (!ForceModelExtension(dialog_path)) {
+    if (!IsUntitled(dialog_path)) WarnAboutFile("The file name '%s' is too long", dialog_path);
+    return 0;
+  }
+  if (!WriteDocument(dialog_path)) return 0;
+  CopyPath(document.current_path, dialog_path);
+  SetDocumentTitle(document.current_path);
+  document.dirty = 0;
+  return 1;
+}
+
+int AskSaveChanges() {
+  int answer = PlatformAskYesNoCancel("Save current changes?", kEditorTitle);
+  if (answer == kAnswerYes && !SaveDocumentAs()) answer = kAnswerCancel;
+  return answer;
+}
+
+int MayLeaveDocument() {
+  return !document.dirty || AskSaveChanges() != kAnswerCancel;
+}
+
+int ForceModelExtension(char (&name)[kPathBufferSize]) {
+  if (IsUntitled(name)) return 0;
+  char* dot = std::strrchr(name, '.');
+  const size_t stem = dot ? size_t(dot - name) : std::strlen(name);
+  if (stem + std::strlen(kModelExtension) >= kPathBufferSize) return 0;
+  std::memcpy(name + stem, kModelExtension, std::strlen(kModelExtension) + 1);
+  return 1;
+}
+
+void SetDocumentTitle(const char* name) {
+  if (IsUntitled(name)) {
+    PlatformSetWindowTitle(kEditorTitle);
+    return;
+  }
+  char title[kMessageBufferSize];
+  std::snprintf(title, sizeof title, "%s - %s", kEditorTitle, name);
+  PlatformSetWindowTitle(title);
+}
+
+void ShowWarning(const char* text) {
+  PlatformShowWarning(text, "KVN Model Editor: Warning");
+}
