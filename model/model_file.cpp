@@ -1,0 +1,84 @@
+#include "model/model_file.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/document.h"
+#include "model/file_replace.h"
+#include "view/view_state.h"
+
+namespace {
+
+char resolved_path[kPathBufferSize];
+char file_text[kModelFileReadLimit];
+
+bool IsUntitled(const char* name) {
+  return name[0] == '*';
+}
+
+// Reads up to kModelFileReadLimit bytes of the file; false when it cannot be opened or read (a
+// directory opens but cannot be read).
+bool ReadModelText(const char* path, size_t* size) {
+  std::FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) return false;
+  *size = std::fread(file_text, 1, sizeof file_text, file);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  return !failed;
+}
+
+// Puts a read file into the program's records, all at once. The view ends as the program always
+// has it (its own scale and grid, the origin where the layout puts it), whatever the file said.
+void ApplyModelFileContent(const ModelFileContent& content) {
+  flight_model = content.model;
+  std::memcpy(outline, content.points, sizeof content.points);
+  document.format_version = content.version;
+  view_state.grid_space = kInitialViewState.grid_space;
+  view_state.units_per_meter = kInitialViewState.units_per_meter;
+  view_state.x_centre = (view_state.plan_width * 6) / 10;
+  view_state.y_centre = (view_state.plan_height * 4) / 10;
+}
+
+// What a save writes: the model, the view block as the view holds it, the outline.
+ModelFileContent CurrentContent() {
+  ModelFileContent content{};
+  content.version = document.format_version;
+  content.model = flight_model;
+  std::memcpy(content.points, outline, sizeof content.points);
+  content.units_per_meter = view_state.units_per_meter;
+  content.grid_space = view_state.grid_space;
+  content.x_centre = view_state.x_centre;
+  return content;
+}
+
+}  // namespace
+
+const char* ResolveProjectPath(const char* name) {
+  const size_t directory = std::strlen(document.project_dir);
+  const size_t length = std::strlen(name);
+  if (directory + length >= kPathBufferSize) {
+    resolved_path[0] = '\0';
+    return resolved_path;
+  }
+  std::memmove(resolved_path + directory, name, length + 1);  // name may be this very buffer
+  std::memcpy(resolved_path, document.project_dir, directory);
+  return resolved_path;
+}
+
+int LoadModelFile(const char* name) {
+  if (IsUntitled(name)) return 0;
+  size_t size = 0;
+  if (!ReadModelText(ResolveProjectPath(name), &size)) return 0;
+  ModelFileContent content;
+  if (!ParseModelFile(file_text, size, view_state.units_per_meter, &content)) return 0;
+  ApplyModelFileContent(content);
+  return 1;
+}
+
+int SaveModelFile(const char* name) {
+  if (IsUntitled(name)) return 0;
+  char text[kModelFileTextSize];
+  const size_t size = FormatModelFile(CurrentContent(), text, sizeof text);
+  if (size == 0) return 0;
+  return ReplaceFileContents(ResolveProjectPath(name), text, size);
+}

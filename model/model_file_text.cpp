@@ -1,0 +1,261 @@
+#include "model/model_file_text.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+#include "model/model_tokens.h"
+#include "model/numeric.h"
+
+namespace {
+
+// One parameter line: its key as written (padded so that the value starts after 16 characters,
+// or after one space for longer keys) and the field it carries.
+struct ParameterLine {
+  const char* key;
+  int32_t FlightModel::*int_field;
+  float FlightModel::*float_field;
+};
+
+#define INT_LINE(key, field) {key, &FlightModel::field, nullptr}
+#define FLOAT_LINE(key, field) {key, nullptr, &FlightModel::field}
+
+constexpr ParameterLine kCommonBlock[] = {
+    INT_LINE("airframe_weight ", airframe_weight), FLOAT_LINE("airframe_drag   ", airframe_drag),
+    FLOAT_LINE("uc_drag         ", uc_drag),       FLOAT_LINE("airbrake_drag   ", airbrake_drag),
+    FLOAT_LINE("dihedral        ", dihedral),      FLOAT_LINE("incidence       ", incidence),
+    FLOAT_LINE("stall_angle     ", stall_angle),   FLOAT_LINE("wing_efficiency ", wing_efficiency),
+    FLOAT_LINE("control_power   ", control_power), FLOAT_LINE("roll_inertia    ", roll_inertia),
+    FLOAT_LINE("pitch_inertia   ", pitch_inertia), INT_LINE("retracts        ", retracts),
+    INT_LINE("flaps           ", flaps),           INT_LINE("airbrakes       ", airbrakes),
+    INT_LINE("biplane         ", biplane),         INT_LINE("tail_dragger    ", tail_dragger),
+    INT_LINE("ejector         ", ejector),
+};
+
+constexpr ParameterLine kFullEngineBlock[] = {
+    INT_LINE("autopilot       ", autopilot),
+    INT_LINE("fuel_weight     ", fuel_weight),
+    INT_LINE("fuel_consumption ", fuel_consumption),
+    INT_LINE("num_engines     ", num_engines),
+    INT_LINE("jet_engine      ", jet_engine),
+    INT_LINE("reheat          ", reheat),
+    INT_LINE("vectored_thrust ", vectored_thrust),
+    INT_LINE("idle_thrust     ", idle_thrust),
+    INT_LINE("thrust          ", thrust),
+    INT_LINE("reheat_thrust   ", reheat_thrust),
+    INT_LINE("max_vector_thrust_angle ", max_vector_thrust_angle),
+    INT_LINE("restart_alt     ", restart_alt),
+    INT_LINE("max_ceiling     ", max_ceiling),
+    INT_LINE("fast_shape_speed ", fast_shape_speed),
+    INT_LINE("cargo_load      ", cargo_load),
+};
+
+constexpr ParameterLine kShortEngineBlock[] = {
+    INT_LINE("thrust          ", thrust),
+    INT_LINE("fuel_weight     ", fuel_weight),
+    INT_LINE("num_engines     ", num_engines),
+    INT_LINE("jet_engine      ", jet_engine),
+};
+
+#undef INT_LINE
+#undef FLOAT_LINE
+
+constexpr const char* kHeaderKey = "KVN_Model ";
+constexpr const char* kModelTypeKey = "model_type       ";
+constexpr int32_t kModelType = 1;
+constexpr const char* kUnitsKey = "units_per_meter ";
+constexpr const char* kGridKey = "grid_space      ";
+constexpr const char* kCentreKey = "x_centre        ";
+constexpr int kOldPointCount = 19;
+
+// The layout of each version, for the reader and the writer alike: a version other than 1 has
+// the model_type line, one of 1 or less the short engine block, and only version 1 has 19 points.
+bool HasModelTypeLine(int32_t version) {
+  return version != 1;
+}
+
+bool HasShortEngineBlock(int32_t version) {
+  return version <= 1;
+}
+
+int PointCount(int32_t version) {
+  return version == 1 ? kOldPointCount : kDefaultOutlineCount;
+}
+
+// --- reading ---
+
+// A value that cannot be read leaves its field as it was (the default).
+template <size_t N>
+void ReadParameters(TokenReader& reader, const ParameterLine (&lines)[N], FlightModel* model) {
+  for (const ParameterLine& line : lines) {
+    if (line.int_field != nullptr) {
+      ReadIntEntry(reader, &(model->*line.int_field));
+    } else {
+      ReadFloatEntry(reader, &(model->*line.float_field));
+    }
+  }
+}
+
+// A version-1 file has no idle thrust, consumption or afterburner: they follow from the rest.
+void CompleteShortEngineBlock(FlightModel* model) {
+  model->idle_thrust = model->thrust / 5;
+  model->fuel_consumption = model->fuel_weight;
+  if (model->jet_engine == 1) {
+    model->reheat = 1;
+    // Exact in long double; a huge thrust saturates instead of overflowing.
+    model->reheat_thrust = TruncateToInt32(static_cast<long double>(int64_t{model->thrust} * 3 / 2));
+  }
+}
+
+// c drawn at `units` per metre, brought to `current` per metre: rounded, halves away from zero.
+// 64-bit, so no coordinate overflows; the result saturates. A scale of zero or below (or one the
+// file did not give) cannot be divided by: such points are taken as they stand.
+int32_t Rescale(int32_t c, int32_t units, int32_t current) {
+  if (units <= 0 || units == current) return c;
+  const int64_t magnitude = (std::abs(int64_t{c}) * current + units / 2) / units;
+  return TruncateToInt32(static_cast<long double>(c < 0 ? -magnitude : magnitude));
+}
+
+// Points that cannot be read keep the default outline's.
+void ReadPoints(TokenReader& reader, int count, int32_t units, int32_t current,
+                OutlinePoint* points) {
+  std::memcpy(points, kDefaultOutline, sizeof kDefaultOutline);
+  for (int i = 0; i < count; ++i) {
+    int32_t x = 0;
+    int32_t y = 0;
+    if (!ReadPointEntry(reader, &x, &y)) continue;
+    points[i] = {Rescale(x, units, current), Rescale(y, units, current)};
+  }
+}
+
+// Version 1 has no points 19 and 20, the tail-cone corners; they sit where the fuselage ends.
+void SynthesiseTailPoints(OutlinePoint* points) {
+  points[19] = {points[5].x, points[2].y};
+  points[20] = {points[5].x, points[4].y};
+}
+
+// A fin root below the fin's base line is moved up to it, the fin's tip with it.
+void FixFinRoot(OutlinePoint* points) {
+  if (points[17].y <= kFinRootY) return;
+  const int64_t shift = int64_t{points[17].y} - kFinRootY;
+  points[15].y = TruncateToInt32(static_cast<long double>(points[15].y - shift));
+  points[16].y = TruncateToInt32(static_cast<long double>(points[16].y - shift));
+  points[17].y = kFinRootY;
+  points[18].y = kFinRootY;
+}
+
+// --- writing ---
+
+struct TextWriter {
+  char* next;
+  char* end;
+  bool full;
+};
+
+void Append(TextWriter& out, const char* text, size_t length) {
+  if (out.full || size_t(out.end - out.next) < length) {
+    out.full = true;
+    return;
+  }
+  std::memcpy(out.next, text, length);
+  out.next += length;
+}
+
+void AppendText(TextWriter& out, const char* text) {
+  Append(out, text, std::strlen(text));
+}
+
+void AppendInt(TextWriter& out, int32_t value) {
+  char digits[16];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  Append(out, digits, size_t(result.ptr - digits));
+}
+
+// "%3.2f" of the value promoted to double, in the "C" locale whatever the program's: exactly two
+// decimals, rounded as printf rounds. Every such text has at least three characters ("0.00",
+// "nan"), so the width never pads.
+void AppendFloat(TextWriter& out, float value) {
+  char digits[64];
+  const auto result = std::to_chars(digits, digits + sizeof digits, double{value},
+                                    std::chars_format::fixed, 2);
+  Append(out, digits, size_t(result.ptr - digits));
+}
+
+void EndLine(TextWriter& out) {
+  Append(out, "\r\n", 2);
+}
+
+void WriteIntLine(TextWriter& out, const char* key, int32_t value) {
+  AppendText(out, key);
+  AppendInt(out, value);
+  EndLine(out);
+}
+
+template <size_t N>
+void WriteParameters(TextWriter& out, const ParameterLine (&lines)[N], const FlightModel& model) {
+  for (const ParameterLine& line : lines) {
+    if (line.int_field != nullptr) {
+      WriteIntLine(out, line.key, model.*line.int_field);
+      continue;
+    }
+    AppendText(out, line.key);
+    AppendFloat(out, model.*line.float_field);
+    EndLine(out);
+  }
+}
+
+void WritePoints(TextWriter& out, const OutlinePoint* points, int count) {
+  for (int i = 0; i < count; ++i) {
+    AppendInt(out, points[i].x);
+    Append(out, " ", 1);
+    AppendInt(out, points[i].y);
+    EndLine(out);
+  }
+}
+
+}  // namespace
+
+int ParseModelFile(const char* text, size_t size, int32_t current_units,
+                   ModelFileContent* content) {
+  TokenReader reader{text, text + size};
+  *content = ModelFileContent{};
+  content->model = kModelDefaults;
+  // Without a version there is no telling which layout follows.
+  if (!ReadIntEntry(reader, &content->version)) return 0;
+  const int32_t version = content->version;
+  int32_t model_type = 0;
+  if (HasModelTypeLine(version)) ReadIntEntry(reader, &model_type);
+  ReadParameters(reader, kCommonBlock, &content->model);
+  if (HasShortEngineBlock(version)) {
+    ReadParameters(reader, kShortEngineBlock, &content->model);
+    CompleteShortEngineBlock(&content->model);
+  } else {
+    ReadParameters(reader, kFullEngineBlock, &content->model);
+  }
+  ReadIntEntry(reader, &content->units_per_meter);
+  ReadIntEntry(reader, &content->grid_space);
+  ReadIntEntry(reader, &content->x_centre);
+  ReadPoints(reader, PointCount(version), content->units_per_meter, current_units,
+             content->points);
+  if (version == 1) SynthesiseTailPoints(content->points);
+  FixFinRoot(content->points);
+  return 1;
+}
+
+size_t FormatModelFile(const ModelFileContent& content, char* buffer, size_t size) {
+  TextWriter out{buffer, buffer + size, false};
+  const int32_t version = content.version;
+  WriteIntLine(out, kHeaderKey, version);
+  if (HasModelTypeLine(version)) WriteIntLine(out, kModelTypeKey, kModelType);
+  WriteParameters(out, kCommonBlock, content.model);
+  if (HasShortEngineBlock(version)) {
+    WriteParameters(out, kShortEngineBlock, content.model);
+  } else {
+    WriteParameters(out, kFullEngineBlock, content.model);
+  }
+  WriteIntLine(out, kUnitsKey, content.units_per_meter);
+  WriteIntLine(out, kGridKey, content.grid_space);
+  WriteIntLine(out, kCentreKey, content.x_centre);
+  WritePoints(out, content.points, PointCount(version));
+  return out.full ? 0 : size_t(out.next - buffer);
+}
