@@ -17,8 +17,10 @@ struct ParameterLine {
   float FlightModel::*float_field;
 };
 
-#define INT_LINE(key, field) {key, &FlightModel::field, nullptr}
-#define FLOAT_LINE(key, field) {key, nullptr, &FlightModel::field}
+#define INT_LINE(key, field) \
+  { key, &FlightModel::field, nullptr }
+#define FLOAT_LINE(key, field) \
+  { key, nullptr, &FlightModel::field }
 
 constexpr ParameterLine kCommonBlock[] = {
     INT_LINE("airframe_weight ", airframe_weight), FLOAT_LINE("airframe_drag   ", airframe_drag),
@@ -103,7 +105,8 @@ void CompleteShortEngineBlock(FlightModel* model) {
   if (model->jet_engine == 1) {
     model->reheat = 1;
     // Exact in long double; a huge thrust saturates instead of overflowing.
-    model->reheat_thrust = TruncateToInt32(static_cast<long double>(int64_t{model->thrust} * 3 / 2));
+    model->reheat_thrust =
+        TruncateToInt32(static_cast<long double>(int64_t{model->thrust} * 3 / 2));
   }
 }
 
@@ -176,8 +179,8 @@ void AppendInt(TextWriter& out, int32_t value) {
 // "nan"), so the width never pads.
 void AppendFloat(TextWriter& out, float value) {
   char digits[64];
-  const auto result = std::to_chars(digits, digits + sizeof digits, double{value},
-                                    std::chars_format::fixed, 2);
+  const auto result =
+      std::to_chars(digits, digits + sizeof digits, double{value}, std::chars_format::fixed, 2);
   Append(out, digits, size_t(result.ptr - digits));
 }
 
@@ -235,8 +238,7 @@ int ParseModelFile(const char* text, size_t size, int32_t current_units,
   ReadIntEntry(reader, &content->units_per_meter);
   ReadIntEntry(reader, &content->grid_space);
   ReadIntEntry(reader, &content->x_centre);
-  ReadPoints(reader, PointCount(version), content->units_per_meter, current_units,
-             content->points);
+  ReadPoints(reader, PointCount(version), content->units_per_meter, current_units, content->points);
   if (version == 1) SynthesiseTailPoints(content->points);
   FixFinRoot(content->points);
   return 1;

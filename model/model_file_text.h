@@ -27,8 +27,7 @@ constexpr size_t kModelFileTextSize = 8192;
 
 // The text alone. Parsing fills *content and returns 1, or returns 0 when the header gives no
 // version number; points drawn at another scale are brought to current_units.
-int ParseModelFile(const char* text, size_t size, int32_t current_units,
-                   ModelFileContent* content);
+int ParseModelFile(const char* text, size_t size, int32_t current_units, ModelFileContent* content);
 // Returns the length of the text written into buffer (CR LF line ends, no terminator), or 0 when
 // it does not fit.
 size_t FormatModelFile(const ModelFileContent& content, char* buffer, size_t size);

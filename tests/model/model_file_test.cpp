@@ -47,8 +47,8 @@ TEST_F(ModelFileTest, DefaultModelIsWrittenLineForLineInBothVersions) {
 
 // "%3.2f" of the C library in the "C" locale (the tests run in it) is the reference.
 TEST_F(ModelFileTest, FloatsAreWrittenAsPrintfWouldWithTwoDecimals) {
-  const float values[] = {12.345f, -20.0f, 0.125f,  2.675f,   -0.001f,   0.005f,    1e30f,
-                          FLT_MAX, -FLT_MAX, 1e-40f, INFINITY, -INFINITY, NAN, -NAN, 0.0f, -0.0f};
+  const float values[] = {12.345f,  -20.0f, 0.125f,   2.675f,    -0.001f, 0.005f, 1e30f, FLT_MAX,
+                          -FLT_MAX, 1e-40f, INFINITY, -INFINITY, NAN,     -NAN,   0.0f,  -0.0f};
   for (const float value : values) {
     flight_model.airframe_drag = value;
     char expected[96];
@@ -187,8 +187,8 @@ TEST_F(ModelFileTest, PointsDrawnAtAnotherScaleAreRoundedHalvesAwayFromZero) {
       {-24, {141, -7}, {141, -7}},
   };
   for (const RescaleCase& c : cases) {
-    std::string text = WithValue(ReadTestData("default_v2.fmd"), "units_per_meter",
-                                 std::to_string(c.units));
+    std::string text =
+        WithValue(ReadTestData("default_v2.fmd"), "units_per_meter", std::to_string(c.units));
     text = WithLine(text, 37 + 1, std::to_string(c.stored.x) + " " + std::to_string(c.stored.y));
     ASSERT_EQ(1, LoadText(text));
     EXPECT_EQ(c.loaded.x, outline[1].x) << c.units << " " << c.stored.x;
@@ -304,10 +304,10 @@ TEST_F(ModelFileTest, PathTooLongFailsLikeAFileThatCannotBeOpened) {
 
 // Every field away from its default; the floats have two decimals, so they read back exactly.
 void FillModel(FlightModel* m) {
-  *m = FlightModel{INT32_MIN, 2.25f, 0.75f,  9.5f,   -19.99f, 9.99f,   44.44f, 4.01f,
-                   0.1f,      0.2f,  10.0f,  0,      0,       0,       1,      1,
-                   0,         1,     59999,  3,      1,       1,       1,      119,
-                   12345,     4321,  300001, 450001, 9999,    89999,   1234,   INT32_MAX};
+  *m = FlightModel{INT32_MIN, 2.25f, 0.75f,  9.5f,   -19.99f, 9.99f, 44.44f, 4.01f,
+                   0.1f,      0.2f,  10.0f,  0,      0,       0,     1,      1,
+                   0,         1,     59999,  3,      1,       1,     1,      119,
+                   12345,     4321,  300001, 450001, 9999,    89999, 1234,   INT32_MAX};
 }
 
 TEST_F(ModelFileTest, SavedModelLoadsBackToTheSameRecordsInEveryVersion) {
