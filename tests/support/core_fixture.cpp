@@ -8,6 +8,7 @@
 #include "tests/support/fake_platform.h"
 #include "view/drag_state.h"
 #include "view/outline.h"
+#include "view/palette.h"
 #include "view/view_state.h"
 
 void ResetProgramState() {
@@ -21,5 +22,6 @@ void ResetProgramState() {
   std::memset(dialog_path, 0, sizeof dialog_path);
   std::memset(outline, 0, sizeof outline);
   std::memset(scaled_outline, 0, sizeof scaled_outline);
+  drawing_palette = DrawingPalette{};
   ResetModel();
 }
