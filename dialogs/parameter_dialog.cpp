@@ -1,0 +1,38 @@
+#include "dialogs/parameter_dialog.h"
+
+#include <cstring>
+
+#include "app/document.h"
+#include "model/flight_model.h"
+#include "view/view_state.h"
+
+// The copy is taken byte for byte, so that Cancel gives back every field exactly, NaN
+// payloads and negative zeros included.
+void RunParameterDialog(const DialogTemplate& dialog, DialogHandler handler) {
+  FlightModel snapshot;
+  std::memcpy(&snapshot, &flight_model, sizeof snapshot);
+  if (PlatformRunDialog(dialog, handler) == 0) {
+    std::memcpy(&flight_model, &snapshot, sizeof snapshot);
+  }
+  ClampModel();
+  RequestRepaint();
+}
+
+int HandleParameterDialog(const ParameterDialogSteps& steps, int event, int control) {
+  if (event == kDialogInitialise) {
+    steps.initialise();
+    return 1;
+  }
+  if (event == kDialogDestroy) {
+    PlatformEndDialog(0);
+  } else if (control == kIdOk) {
+    steps.confirm();
+    document.dirty = 1;
+    PlatformEndDialog(1);
+  } else if (control == kIdCancel) {
+    PlatformEndDialog(0);
+  } else if (steps.click) {
+    steps.click(control);
+  }
+  return 0;
+}

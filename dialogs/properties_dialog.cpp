@@ -1,0 +1,65 @@
+#include "dialogs/properties_dialog.h"
+
+#include "app/document.h"
+#include "dialogs/parameter_boxes.h"
+#include "dialogs/parameter_dialog.h"
+#include "dialogs/text_to_number.h"
+#include "resources/parameter_dialogs.h"
+
+namespace {
+
+// The boxes in the order they are filled and read back.
+constexpr IntegerBox kDryWeightBox = {kIdDryWeight, &FlightModel::airframe_weight, LeadingInteger};
+
+constexpr DecimalBox kDecimalBoxes[] = {
+    {kIdAirframeDrag, &FlightModel::airframe_drag}, {kIdUcDrag, &FlightModel::uc_drag},
+    {kIdAirbrakeDrag, &FlightModel::airbrake_drag}, {kIdDihedral, &FlightModel::dihedral},
+    {kIdIncidence, &FlightModel::incidence},        {kIdStallAngle, &FlightModel::stall_angle},
+    {kIdEfficiency, &FlightModel::wing_efficiency}, {kIdControlPower, &FlightModel::control_power},
+    {kIdRollInertia, &FlightModel::roll_inertia},   {kIdPitchInertia, &FlightModel::pitch_inertia},
+};
+
+constexpr IntegerBox kMiscellaneousBoxes[] = {
+    {kIdCargo, &FlightModel::cargo_load, LeadingNumberAsInt32},
+    {kIdHighSpeed, &FlightModel::fast_shape_speed, LeadingNumberAsInt32},
+    {kIdMaxCeiling, &FlightModel::max_ceiling, LeadingNumberAsInt32},
+};
+
+constexpr FlagBox kFlagBoxes[] = {
+    {kIdRetracts, &FlightModel::retracts},        {kIdFlaps, &FlightModel::flaps},
+    {kIdAirbrakes, &FlightModel::airbrakes},      {kIdBiplane, &FlightModel::biplane},
+    {kIdTailDragger, &FlightModel::tail_dragger}, {kIdEjector, &FlightModel::ejector},
+    {kIdAutopilot, &FlightModel::autopilot},
+};
+
+// An old model file does not store these, so they are shown but cannot be edited.
+constexpr int kNewFileOnlyControls[] = {kIdCargo, kIdHighSpeed, kIdMaxCeiling, kIdAutopilot};
+
+void InitialiseProperties() {
+  ShowBox(kDryWeightBox);
+  ShowBoxes(kDecimalBoxes);
+  ShowBoxes(kMiscellaneousBoxes);
+  ShowBoxes(kFlagBoxes);
+  if (document.format_version != 1) return;
+  for (int control : kNewFileOnlyControls) PlatformEnableControl(control, 0);
+}
+
+void ConfirmProperties() {
+  ReadBox(kDryWeightBox);
+  ReadBoxes(kDecimalBoxes);
+  ReadBoxes(kMiscellaneousBoxes);
+  ReadBoxes(kFlagBoxes);
+}
+
+constexpr ParameterDialogSteps kPropertiesSteps = {InitialiseProperties, ConfirmProperties,
+                                                   nullptr};
+
+int PropertiesDialogHandler(int event, int control, int) {
+  return HandleParameterDialog(kPropertiesSteps, event, control);
+}
+
+}  // namespace
+
+void OpenPropertiesDialog() {
+  RunParameterDialog(kDialog3, PropertiesDialogHandler);
+}

@@ -1,0 +1,22 @@
+#include "model/decimal_text.h"
+
+#include <charconv>
+#include <cstring>
+
+// std::to_chars never consults the locale and rounds the exact binary value as glibc's printf
+// does. Every text it gives here has at least three characters ("0.00", "nan"), so the width 3
+// of "%3.2f" never pads.
+int FormatFixed2(char* buffer, int size, float value) {
+  if (size <= 0) return 0;
+  char digits[kFixed2TextSize];
+  const auto result =
+      std::to_chars(digits, digits + sizeof digits, double{value}, std::chars_format::fixed, 2);
+  const int length = int(result.ptr - digits);
+  if (result.ec != std::errc{} || length >= size) {
+    buffer[0] = '\0';
+    return 0;
+  }
+  std::memcpy(buffer, digits, size_t(length));
+  buffer[length] = '\0';
+  return length;
+}
