@@ -1,10 +1,9 @@
 #include "model/model_file.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "app/document.h"
-#include "model/file_replace.h"
+#include "model/file_access.h"
 #include "view/view_state.h"
 
 namespace {
@@ -14,17 +13,6 @@ char file_text[kModelFileReadLimit];
 
 bool IsUntitled(const char* name) {
   return name[0] == '*';
-}
-
-// Reads up to kModelFileReadLimit bytes of the file; false when it cannot be opened or read (a
-// directory opens but cannot be read).
-bool ReadModelText(const char* path, size_t* size) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return false;
-  *size = std::fread(file_text, 1, sizeof file_text, file);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  return !failed;
 }
 
 // Puts a read file into the program's records, all at once. The view ends as the program always
@@ -68,7 +56,7 @@ const char* ResolveProjectPath(const char* name) {
 int LoadModelFile(const char* name) {
   if (IsUntitled(name)) return 0;
   size_t size = 0;
-  if (!ReadModelText(ResolveProjectPath(name), &size)) return 0;
+  if (!ReadRegularFile(ResolveProjectPath(name), file_text, sizeof file_text, &size)) return 0;
   ModelFileContent content;
   if (!ParseModelFile(file_text, size, view_state.units_per_meter, &content)) return 0;
   ApplyModelFileContent(content);

@@ -1,6 +1,6 @@
 // Saving loses nothing: a save that cannot be completed leaves the file on the disk as it was,
 // reports 0 and leaves no stray file behind.
-#include "model/file_replace.h"
+#include "model/file_access.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -70,10 +70,11 @@ TEST_F(SaveTest, FailedWriteKeepsThePreviousFileAndLeavesNoStrayFile) {
   EXPECT_EQ(std::vector<std::string>{"jet.fmd"}, Listing());
 }
 
-TEST_F(SaveTest, OnlyRegularFilesAreReplaced) {
+TEST_F(SaveTest, OnlyRegularFilesAreReadOrReplaced) {
   ASSERT_EQ(0, mkfifo(PathOf("pipe.fmd").c_str(), 0644));
   std::filesystem::create_directory(PathOf("folder.fmd"));
   EXPECT_EQ(0, SaveModelFile("pipe.fmd"));
+  EXPECT_EQ(0, LoadModelFile("pipe.fmd"));  // at once: nobody writes into the pipe
   EXPECT_EQ(0, SaveModelFile("folder.fmd"));
   EXPECT_EQ(0, SaveModelFile(""));  // the directory itself
   EXPECT_TRUE(std::filesystem::is_fifo(PathOf("pipe.fmd")));

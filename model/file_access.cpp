@@ -1,4 +1,4 @@
-#include "model/file_replace.h"
+#include "model/file_access.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -62,6 +62,26 @@ bool FillAndClose(int fd, const char* data, size_t size, mode_t mode) {
 }
 
 }  // namespace
+
+int ReadRegularFile(const char* path, char* buffer, size_t capacity, size_t* size) {
+  // Not blocking: opening a pipe for reading would otherwise wait for a writer.
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return 0;
+  struct stat status;
+  bool ok = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  *size = 0;
+  while (ok && *size < capacity) {
+    const ssize_t got = read(fd, buffer + *size, capacity - *size);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ok = got == 0;
+      break;
+    }
+    *size += size_t(got);
+  }
+  close(fd);
+  return ok ? 1 : 0;
+}
 
 int ReplaceFileContents(const char* path, const char* data, size_t size) {
   mode_t mode = 0;
