@@ -1,0 +1,176 @@
+// fmdtool check over 10,000 generated model files, side by side in each iteration with cat of
+// the same files, the floor of merely reading them: files per second of both and the ratio of
+// their times, with one job and with one per processor (cat then runs as that many processes,
+// each with its share of the files).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/flight_model.h"
+#include "model/model_file_text.h"
+#include "view/outline.h"
+
+namespace {
+
+constexpr int kFileCount = 10000;
+
+// The generated files, in a temporary directory removed at exit.
+struct Corpus {
+  std::filesystem::path directory;
+  std::vector<std::string> names;
+  ~Corpus() {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+  }
+};
+
+// A model a collector might hold: parameters spread over and a little beyond their limits,
+// an outline with its points moved a little, both versions.
+ModelFileContent RandomContent(std::mt19937& random) {
+  std::uniform_int_distribution<int> pick(0, 99);
+  ModelFileContent content{};
+  content.version = pick(random) < 30 ? 1 : 2;
+  content.model = kModelDefaults;
+  content.model.airframe_weight = 300 + pick(random) * 1000;
+  content.model.airframe_drag = 0.1f * float(pick(random));
+  content.model.thrust = 500 * pick(random);
+  content.model.num_engines = pick(random) % 6;
+  std::copy(kDefaultOutline, kDefaultOutline + kDefaultOutlineCount, content.points);
+  for (OutlinePoint& p : content.points) {
+    p.x += pick(random) % 7 - 3;
+    p.y += pick(random) % 7 - 3;
+  }
+  content.units_per_meter = 24;
+  content.grid_space = 8;
+  content.x_centre = 271;
+  return content;
+}
+
+void WriteFile(const std::filesystem::path& path, const char* text, size_t size) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr || std::fwrite(text, 1, size, file) != size || std::fclose(file) != 0) {
+    std::perror(path.c_str());
+    std::exit(1);
+  }
+}
+
+// Written with the editor's own formatter, as the editor would save them.
+Corpus& GetCorpus() {
+  static Corpus corpus = [] {
+    Corpus c;
+    char pattern[] = "/tmp/fmdtool-bench-XXXXXX";
+    c.directory = mkdtemp(pattern);
+    std::mt19937 random(8);
+    char text[kModelFileTextSize];
+    for (int i = 0; i < kFileCount; ++i) {
+      char name[32];
+      std::snprintf(name, sizeof name, "m%05d.fmd", i);
+      const size_t size = FormatModelFile(RandomContent(random), text, sizeof text);
+      WriteFile(c.directory / name, text, size);
+      c.names.push_back(name);
+    }
+    return c;
+  }();
+  return corpus;
+}
+
+// Starts the program in the corpus directory with its output thrown away.
+pid_t Spawn(const std::vector<std::string>& args, const std::filesystem::path& directory) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  const int null = open("/dev/null", O_WRONLY);
+  if (null < 0 || dup2(null, STDOUT_FILENO) < 0 || chdir(directory.c_str()) != 0) _exit(127);
+  execvp(argv[0], argv.data());
+  _exit(127);
+}
+
+// Waits for every process; false unless each ended with a status of at most `worst`.
+bool WaitAll(const std::vector<pid_t>& pids, int worst) {
+  bool ok = true;
+  for (pid_t pid : pids) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ok = ok && WIFEXITED(status) && WEXITSTATUS(status) <= worst;
+  }
+  return ok;
+}
+
+// Runs the commands at once and returns the seconds until the last has ended, or -1.
+double TimeRuns(const std::vector<std::vector<std::string>>& commands, int worst) {
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<pid_t> pids;
+  for (const auto& args : commands) pids.push_back(Spawn(args, GetCorpus().directory));
+  const bool ok = WaitAll(pids, worst);
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  return ok ? elapsed.count() : -1;
+}
+
+// cat split into `processes` shares, taken in turn as fmdtool's workers take them.
+std::vector<std::vector<std::string>> CatCommands(int processes) {
+  std::vector<std::vector<std::string>> commands(processes, {"cat"});
+  const auto& names = GetCorpus().names;
+  for (size_t i = 0; i < names.size(); ++i) commands[i % processes].push_back(names[i]);
+  return commands;
+}
+
+std::vector<std::string> CheckCommand(int jobs) {
+  std::vector<std::string> args = {KVN_FMDTOOL, "check", "--jobs", std::to_string(jobs)};
+  const auto& names = GetCorpus().names;
+  args.insert(args.end(), names.begin(), names.end());
+  return args;
+}
+
+int AllProcessors() {
+  cpu_set_t set;
+  return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+}
+
+// range(0): the jobs, 0 for one per processor. The iteration time is fmdtool's.
+void BM_CheckBesideCat(benchmark::State& state) {
+  const int jobs = state.range(0) > 0 ? int(state.range(0)) : AllProcessors();
+  const auto cat = CatCommands(jobs);
+  const auto check = CheckCommand(jobs);
+  double cat_seconds = 0;
+  double check_seconds = 0;
+  for (auto _ : state) {
+    const double c = TimeRuns(cat, 0);
+    const double f = TimeRuns({check}, 1);  // 1: the check found something, as it should
+    if (c < 0 || f < 0) {
+      state.SkipWithError("cat or fmdtool check failed");
+      return;
+    }
+    cat_seconds += c;
+    check_seconds += f;
+    state.SetIterationTime(f);
+  }
+  const double files = double(kFileCount) * double(state.iterations());
+  state.counters["jobs"] = jobs;
+  state.counters["fmdtool_files_per_s"] = files / check_seconds;
+  state.counters["cat_files_per_s"] = files / cat_seconds;
+  state.counters["time_ratio"] = check_seconds / cat_seconds;
+}
+
+BENCHMARK(BM_CheckBesideCat)
+    ->ArgName("jobs")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

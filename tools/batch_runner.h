@@ -1,0 +1,44 @@
+// Runs a command's work over many files, in this process or spread over worker processes, and
+// prints each file's result in the order the files were given.
+//
+// Workers are processes, not threads: the editor's core keeps one program-wide model, outline
+// and view, so each worker has its own copy by being its own process. The parent does no work
+// on files; it collects the workers' results through pipes and prints them in order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct FileResult {
+  int status = 0;   // 0 done, 1 the check found something, 2 the file could not be handled
+  std::string out;  // for standard output
+  std::string err;  // for standard error, one "file: reason" line per problem
+};
+
+// The work on one file.
+using FileTask = void (*)(const char* file, FileResult& result);
+// Runs once in each worker before its first file (and once in this process when there are no
+// workers), for what must not be inherited across a fork, such as the GUI application.
+using WorkerSetup = void (*)();
+
+// Text around and between the files' standard output (a JSON array, blank lines).
+struct OutputFraming {
+  const char* open;
+  const char* between;
+  const char* close;
+};
+
+struct Batch {
+  std::vector<const char*> files;
+  FileTask task = nullptr;
+  WorkerSetup setup = nullptr;
+  int jobs = 1;  // 1: everything in this process
+  OutputFraming framing{"", "", ""};
+};
+
+// Returns the highest status of all the files. A worker that dies is reported as a
+// "file: reason" line for each file it did not finish, with status 2.
+int RunBatch(const Batch& batch);
+
+// The processors this process may run on (at least 1): the default number of jobs.
+int AvailableProcessors();

@@ -1,0 +1,213 @@
+#include "tools/check_command.h"
+
+#include <cmath>
+#include <string>
+
+#include "tools/command_common.h"
+#include "tools/editor_session.h"
+#include "tools/json_text.h"
+#include "tools/model_check.h"
+#include "tools/parameter_fields.h"
+
+namespace {
+
+const char* RuleName(ThrustRule rule) {
+  switch (rule) {
+    case ThrustRule::kThrustAtLeastIdle:
+      return "thrust_at_least_idle_thrust";
+    case ThrustRule::kThrustAtMostMaximum:
+      return "thrust_at_most_maximum";
+    case ThrustRule::kReheatAtLeastThrust:
+      return "reheat_thrust_at_least_thrust";
+    case ThrustRule::kReheatAtMostOneHalf:
+      return "reheat_thrust_at_most_1.5_thrust";
+  }
+  return "";
+}
+
+const char* RuleKey(ThrustRule rule) {
+  const bool thrust =
+      rule == ThrustRule::kThrustAtLeastIdle || rule == ThrustRule::kThrustAtMostMaximum;
+  return thrust ? "thrust" : "reheat_thrust";
+}
+
+// "thrust 600 is below idle_thrust 750": the rule in words, with the bound it compares with.
+void AppendRuleText(std::string& out, const ThrustFinding& f) {
+  out += std::string(RuleKey(f.rule)) + " ";
+  AppendInt(out, f.value);
+  switch (f.rule) {
+    case ThrustRule::kThrustAtLeastIdle:
+      out += " is below idle_thrust ";
+      break;
+    case ThrustRule::kThrustAtMostMaximum:
+      out += " is above the maximum ";
+      break;
+    case ThrustRule::kReheatAtLeastThrust:
+      out += " is below thrust ";
+      break;
+    case ThrustRule::kReheatAtMostOneHalf:
+      out += " is above 1.5 x thrust, which is ";
+      break;
+  }
+  AppendInt(out, f.result);
+}
+
+void AppendPoint(std::string& out, const OutlinePoint& p) {
+  out += '(';
+  AppendInt(out, p.x);
+  out += ", ";
+  AppendInt(out, p.y);
+  out += ')';
+}
+
+void AppendLimitText(std::string& out, const CheckReport& r, const LimitFinding& f) {
+  const ParameterField& field = kParameterFields[f.field];
+  const bool minimum = f.side == LimitSide::kMinimum;
+  const bool nan = field.is_float && std::isnan(ParameterFloat(r.loaded, field));
+  out += std::string(field.key) + " ";
+  AppendParameterValue(out, r.loaded, field);
+  out += nan ? " is not a number; the limits give its minimum "
+             : (minimum ? " is below its minimum " : " is above its maximum ");
+  if (!nan) {
+    AppendParameterValue(out, minimum ? kModelMinimum : kModelMaximum, field);
+    out += "; the limits give ";
+  }
+  AppendParameterValue(out, r.clamped, field);
+}
+
+void AppendOutlineText(std::string& out, const OutlineFinding& f) {
+  out += "point ";
+  AppendInt(out, f.released);
+  out += " released where it stands:";
+  for (const PointChange& c : f.changes) {
+    out += c.point == f.released ? " it moves from " : " its partner ";
+    if (c.point != f.released) {
+      AppendInt(out, c.point);
+      out += " moves from ";
+    }
+    AppendPoint(out, c.from);
+    out += " to ";
+    AppendPoint(out, c.to);
+    out += &c == &f.changes.back() ? "" : ";";
+  }
+}
+
+void WriteCheckText(const char* file, const CheckReport& r, std::string& out) {
+  const std::string prefix = std::string(file) + ": ";
+  for (const LimitFinding& f : r.limits) {
+    out += prefix;
+    AppendLimitText(out, r, f);
+    out += '\n';
+  }
+  for (const ThrustFinding& f : r.thrust_rules) {
+    out += prefix;
+    AppendRuleText(out, f);
+    out += "; the coupled rule gives ";
+    AppendInt(out, f.result);
+    out += '\n';
+  }
+  for (const OutlineFinding& f : r.outline) {
+    out += prefix;
+    AppendOutlineText(out, f);
+    out += '\n';
+  }
+  if (FindingCount(r) == 0) out += prefix + "ok\n";
+}
+
+void JsonLimits(JsonWriter& w, const CheckReport& r) {
+  JsonKey(w, "limits");
+  JsonBeginArray(w);
+  for (const LimitFinding& f : r.limits) {
+    const ParameterField& field = kParameterFields[f.field];
+    const bool minimum = f.side == LimitSide::kMinimum;
+    JsonBeginObject(w);
+    JsonKey(w, "key");
+    JsonString(w, field.key);
+    JsonKey(w, "value");
+    JsonParameterValue(w, r.loaded, field);
+    JsonKey(w, "limit");
+    JsonString(w, minimum ? "minimum" : "maximum");
+    JsonKey(w, "limit_value");
+    JsonParameterValue(w, minimum ? kModelMinimum : kModelMaximum, field);
+    JsonKey(w, "result");
+    JsonParameterValue(w, r.clamped, field);
+    JsonEndObject(w);
+  }
+  JsonEndArray(w);
+}
+
+void JsonThrustRules(JsonWriter& w, const CheckReport& r) {
+  JsonKey(w, "thrust_rules");
+  JsonBeginArray(w);
+  for (const ThrustFinding& f : r.thrust_rules) {
+    JsonBeginObject(w);
+    JsonKey(w, "key");
+    JsonString(w, RuleKey(f.rule));
+    JsonKey(w, "rule");
+    JsonString(w, RuleName(f.rule));
+    JsonKey(w, "value");
+    JsonInt(w, f.value);
+    JsonKey(w, "result");
+    JsonInt(w, f.result);
+    JsonEndObject(w);
+  }
+  JsonEndArray(w);
+}
+
+void JsonOutline(JsonWriter& w, const CheckReport& r) {
+  JsonKey(w, "outline");
+  JsonBeginArray(w);
+  for (const OutlineFinding& f : r.outline) {
+    JsonBeginObject(w);
+    JsonKey(w, "point");
+    JsonInt(w, f.released);
+    JsonKey(w, "changes");
+    JsonBeginArray(w);
+    for (const PointChange& c : f.changes) {
+      JsonBeginObject(w);
+      JsonKey(w, "point");
+      JsonInt(w, c.point);
+      JsonKey(w, "from");
+      JsonPoint(w, c.from.x, c.from.y);
+      JsonKey(w, "to");
+      JsonPoint(w, c.to.x, c.to.y);
+      JsonEndObject(w);
+    }
+    JsonEndArray(w);
+    JsonEndObject(w);
+  }
+  JsonEndArray(w);
+}
+
+void WriteCheckJson(const char* file, const CheckReport& r, std::string& out) {
+  JsonWriter w;
+  JsonBeginObject(w);
+  JsonKey(w, "file");
+  JsonString(w, file);
+  JsonKey(w, "client_size");
+  JsonPoint(w, kReferenceClientWidth, kReferenceClientHeight);
+  JsonKey(w, "findings");
+  JsonInt(w, static_cast<int64_t>(FindingCount(r)));
+  JsonLimits(w, r);
+  JsonThrustRules(w, r);
+  JsonOutline(w, r);
+  JsonEndObject(w);
+  out = w.text;
+}
+
+void CheckTask(const char* file, FileResult& result) {
+  if (!OpenForTask(file, tool_options.json, result)) return;
+  const CheckReport report = CheckOpenModel();
+  result.status = FindingCount(report) > 0 ? 1 : 0;
+  if (tool_options.json) {
+    WriteCheckJson(file, report, result.out);
+  } else {
+    WriteCheckText(file, report, result.out);
+  }
+}
+
+}  // namespace
+
+int RunCheckCommand() {
+  return RunFileCommand(CheckTask, "");
+}

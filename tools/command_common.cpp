@@ -1,0 +1,48 @@
+#include "tools/command_common.h"
+
+#include <string>
+
+#include "tools/editor_session.h"
+#include "tools/json_text.h"
+
+void ReportFileError(const char* file, const std::string& reason, FileResult& result) {
+  result.status = 2;
+  result.err += std::string(file) + ": " + reason + "\n";
+}
+
+int OpenForTask(const char* file, bool json, FileResult& result) {
+  StartEditorSession(kReferenceClientWidth, kReferenceClientHeight);
+  std::string reason;
+  if (OpenModelFile(file, reason)) return 1;
+  ReportFileError(file, reason, result);
+  if (json) {
+    JsonWriter w;
+    JsonBeginObject(w);
+    JsonKey(w, "file");
+    JsonString(w, file);
+    JsonKey(w, "error");
+    JsonString(w, reason);
+    JsonEndObject(w);
+    result.out = w.text;
+  }
+  return 0;
+}
+
+OutputFraming FramingFor(bool json, size_t file_count, const char* text_between) {
+  if (!json) return {"", text_between, ""};
+  if (file_count > 1) return {"[\n", ",\n", "\n]\n"};
+  return {"", "", "\n"};
+}
+
+int JobsFor(const ToolOptions& options) {
+  return options.jobs > 0 ? options.jobs : AvailableProcessors();
+}
+
+int RunFileCommand(FileTask task, const char* text_between) {
+  Batch batch;
+  batch.files = tool_options.files;
+  batch.task = task;
+  batch.jobs = JobsFor(tool_options);
+  batch.framing = FramingFor(tool_options.json, batch.files.size(), text_between);
+  return RunBatch(batch);
+}

@@ -1,0 +1,28 @@
+// What fmdtool's per-file commands share: opening a file in a fresh editor session, the
+// per-file error report, and the framing of many files' output.
+#pragma once
+
+#include <cstddef>
+
+#include "tools/batch_runner.h"
+#include "tools/tool_options.h"
+
+// Starts an editor session with the reference client area and opens `file`. When it cannot
+// be read, fills `result` (status 2, "file: reason" for standard error and, with `json`, an
+// object {"file": ..., "error": ...} for standard output, so the array keeps one entry per
+// file) and returns 0.
+int OpenForTask(const char* file, bool json, FileResult& result);
+
+// Sets status 2 and the "file: reason" line.
+void ReportFileError(const char* file, const std::string& reason, FileResult& result);
+
+// With `json`, one object (the tasks write each without a line end), or for several files a
+// JSON array of one object per line; otherwise the files' texts separated by `text_between`.
+OutputFraming FramingFor(bool json, size_t file_count, const char* text_between);
+
+// Runs the task over tool_options' files with its --jobs and --json, the texts of the files
+// separated by `text_between` when not JSON. Returns the exit status.
+int RunFileCommand(FileTask task, const char* text_between);
+
+// The workers for the options' --jobs, or one per available processor.
+int JobsFor(const ToolOptions& options);

@@ -1,0 +1,267 @@
+#include "tools/help_text.h"
+
+#include <cstring>
+
+namespace {
+
+const char kOverview[] =
+    R"(FMDTOOL(1)                     KVN Model Editor                     FMDTOOL(1)
+
+NAME
+       fmdtool - the KVN Model Editor's rules for whole collections of .fmd files
+
+SYNOPSIS
+       fmdtool info    [--json] [--jobs N] FILE...
+       fmdtool check   [--json] [--jobs N] FILE...
+       fmdtool convert --to 1|2 IN OUT
+       fmdtool clamp   IN OUT
+       fmdtool render  [OPTIONS] FILE OUT.png
+       fmdtool render  [OPTIONS] --out-dir DIR [--jobs N] FILE...
+       fmdtool COMMAND --help
+       fmdtool --version
+
+DESCRIPTION
+       fmdtool opens model files with the editor's own reader, applies the editor's own limits
+       and outline rules, writes with its writer and draws with its renderer: what it says
+       about a file is what the editor would do with it.
+
+       File names are taken relative to the current directory (the editor's project.dat is
+       not read). Each file is handled as if the editor had just started and opened it: the
+       default view (100 %, metres, grid, fill and handles on, point 0 selected, 24 model units
+       per metre) in a client area of 464 x 496 pixels, the reference size of the editor's
+       main window at start-up (its 480 x 600 frame).
+
+       A file that cannot be read is reported on standard error as one line "FILE: reason"
+       and the other files are still handled.
+
+       With several files, info, check and render --out-dir share the files among worker
+       processes, one per processor unless --jobs says otherwise, print the results in the
+       order of the files, and show a progress bar on standard error when it is a terminal.
+
+EXIT STATUS
+       0      done, nothing found
+       1      check found something the editor would change
+       2      usage error, or a file that could not be read or written
+       With several files the highest status of any file is returned.
+
+SEE ALSO
+       fmdtool info --help, fmdtool check --help, fmdtool convert --help,
+       fmdtool clamp --help, fmdtool render --help
+)";
+
+const char kInfo[] =
+    R"(FMDTOOL-INFO(1)                KVN Model Editor                FMDTOOL-INFO(1)
+
+NAME
+       fmdtool info - what the editor holds after opening model files
+
+SYNOPSIS
+       fmdtool info [--json] [--jobs N] FILE...
+
+DESCRIPTION
+       For each FILE: the format version, the 32 parameters by their file keys (in the order
+       of a version-2 file), outline points 0 to 20 (x and y in model units, 24 to the metre)
+       and the two speed estimates, as the editor shows them right after opening the file.
+
+       Values are those the reader gives: nothing is clamped. A version-1 file gets the
+       values that version 1 does not hold the way the editor supplies them (idle thrust from
+       thrust, and so on), points drawn at another scale are rescaled, and a fin below its
+       base line is moved up. Point 20 is the tail-cone corner as the editor's first paint
+       derives it; point 19 is the spare point as stored (or made up, for version 1).
+
+       The speeds are shown in the editor's own words, "Max speed = 244"; a speed whose formula
+       has no value for the model (a division by zero, the square root of a negative number)
+       is shown as the editor shows it, "Max speed = --".
+
+OPTIONS
+       --json Print one JSON object per file, or a JSON array of them, one per line, when
+              there are several files. Keys: "file", "format_version", "parameters" (an
+              object by key), "outline" (an array of [x, y]), "max_speed", "min_speed" (a
+              number, or null when undefined). A float that is not a number or infinite is
+              written as null, since JSON has no such numbers. A file that cannot be read
+              gives {"file": ..., "error": ...} in its place.
+
+       --jobs N
+              Use N worker processes (1 to 1024); 1 works in this process. The default is
+              one per available processor.
+
+EXIT STATUS
+       0 when every file was read, 2 when any could not be.
+
+EXAMPLES
+       fmdtool info jet.fmd
+       fmdtool info --json hangar/*.fmd | python3 -m json.tool
+)";
+
+const char kCheck[] =
+    R"(FMDTOOL-CHECK(1)               KVN Model Editor               FMDTOOL-CHECK(1)
+
+NAME
+       fmdtool check - will the editor change my file, and where?
+
+SYNOPSIS
+       fmdtool check [--json] [--jobs N] FILE...
+
+DESCRIPTION
+       Reports, one line each, what the editor would change in each FILE:
+
+       - every parameter outside its limits: its key, its value, the limit it breaks and the
+         value the limits give it when a parameter dialog is closed (the editor clamps only
+         then; opening and saving keep the value);
+
+       - every coupled thrust rule broken: thrust must not be below idle_thrust nor above
+         500000, and reheat_thrust must lie between thrust and 1.5 x thrust; the rules use
+         the values the limits give, in the editor's order (idle_thrust, then thrust, then
+         reheat_thrust);
+
+       - every outline point that the editor's outline rules would move if the user picked
+         it up and released it where it stands: for each of the points 0 to 18, the point
+         and its mirror partner, with their old and new coordinates in model
+         units. The nose and tail limits depend on the window: they are taken for the
+         client area of 464 x 496 pixels that the editor's main window has at start-up
+         (plan width 452, origin 271 pixels from the left).
+
+       A file with nothing to report gets the line "FILE: ok".
+
+OPTIONS
+       --json Print one JSON object per file (an array of them, one per line, when there are
+              several files) with the keys "file", "client_size" ([464, 496]), "findings"
+              (their number), "limits" (objects with "key", "value", "limit" ("minimum" or
+              "maximum"), "limit_value", "result"), "thrust_rules" (objects with "key",
+              "rule", "value", "result"), and "outline" (objects with "point" and "changes",
+              a list of {"point", "from": [x, y], "to": [x, y]}). A float that is not a
+              number is written as null.
+
+       --jobs N
+              Use N worker processes (1 to 1024); 1 works in this process. The default is
+              one per available processor.
+
+EXIT STATUS
+       0 when no file has anything to report, 1 when some file has, 2 when a file could not
+       be read (this wins over 1).
+
+EXAMPLES
+       fmdtool check jet.fmd
+       fmdtool check --jobs 4 hangar/*.fmd > report.txt
+)";
+
+const char kConvert[] =
+    R"(FMDTOOL-CONVERT(1)             KVN Model Editor             FMDTOOL-CONVERT(1)
+
+NAME
+       fmdtool convert - write a model file in the other format version
+
+SYNOPSIS
+       fmdtool convert --to 1|2 IN OUT
+
+DESCRIPTION
+       Opens IN as the editor does and writes OUT in version 1 (the old model file: short
+       engine block, 19 points) or version 2 (the new model file), byte for byte as the
+       editor's Save As would after opening IN: the ten float parameters with two decimals,
+       24 model units per metre, the tail-cone corner (point 20) as the editor's paint
+       derives it, CR LF line ends. Nothing is clamped. OUT is replaced only once it has been
+       written completely; IN and OUT may be the same file.
+
+       With --to 1, each value that the version-1 file cannot keep is named on standard
+       error: a parameter that version 1 does not hold, or point 19, whose value differs
+       from what the editor makes up when it opens the version-1 file, as in
+           IN: warning: version 1 drops idle_thrust 750 (it reads back as 600)
+
+OPTIONS
+       --to 1|2
+              The version to write. Required.
+
+EXIT STATUS
+       0 when OUT was written (warnings included), 2 on a usage error or when IN cannot be
+       read or OUT cannot be written.
+)";
+
+const char kClamp[] =
+    R"(FMDTOOL-CLAMP(1)               KVN Model Editor               FMDTOOL-CLAMP(1)
+
+NAME
+       fmdtool clamp - apply the editor's parameter limits to a model file
+
+SYNOPSIS
+       fmdtool clamp IN OUT
+
+DESCRIPTION
+       Opens IN as the editor does, brings every parameter within its limits and applies the
+       coupled thrust rules exactly as closing one of the editor's parameter dialogs does,
+       and writes OUT in IN's format version with the editor's writer. The outline is not
+       changed (its rules apply only to points the user moves; see fmdtool check). OUT is
+       replaced only once it has been written completely; IN and OUT may be the same file.
+
+EXIT STATUS
+       0 when OUT was written, 2 on a usage error or when IN cannot be read or OUT cannot be
+       written.
+)";
+
+const char kRender[] =
+    R"(FMDTOOL-RENDER(1)              KVN Model Editor              FMDTOOL-RENDER(1)
+
+NAME
+       fmdtool render - the editor's picture of a model file, as a PNG image
+
+SYNOPSIS
+       fmdtool render [OPTIONS] FILE OUT.png
+       fmdtool render [OPTIONS] --out-dir DIR [--jobs N] FILE...
+
+DESCRIPTION
+       Draws the editor's client area for FILE, as the editor paints it right after opening
+       the file, with the editor's own renderer and no window (Qt's offscreen platform when
+       QT_QPA_PLATFORM is not set), and saves it as a PNG image. The Display menu's settings
+       are given by the options below; point 0, the nose, is the selected one (its handle is
+       red and the status strip shows it as "Vertex 1").
+
+       With --out-dir, each FILE is drawn to DIR/NAME.png, where NAME is FILE's name without
+       its directory and its ".fmd" ending; DIR is created when it does not exist. Two files
+       of the same NAME are refused before anything is drawn.
+
+OPTIONS
+       --size WxH
+              The client area in pixels (1 to 8192 each). Default 464x496, the editor's
+              client area at start-up.
+
+       --zoom 50|75|100|150|200
+              The zoom, as in the Display menu. Default 100.
+
+       --feet Feet and inches instead of metres (grid, units and point text).
+
+       --no-grid, --no-fill, --no-vertices
+              Switch off the grid, the filled outline, the point handles.
+
+       --out-dir DIR
+              Draw every FILE into DIR, as described above.
+
+       --jobs N
+              With --out-dir: N worker processes (1 to 1024), each with its own offscreen
+              GUI; 1 draws in this process. The default is one per available processor.
+
+EXIT STATUS
+       0 when every image was written, 2 on a usage error or when a file could not be read
+       or an image not written.
+
+EXAMPLES
+       fmdtool render jet.fmd jet.png
+       fmdtool render --zoom 150 --feet --out-dir pictures hangar/*.fmd
+)";
+
+struct HelpPage {
+  const char* command;
+  const char* text;
+};
+
+const HelpPage kHelpPages[] = {
+    {"info", kInfo},   {"check", kCheck},   {"convert", kConvert},
+    {"clamp", kClamp}, {"render", kRender},
+};
+
+}  // namespace
+
+const char* HelpText(const char* command) {
+  for (const HelpPage& page : kHelpPages) {
+    if (command != nullptr && std::strcmp(command, page.command) == 0) return page.text;
+  }
+  return kOverview;
+}

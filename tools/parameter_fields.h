@@ -1,0 +1,31 @@
+// The 32 parameters of the flight model by their file keys, for reports that list them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "model/flight_model.h"
+
+struct ParameterField {
+  const char* key;
+  bool is_float;
+  bool in_version1;  // a version-1 file holds it (the others are supplied when it is read)
+  size_t offset;     // of the field in FlightModel
+};
+
+constexpr int kParameterCount = 32;
+
+// In the order of a version-2 model file, so reports read like the file.
+extern const ParameterField kParameterFields[kParameterCount];
+
+int32_t ParameterInt(const FlightModel& model, const ParameterField& field);
+float ParameterFloat(const FlightModel& model, const ParameterField& field);
+// True when the field holds the same bits in both records (a NaN equals itself here).
+bool ParameterSame(const FlightModel& a, const FlightModel& b, const ParameterField& field);
+// The field's value as report text: decimal integer, or the shortest float text.
+void AppendParameterValue(std::string& out, const FlightModel& model, const ParameterField& field);
+
+struct JsonWriter;
+// The field's value as a JSON number (null for a float that is not a number).
+void JsonParameterValue(JsonWriter& w, const FlightModel& model, const ParameterField& field);

@@ -1,0 +1,118 @@
+#include "tools/render_command.h"
+
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "platform/qt/qt_surface.h"
+#include "tools/batch_runner.h"
+#include "tools/command_common.h"
+#include "tools/editor_session.h"
+#include "view/view_state.h"
+
+namespace {
+
+// Made in each worker after the fork (a GUI application does not survive one), or in this
+// process when there are no workers.
+QGuiApplication* gui_application = nullptr;
+
+void StartGuiApplication() {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "fmdtool";
+  static char* argv[] = {name, nullptr};
+  gui_application = new QGuiApplication(argc, argv);
+  // The application takes the user's numeric locale; the editor's texts do not follow it.
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+// DIR/NAME.png for --out-dir, NAME being the file's name without its directory and ".fmd".
+std::string OutputPathFor(const char* file) {
+  if (tool_options.out_dir == nullptr) return tool_options.files[1];
+  std::string name = file;
+  const size_t slash = name.find_last_of('/');
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  const size_t dot = name.size() >= 4 ? name.size() - 4 : std::string::npos;
+  if (dot != std::string::npos && strcasecmp(name.c_str() + dot, ".fmd") == 0) name.erase(dot);
+  return std::string(tool_options.out_dir) + "/" + name + ".png";
+}
+
+// The Display menu's commands, from the start-up state the session left.
+void ApplyDisplayOptions() {
+  SetZoomLevel(nullptr, tool_options.zoom_level);
+  if (tool_options.feet) SetUnits(nullptr, 1);
+  if (tool_options.no_grid) ToggleShowGrid(nullptr);
+  if (tool_options.no_fill) ToggleShowFilled(nullptr);
+  if (tool_options.no_vertices) ToggleShowVertices(nullptr);
+}
+
+void RenderTask(const char* file, FileResult& result) {
+  if (!OpenForTask(file, false, result)) return;
+  ApplyDisplayOptions();
+  const QImage image = RenderClientArea(tool_options.width, tool_options.height);
+  const std::string path = OutputPathFor(file);
+  if (!image.save(QFile::decodeName(QByteArray(path.c_str())), "PNG")) {
+    ReportFileError(path.c_str(), "cannot write the image", result);
+  }
+}
+
+// Two files of one name would overwrite each other's picture: refused before any drawing.
+int CheckDistinctOutputs() {
+  std::map<std::string, const char*> seen;
+  for (const char* file : tool_options.files) {
+    const auto [it, fresh] = seen.emplace(OutputPathFor(file), file);
+    if (!fresh) {
+      return UsageError("render", std::string(it->second) + " and " + file +
+                                      " would both be drawn to " + it->first);
+    }
+  }
+  return 0;
+}
+
+int PrepareOutputDirectory() {
+  if (mkdir(tool_options.out_dir, 0777) == 0 || errno == EEXIST) {
+    struct stat info;
+    if (stat(tool_options.out_dir, &info) == 0 && S_ISDIR(info.st_mode)) return 0;
+  }
+  std::fprintf(stderr, "%s: cannot use as the output directory: %s\n", tool_options.out_dir,
+               errno == EEXIST ? "not a directory" : std::strerror(errno));
+  return 2;
+}
+
+int CheckRenderOperands() {
+  if (tool_options.out_dir == nullptr) {
+    if (tool_options.files.size() == 2) return 0;
+    return UsageError("render", "expects FILE OUT.png, or --out-dir DIR FILE...");
+  }
+  if (int status = CheckDistinctOutputs()) return status;
+  return PrepareOutputDirectory();
+}
+
+}  // namespace
+
+int RunRenderCommand() {
+  if (tool_options.width == 0) {
+    tool_options.width = kReferenceClientWidth;
+    tool_options.height = kReferenceClientHeight;
+  }
+  if (int status = CheckRenderOperands()) return status;
+  Batch batch;
+  batch.files = tool_options.files;
+  if (tool_options.out_dir == nullptr) batch.files.resize(1);
+  batch.task = RenderTask;
+  batch.setup = StartGuiApplication;
+  batch.jobs = batch.files.size() > 1 ? JobsFor(tool_options) : 1;
+  const int status = RunBatch(batch);
+  delete gui_application;
+  gui_application = nullptr;
+  return status;
+}

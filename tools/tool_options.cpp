@@ -1,0 +1,144 @@
+#include "tools/tool_options.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+ToolOptions tool_options;
+
+namespace {
+
+struct OptionSpec {
+  const char* name;
+  unsigned flag;
+  bool takes_value;
+};
+
+const OptionSpec kOptionSpecs[] = {
+    {"--json", kOptionJson, false},
+    {"--jobs", kOptionJobs, true},
+    {"--to", kOptionTo, true},
+    {"--size", kOptionSize, true},
+    {"--zoom", kOptionZoom, true},
+    {"--feet", kOptionFeet, false},
+    {"--no-grid", kOptionNoGrid, false},
+    {"--no-fill", kOptionNoFill, false},
+    {"--no-vertices", kOptionNoVertices, false},
+    {"--out-dir", kOptionOutDir, true},
+};
+
+// A whole decimal number in lo..hi and nothing else.
+bool ReadNumber(std::string_view text, int lo, int hi, int& value) {
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size() && value >= lo &&
+         value <= hi;
+}
+
+bool ReadSize(std::string_view text, ToolOptions& options) {
+  const size_t x = text.find_first_of("xX");
+  if (x == std::string_view::npos) return false;
+  return ReadNumber(text.substr(0, x), 1, kMaxImageSide, options.width) &&
+         ReadNumber(text.substr(x + 1), 1, kMaxImageSide, options.height);
+}
+
+// 50, 75, 100, 150 or 200, with or without a percent sign: the Display menu's zoom items.
+bool ReadZoom(std::string_view text, ToolOptions& options) {
+  static const int kPercents[5] = {50, 75, 100, 150, 200};
+  if (!text.empty() && text.back() == '%') text.remove_suffix(1);
+  int percent = 0;
+  if (!ReadNumber(text, 1, 1000, percent)) return false;
+  for (int level = 1; level <= 5; ++level) {
+    if (kPercents[level - 1] == percent) {
+      options.zoom_level = level;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ApplyValue(unsigned flag, const char* value, ToolOptions& options) {
+  switch (flag) {
+    case kOptionJobs:
+      return ReadNumber(value, 1, kMaxJobs, options.jobs);
+    case kOptionTo:
+      return ReadNumber(value, 1, 2, options.to_version);
+    case kOptionSize:
+      return ReadSize(value, options);
+    case kOptionZoom:
+      return ReadZoom(value, options);
+    case kOptionOutDir:
+      options.out_dir = value;
+      return value[0] != '\0';
+    default:
+      return false;
+  }
+}
+
+void ApplySwitch(unsigned flag, ToolOptions& options) {
+  if (flag == kOptionJson) options.json = true;
+  if (flag == kOptionFeet) options.feet = true;
+  if (flag == kOptionNoGrid) options.no_grid = true;
+  if (flag == kOptionNoFill) options.no_fill = true;
+  if (flag == kOptionNoVertices) options.no_vertices = true;
+}
+
+const OptionSpec* FindOption(std::string_view name, unsigned accepted) {
+  for (const OptionSpec& spec : kOptionSpecs) {
+    if ((spec.flag & accepted) != 0 && name == spec.name) return &spec;
+  }
+  return nullptr;
+}
+
+// One option at argv[i], "--name", "--name value" or "--name=value"; moves i past its value.
+bool ReadOption(int argc, char** argv, int& i, unsigned accepted, ToolOptions& options,
+                std::string& error) {
+  std::string_view arg = argv[i];
+  const size_t equals = arg.find('=');
+  const std::string_view name = arg.substr(0, equals);
+  const OptionSpec* spec = FindOption(name, accepted);
+  if (spec == nullptr) {
+    error = "unknown option '" + std::string(name) + "'";
+    return false;
+  }
+  if (!spec->takes_value) {
+    if (equals != std::string_view::npos) error = std::string(name) + " takes no value";
+    ApplySwitch(spec->flag, options);
+    return equals == std::string_view::npos;
+  }
+  const char* value = equals != std::string_view::npos ? argv[i] + equals + 1
+                      : i + 1 < argc                   ? argv[++i]
+                                                       : nullptr;
+  if (value == nullptr || !ApplyValue(spec->flag, value, options)) {
+    error = value == nullptr ? std::string(name) + " needs a value"
+                             : "invalid value '" + std::string(value) + "' for " + spec->name;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int ParseToolOptions(int argc, char** argv, int first, unsigned accepted, ToolOptions& options,
+                     std::string& error) {
+  bool operands_only = false;
+  for (int i = first; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (operands_only || arg[0] != '-' || std::strcmp(arg, "-") == 0) {
+      options.files.push_back(arg);
+    } else if (std::strcmp(arg, "--") == 0) {
+      operands_only = true;
+    } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+      options.help = true;
+    } else if (!ReadOption(argc, argv, i, accepted, options, error)) {
+      return 0;
+    }
+  }
+  return 1;
+}
+
+int UsageError(const char* command, const std::string& message) {
+  std::fprintf(stderr, "fmdtool %s: %s\nTry 'fmdtool %s --help'.\n", command, message.c_str(),
+               command);
+  return 2;
+}
