@@ -1,0 +1,14 @@
+// Modal dialogs built from their templates (resources/), driven by the core's dialog handlers.
+// The platform functions themselves are declared in app/platform.h; these are for tests that
+// act on the real widgets while a dialog runs (from a single-shot timer, say).
+#pragma once
+
+class QDialog;
+class QWidget;
+
+// The dialog running now (the innermost one when dialogs nest), or null.
+QDialog* QtActiveDialog();
+
+// The control with the given id in the running dialog, or null. Every control with an id is
+// also named "control_<id>".
+QWidget* QtDialogControl(int control);
