@@ -1,5 +1,6 @@
 #include "model/model_tokens.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -47,12 +48,7 @@ bool ParseNumber(const Token& token, int32_t* value) {
     if (magnitude > kBeyond) magnitude = kBeyond;
   }
   const int64_t signed_value = negative ? -int64_t(magnitude) : int64_t(magnitude);
-  if (signed_value > INT32_MAX)
-    *value = INT32_MAX;
-  else if (signed_value < INT32_MIN)
-    *value = INT32_MIN;
-  else
-    *value = int32_t(signed_value);
+  *value = int32_t(std::clamp<int64_t>(signed_value, INT32_MIN, INT32_MAX));
   return true;
 }
 
@@ -68,10 +64,8 @@ int64_t LeadingExponent(const char* p, const char* last) {
   }
   if (p != last && *p == '.') ++p;
   for (; !significant && p != last && IsDigit(*p); ++p) {
-    if (*p != '0')
-      significant = true;
-    else if (exponent > -(int64_t{1} << 40))
-      --exponent;
+    significant = *p != '0';
+    if (!significant && exponent > -(int64_t{1} << 40)) --exponent;
   }
   while (p != last && IsDigit(*p)) ++p;
   if (p == last || (*p != 'e' && *p != 'E')) return exponent;
