@@ -3,6 +3,7 @@
 // a point where it stands.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

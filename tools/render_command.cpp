@@ -25,8 +25,17 @@ namespace {
 // process when there are no workers.
 QGuiApplication* gui_application = nullptr;
 
+// Qt's notes about its surroundings ("XDG_RUNTIME_DIR not set") would come between the
+// "file: reason" lines on standard error; only its errors are let through.
+void KeepQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "fmdtool: %s\n", text.toLocal8Bit().constData());
+  }
+}
+
 void StartGuiApplication() {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(KeepQtErrorsOnly);
   static int argc = 1;
   static char name[] = "fmdtool";
   static char* argv[] = {name, nullptr};

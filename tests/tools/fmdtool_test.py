@@ -415,8 +415,8 @@ class RenderTest(ToolTest):
         _, _, pixel = self.render("--feet")
         self.assertEqual(pixel(255, 60), PALE_GREY)  # feet: 16 pixels apart at 100 %
         _, _, pixel = self.render("--zoom", "200")
-        self.assertEqual(pixel(223, 60), PALE_GREY)  # 48 pixels to the metre
-        self.assertEqual(pixel(247, 60), WHITE)
+        self.assertEqual(pixel(415, 60), PALE_GREY)  # 48 pixels to the metre
+        self.assertEqual(pixel(439, 60), WHITE)
         width, height, _ = self.render("--size", "300x200", "--zoom=50%")
         self.assertEqual((width, height), (300, 200))
 
