@@ -165,6 +165,11 @@ QWidget* CreateText(const ControlTemplate& control) {
   return label;
 }
 
+bool IsText(ControlKind kind) {
+  return kind == ControlKind::kLeftText || kind == ControlKind::kRightText ||
+         kind == ControlKind::kCentredText;
+}
+
 QWidget* CreateControl(const ControlTemplate& control, RunningDialog* run) {
   switch (control.kind) {
     case ControlKind::kPushButton:
@@ -198,25 +203,54 @@ void SetFocusRule(QWidget* widget, const ControlTemplate& control) {
   }
 }
 
-void BuildDialog(TemplateDialog& window, const DialogTemplate& dialog, RunningDialog* run) {
-  window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  window.setWindowTitle(QString::fromUtf8(dialog.caption));
-  window.setObjectName(QString::fromUtf8(dialog.name));
-  const DialogUnits units = MeasureDialogUnits(window.font());
-  window.setFixedSize(ToPixels(units, 0, 0, dialog.width, dialog.height).size());
+// The templates were laid out for a font whose words are about as wide as its average letter
+// says. Where the dialog font's words run wider, the unit is widened (at most to twice the
+// measured one) until no label or check box of the template cuts its text off; where they fit,
+// the units are the dialog manager's own.
+DialogUnits FitTexts(DialogUnits units, const DialogTemplate& dialog,
+                     const std::vector<QWidget*>& widgets) {
+  const int limit = 2 * units.base_x;
+  for (int i = 0; i < dialog.control_count; ++i) {
+    const ControlTemplate& control = dialog.controls[i];
+    const bool shows_text = IsText(control.kind) || control.kind == ControlKind::kAutoCheckBox;
+    if (!shows_text || control.width <= 0) continue;
+    const int needed = widgets[size_t(i)]->sizeHint().width();
+    const int base_x = (4 * needed + control.width - 1) / control.width;
+    units.base_x = std::max(units.base_x, std::min(base_x, limit));
+  }
+  return units;
+}
+
+std::vector<QWidget*> CreateControls(TemplateDialog& window, const DialogTemplate& dialog,
+                                     RunningDialog* run) {
+  std::vector<QWidget*> widgets;
   QWidget* previous = nullptr;
   for (int i = 0; i < dialog.control_count; ++i) {
     const ControlTemplate& control = dialog.controls[i];
     QWidget* widget = CreateControl(control, run);
     widget->setParent(&window);
-    widget->setGeometry(ToPixels(units, control.x, control.y, control.width, control.height));
+    widgets.push_back(widget);
     if (control.id != kControlStatic) widget->setObjectName(ControlName(control.id));
     SetFocusRule(widget, control);
     if (control.kind == ControlKind::kGroupBox) widget->lower();
     if (widget->focusPolicy() == Qt::NoFocus) continue;
     if (previous) QWidget::setTabOrder(previous, widget);
     previous = widget;
+  }
+  return widgets;
+}
+
+void BuildDialog(TemplateDialog& window, const DialogTemplate& dialog, RunningDialog* run) {
+  window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  window.setWindowTitle(QString::fromUtf8(dialog.caption));
+  window.setObjectName(QString::fromUtf8(dialog.name));
+  const std::vector<QWidget*> widgets = CreateControls(window, dialog, run);
+  const DialogUnits units = FitTexts(MeasureDialogUnits(window.font()), dialog, widgets);
+  window.setFixedSize(ToPixels(units, 0, 0, dialog.width, dialog.height).size());
+  for (int i = 0; i < dialog.control_count; ++i) {
+    const ControlTemplate& c = dialog.controls[i];
+    widgets[size_t(i)]->setGeometry(ToPixels(units, c.x, c.y, c.width, c.height));
   }
 }
 

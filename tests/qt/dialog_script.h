@@ -14,7 +14,7 @@
 inline void WhenDialogShown(std::function<void()> script) {
   QTimer::singleShot(0, [script = std::move(script)] {
     QDialog* dialog = QtActiveDialog();
-    if (dialog) QTest::qWaitForWindowActive(dialog);
+    if (dialog && !QTest::qWaitForWindowActive(dialog)) qWarning("The dialog never became active");
     script();
     if (dialog == QtActiveDialog() && dialog && dialog->isVisible()) PlatformEndDialog(-1);
   });

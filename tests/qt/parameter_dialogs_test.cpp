@@ -35,6 +35,16 @@ void TypeInto(int id, const char* text) {
   QTest::keyClicks(box, text);
 }
 
+// Every label and check box is wide enough for its text in whatever font the dialog has.
+void ExpectNoTextCutOff() {
+  for (QLabel* label : QtActiveDialog()->findChildren<QLabel*>()) {
+    QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+  }
+  for (QCheckBox* box : QtActiveDialog()->findChildren<QCheckBox*>()) {
+    QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
+  }
+}
+
 void PressOk() {
   QTest::mouseClick(QtDialogControl(kIdOk), Qt::LeftButton);
 }
@@ -69,6 +79,7 @@ class ParameterDialogsTest : public QObject {
       QVERIFY(!DialogControl<QCheckBox>(kIdAutopilot)->isChecked());
       QVERIFY(HasLabel("Dry Weight") && HasLabel("0.3 - 3.0") && HasLabel(" °"));
       QVERIFY(QtDialogControl(kIdCargo)->isEnabled());
+      ExpectNoTextCutOff();
       PressEscape();
     });
     OpenPropertiesDialog();
@@ -125,6 +136,7 @@ class ParameterDialogsTest : public QObject {
       QVERIFY(QtDialogControl(kIdAfterburnerThrust)->isEnabled());
       QVERIFY(!QtDialogControl(kIdMaxVectorAngle)->isEnabled());
       QVERIFY(HasLabel("Number of Engines:") && HasLabel("0 - 120°"));
+      ExpectNoTextCutOff();
       PressEscape();
     });
     OpenPowerPlantDialog();
