@@ -115,6 +115,47 @@ TEST_F(ParameterDialogTest, OkKeepsTheEditsLimitedSetsDirtyAndRepaintsOnce) {
   EXPECT_EQ(123, flight_model.restart_alt);  // read as a number, truncated
 }
 
+struct TypedCase {
+  void (*open)();
+  int control;
+  const char* text;
+  int32_t FlightModel::*field;
+  int32_t expected;  // after ClampModel
+};
+
+TEST_F(ParameterDialogTest, TypedTextsAreReadByTheBoxRuleThenLimited) {
+  const auto properties = OpenPropertiesDialog;
+  const auto power_plant = OpenPowerPlantDialog;
+  const TypedCase cases[] = {
+      {properties, kIdHighSpeed, "1e4", &FlightModel::fast_shape_speed, 10000},
+      {properties, kIdDryWeight, "1e4", &FlightModel::airframe_weight, 500},  // reads 1
+      {properties, kIdDryWeight, "5000.9", &FlightModel::airframe_weight, 5000},
+      {properties, kIdDryWeight, "abc", &FlightModel::airframe_weight, 500},
+      {properties, kIdDryWeight, "99999999999999", &FlightModel::airframe_weight, 100000},
+      {properties, kIdCargo, "250000", &FlightModel::cargo_load, 100000},
+      {properties, kIdCargo, "12.9", &FlightModel::cargo_load, 12},
+      {properties, kIdCargo, "-1e30", &FlightModel::cargo_load, 0},
+      {properties, kIdMaxCeiling, "299.9", &FlightModel::max_ceiling, 299},
+      {power_plant, kIdRestartHeight, "1e4", &FlightModel::restart_alt, 10000},
+      {power_plant, kIdRestartHeight, "299.9", &FlightModel::restart_alt, 299},
+      {power_plant, kIdNumEngines, "1e4", &FlightModel::num_engines, 1},
+      {power_plant, kIdNumEngines, "3.9", &FlightModel::num_engines, 3},
+      {power_plant, kIdNumEngines, "0", &FlightModel::num_engines, 1},
+      {power_plant, kIdFuelWeight, "1e4", &FlightModel::fuel_weight, 50},
+      {power_plant, kIdFuelWeight, "abc", &FlightModel::fuel_weight, 50},
+      {power_plant, kIdFuelConsumption, "-5", &FlightModel::fuel_consumption, 0},
+      {power_plant, kIdMaxVectorAngle, "4000000000", &FlightModel::max_vector_thrust_angle, 120},
+  };
+  for (const TypedCase& c : cases) {
+    fake::state.dialog_scripts.push_back([&c] {
+      fake::Type(c.control, c.text);
+      fake::PressOk();
+    });
+    c.open();
+    EXPECT_EQ(c.expected, flight_model.*c.field) << c.control << " " << c.text;
+  }
+}
+
 TEST_F(ParameterDialogTest, AResultGivenBeforeTheDestroyStands) {
   fake::state.dialog_scripts.push_back([] {
     fake::Type(kIdDryWeight, "6000");

@@ -160,34 +160,6 @@ TEST_F(PowerPlantDialogTest, EngineTypeTwoStoresAJetOnOk) {
   EXPECT_EQ(1, document.dirty);
 }
 
-struct TypedCase {
-  int control;
-  const char* text;
-  int32_t FlightModel::*field;
-  int32_t expected;  // after ClampModel
-};
-
-TEST_F(PowerPlantDialogTest, TypedTextsAreReadByTheirRuleThenLimited) {
-  const TypedCase cases[] = {
-      {kIdRestartHeight, "1e4", &FlightModel::restart_alt, 10000},
-      {kIdRestartHeight, "299.9", &FlightModel::restart_alt, 299},
-      {kIdNumEngines, "1e4", &FlightModel::num_engines, 1},
-      {kIdNumEngines, "3.9", &FlightModel::num_engines, 3},
-      {kIdNumEngines, "0", &FlightModel::num_engines, 1},
-      {kIdFuelWeight, "1e4", &FlightModel::fuel_weight, 50},
-      {kIdFuelWeight, "abc", &FlightModel::fuel_weight, 50},
-      {kIdFuelConsumption, "-5", &FlightModel::fuel_consumption, 0},
-      {kIdMaxVectorAngle, "4000000000", &FlightModel::max_vector_thrust_angle, 120},
-  };
-  for (const TypedCase& c : cases) {
-    Run([&c] {
-      fake::Type(c.control, c.text);
-      fake::PressOk();
-    });
-    EXPECT_EQ(c.expected, flight_model.*c.field) << c.control << " " << c.text;
-  }
-}
-
 TEST_F(PowerPlantDialogTest, ThrustFiguresTypedTogetherMeetTheCoupledLimits) {
   document.format_version = 1;  // the idle box is usable in an old file too
   Run([] {

@@ -72,34 +72,6 @@ TEST_F(PropertiesDialogTest, CancelLeavesDirtyAsItWas) {
   }
 }
 
-struct TypedCase {
-  int control;
-  const char* text;
-  int32_t FlightModel::*field;
-  int32_t expected;  // after ClampModel
-};
-
-TEST_F(PropertiesDialogTest, TypedTextsAreReadByTheirRuleThenLimited) {
-  const TypedCase cases[] = {
-      {kIdHighSpeed, "1e4", &FlightModel::fast_shape_speed, 10000},
-      {kIdDryWeight, "1e4", &FlightModel::airframe_weight, 500},  // reads 1
-      {kIdDryWeight, "5000.9", &FlightModel::airframe_weight, 5000},
-      {kIdDryWeight, "abc", &FlightModel::airframe_weight, 500},
-      {kIdDryWeight, "99999999999999", &FlightModel::airframe_weight, 100000},
-      {kIdCargo, "250000", &FlightModel::cargo_load, 100000},
-      {kIdCargo, "12.9", &FlightModel::cargo_load, 12},
-      {kIdCargo, "-1e30", &FlightModel::cargo_load, 0},
-      {kIdMaxCeiling, "299.9", &FlightModel::max_ceiling, 299},
-  };
-  for (const TypedCase& c : cases) {
-    Run([&c] {
-      fake::Type(c.control, c.text);
-      fake::PressOk();
-    });
-    EXPECT_EQ(c.expected, flight_model.*c.field) << c.control << " " << c.text;
-  }
-}
-
 TEST_F(PropertiesDialogTest, TypedFloatsAreRoundedToSinglePrecisionThenLimited) {
   Run([] {
     fake::Type(kIdAirframeDrag, "abc");
