@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -45,7 +46,8 @@ void Deliver(Printer& p, size_t index, FileResult&& result) {
     p.pending[p.next].reset();
     ++p.next;
   }
-  std::fflush(stdout);
+  // The bar shares the terminal with the output: what is printed goes out before it.
+  if (p.bar.shown) std::fflush(stdout);
   AdvanceProgressBar(p.bar);
 }
 
@@ -77,22 +79,38 @@ bool WriteAll(int fd, const void* data, size_t size) {
   return true;
 }
 
-bool SendResult(int fd, size_t index, const FileResult& r) {
+// Appends one record; the worker sends its records in batches, so that a pipe write and a
+// wake-up of the parent carry many small results.
+void AddRecord(std::string& batch, size_t index, const FileResult& r) {
   const uint32_t header[4] = {static_cast<uint32_t>(index), static_cast<uint32_t>(r.status),
                               static_cast<uint32_t>(r.out.size()),
                               static_cast<uint32_t>(r.err.size())};
-  return WriteAll(fd, header, sizeof header) && WriteAll(fd, r.out.data(), r.out.size()) &&
-         WriteAll(fd, r.err.data(), r.err.size());
+  batch.append(reinterpret_cast<const char*>(header), sizeof header);
+  batch += r.out;
+  batch += r.err;
 }
+
+// A batch goes when it is this large, or this old, so that slow work (pictures) still moves
+// the progress bar.
+constexpr size_t kRecordBatchSize = 16384;
+constexpr auto kRecordBatchAge = std::chrono::milliseconds(20);
 
 // Worker `slot` of `jobs` takes every jobs-th file from its slot on, so that the files come
 // back roughly in order and the parent can print early.
 [[noreturn]] void RunWorker(const Batch& batch, int slot, int jobs, int fd) {
   if (batch.setup) batch.setup();
+  std::string records;
+  auto sent = std::chrono::steady_clock::now();
   for (size_t i = slot; i < batch.files.size(); i += jobs) {
     FileResult result;
     batch.task(batch.files[i], result);
-    if (!SendResult(fd, i, result)) _exit(2);
+    AddRecord(records, i, result);
+    const auto now = std::chrono::steady_clock::now();
+    const bool last = i + jobs >= batch.files.size();
+    if (!last && records.size() < kRecordBatchSize && now - sent < kRecordBatchAge) continue;
+    if (!WriteAll(fd, records.data(), records.size())) _exit(2);
+    records.clear();
+    sent = now;
   }
   _exit(0);
 }
@@ -130,27 +148,31 @@ bool StartWorkers(const Batch& batch, int jobs, std::vector<Worker>& workers) {
   return true;
 }
 
-uint32_t HeaderField(const std::string& bytes, int i) {
+uint32_t HeaderField(const char* record, int i) {
   uint32_t value;
-  std::memcpy(&value, bytes.data() + i * sizeof value, sizeof value);
+  std::memcpy(&value, record + i * sizeof value, sizeof value);
   return value;
 }
 
-// Takes every complete record out of what the worker has sent.
+// Takes every complete record out of what the worker has sent; a partial one stays for the
+// next read.
 void TakeRecords(Printer& p, Worker& w) {
   constexpr size_t kHeaderSize = 4 * sizeof(uint32_t);
-  while (w.received.size() >= kHeaderSize) {
-    const size_t out_size = HeaderField(w.received, 2);
-    const size_t err_size = HeaderField(w.received, 3);
-    if (w.received.size() < kHeaderSize + out_size + err_size) return;
-    const size_t index = HeaderField(w.received, 0);
+  size_t taken = 0;
+  while (w.received.size() - taken >= kHeaderSize) {
+    const char* record = w.received.data() + taken;
+    const size_t out_size = HeaderField(record, 2);
+    const size_t err_size = HeaderField(record, 3);
+    if (w.received.size() - taken < kHeaderSize + out_size + err_size) break;
+    const size_t index = HeaderField(record, 0);
     FileResult result;
-    result.status = static_cast<int>(HeaderField(w.received, 1));
-    result.out = w.received.substr(kHeaderSize, out_size);
-    result.err = w.received.substr(kHeaderSize + out_size, err_size);
-    w.received.erase(0, kHeaderSize + out_size + err_size);
+    result.status = static_cast<int>(HeaderField(record, 1));
+    result.out.assign(record + kHeaderSize, out_size);
+    result.err.assign(record + kHeaderSize + out_size, err_size);
+    taken += kHeaderSize + out_size + err_size;
     if (index < p.pending.size() && !p.pending[index]) Deliver(p, index, std::move(result));
   }
+  w.received.erase(0, taken);
 }
 
 void ReadFromWorker(Printer& p, Worker& w) {
