@@ -1,0 +1,189 @@
+#include "platform/qt/qt_dialog_builder.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+#include "app/platform.h"
+#include "resources/templates.h"
+
+QString DialogControlName(int control) {
+  return QStringLiteral("control_%1").arg(control);
+}
+
+namespace {
+
+// The dialog font's average character width (as the dialog manager measures it: the 52
+// letters) and height; a dialog unit is a quarter of the one and an eighth of the other.
+struct DialogUnits {
+  int base_x;
+  int base_y;
+};
+
+DialogUnits MeasureDialogUnits(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int letters = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+// v × base / divisor, rounded to the nearest pixel.
+int Scale(int v, int base, int divisor) {
+  return (2 * v * base + divisor) / (2 * divisor);
+}
+
+QRect ToPixels(const DialogUnits& units, int x, int y, int width, int height) {
+  return QRect(Scale(x, units.base_x, 4), Scale(y, units.base_y, 8), Scale(width, units.base_x, 4),
+               Scale(height, units.base_y, 8));
+}
+
+QWidget* CreateButton(const ControlTemplate& control, const DialogCommandSink& send) {
+  QAbstractButton* button;
+  if (control.kind == ControlKind::kAutoCheckBox) {
+    button = new QCheckBox;  // toggles itself before the click is reported
+  } else {
+    auto* push = new QPushButton;
+    push->setDefault(control.kind == ControlKind::kDefaultPushButton);
+    button = push;
+  }
+  button->setText(QString::fromUtf8(control.text));
+  const int id = control.id;
+  QObject::connect(button, &QAbstractButton::clicked, button,
+                   [send, id] { send(id, kNotifyClicked); });
+  return button;
+}
+
+QWidget* CreateEdit(const ControlTemplate& control) {
+  auto* edit = new QLineEdit(QString::fromUtf8(control.text));
+  edit->setFrame((control.style & kStyleBorder) != 0);
+  return edit;
+}
+
+QWidget* CreateList(const ControlTemplate& control, const DialogCommandSink& send) {
+  auto* list = new QListWidget;
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setFrameShape((control.style & kStyleBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
+  list->setVerticalScrollBarPolicy((control.style & kStyleVerticalScroll) ? Qt::ScrollBarAsNeeded
+                                                                          : Qt::ScrollBarAlwaysOff);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setSortingEnabled((control.style & kStyleUnsorted) == 0);
+  if (control.style & kStyleNotify) {
+    const int id = control.id;
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list,
+                     [send, id] { send(id, kNotifySelectionChange); });
+  }
+  return list;
+}
+
+// A group box is only a frame with a title, drawn under the controls it surrounds.
+QWidget* CreateGroup(const ControlTemplate& control) {
+  auto* group = new QGroupBox(QString::fromUtf8(control.text));
+  group->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return group;
+}
+
+QWidget* CreateText(const ControlTemplate& control) {
+  auto* label = new QLabel(QString::fromUtf8(control.text));
+  label->setTextFormat(Qt::PlainText);
+  Qt::Alignment across = Qt::AlignLeft;
+  if (control.kind == ControlKind::kRightText) across = Qt::AlignRight;
+  if (control.kind == ControlKind::kCentredText) across = Qt::AlignHCenter;
+  label->setAlignment(across | Qt::AlignTop);
+  return label;
+}
+
+bool IsText(ControlKind kind) {
+  return kind == ControlKind::kLeftText || kind == ControlKind::kRightText ||
+         kind == ControlKind::kCentredText;
+}
+
+QWidget* CreateControl(const ControlTemplate& control, const DialogCommandSink& send) {
+  switch (control.kind) {
+    case ControlKind::kPushButton:
+    case ControlKind::kDefaultPushButton:
+    case ControlKind::kAutoCheckBox:
+      return CreateButton(control, send);
+    case ControlKind::kEdit:
+      return CreateEdit(control);
+    case ControlKind::kListBox:
+      return CreateList(control, send);
+    case ControlKind::kGroupBox:
+      return CreateGroup(control);
+    case ControlKind::kLeftText:
+    case ControlKind::kRightText:
+    case ControlKind::kCentredText:
+      break;
+  }
+  return CreateText(control);
+}
+
+// Tab reaches the tab stops in template order; the other controls take the focus only when
+// clicked, and texts and group boxes never.
+void SetFocusRule(QWidget* widget, const ControlTemplate& control) {
+  if (control.kind == ControlKind::kGroupBox || IsText(control.kind)) {
+    widget->setFocusPolicy(Qt::NoFocus);
+  } else {
+    widget->setFocusPolicy((control.style & kStyleTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+// The templates were laid out for a font whose words are about as wide as its average letter
+// says. Where the dialog font's words run wider, the unit is widened (at most to twice the
+// measured one) until no label or check box of the template cuts its text off; where they fit,
+// the units are the dialog manager's own.
+DialogUnits FitTexts(DialogUnits units, const DialogTemplate& dialog,
+                     const std::vector<QWidget*>& widgets) {
+  const int limit = 2 * units.base_x;
+  for (int i = 0; i < dialog.control_count; ++i) {
+    const ControlTemplate& control = dialog.controls[i];
+    const bool shows_text = IsText(control.kind) || control.kind == ControlKind::kAutoCheckBox;
+    if (!shows_text || control.width <= 0) continue;
+    const int needed = widgets[size_t(i)]->sizeHint().width();
+    const int base_x = (4 * needed + control.width - 1) / control.width;
+    units.base_x = std::max(units.base_x, std::min(base_x, limit));
+  }
+  return units;
+}
+
+std::vector<QWidget*> CreateControls(QDialog& window, const DialogTemplate& dialog,
+                                     const DialogCommandSink& send) {
+  std::vector<QWidget*> widgets;
+  QWidget* previous = nullptr;
+  for (int i = 0; i < dialog.control_count; ++i) {
+    const ControlTemplate& control = dialog.controls[i];
+    QWidget* widget = CreateControl(control, send);
+    widget->setParent(&window);
+    widgets.push_back(widget);
+    if (control.id != kControlStatic) widget->setObjectName(DialogControlName(control.id));
+    SetFocusRule(widget, control);
+    if (control.kind == ControlKind::kGroupBox) widget->lower();
+    if (widget->focusPolicy() == Qt::NoFocus) continue;
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+  return widgets;
+}
+
+}  // namespace
+
+void BuildDialogFromTemplate(QDialog& window, const DialogTemplate& dialog,
+                             const DialogCommandSink& send) {
+  window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  window.setWindowTitle(QString::fromUtf8(dialog.caption));
+  window.setObjectName(QString::fromUtf8(dialog.name));
+  const std::vector<QWidget*> widgets = CreateControls(window, dialog, send);
+  const DialogUnits units = FitTexts(MeasureDialogUnits(window.font()), dialog, widgets);
+  window.setFixedSize(ToPixels(units, 0, 0, dialog.width, dialog.height).size());
+  for (int i = 0; i < dialog.control_count; ++i) {
+    const ControlTemplate& c = dialog.controls[i];
+    widgets[size_t(i)]->setGeometry(ToPixels(units, c.x, c.y, c.width, c.height));
+  }
+}

@@ -1,0 +1,21 @@
+// A QDialog made from a dialog template, the way the dialog manager makes one.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+struct DialogTemplate;
+
+// Passes a control's click, or a list's change of selection, on to the dialog's handler.
+using DialogCommandSink = std::function<void(int control, int notification)>;
+
+// Gives the dialog its caption, a close button, a fixed size and its controls in template order
+// (which is the tab order), placed in dialog units of the dialog's font. Each control with an
+// id is named DialogControlName(id). Clicks on buttons and check boxes (a check box has
+// toggled itself by then) and selection changes of lists that notify are passed to send.
+void BuildDialogFromTemplate(QDialog& window, const DialogTemplate& dialog,
+                             const DialogCommandSink& send);
+
+// "control_<id>".
+QString DialogControlName(int control);
