@@ -116,10 +116,10 @@ DESCRIPTION
 
        - every outline point that the editor's outline rules would move if the user picked
          it up and released it where it stands: for each of the points 0 to 18, the point
-         and its mirror partner, with their old and new coordinates in model
-         units. The nose and tail limits depend on the window: they are taken for the
-         client area of 464 x 496 pixels that the editor's main window has at start-up
-         (plan width 452, origin 271 pixels from the left).
+         and its mirror partner, with their old and new coordinates in model units. The
+         nose and tail limits depend on the window: they are taken for the client area of
+         464 x 496 pixels that the editor's main window has at start-up (plan width 452,
+         origin 271 pixels from the left).
 
        A file with nothing to report gets the line "FILE: ok".
 
@@ -128,7 +128,9 @@ OPTIONS
               several files) with the keys "file", "client_size" ([464, 496]), "findings"
               (their number), "limits" (objects with "key", "value", "limit" ("minimum" or
               "maximum"), "limit_value", "result"), "thrust_rules" (objects with "key",
-              "rule", "value", "result"), and "outline" (objects with "point" and "changes",
+              "rule": "thrust_at_least_idle_thrust", "thrust_at_most_maximum",
+              "reheat_thrust_at_least_thrust" or "reheat_thrust_at_most_1.5_thrust",
+              "value", "result"), and "outline" (objects with "point" and "changes",
               a list of {"point", "from": [x, y], "to": [x, y]}). A float that is not a
               number is written as null.
 

@@ -8,6 +8,7 @@ are relative to the current directory, as users give them.
 """
 
 import json
+import locale
 import os
 import shutil
 import struct
@@ -419,6 +420,21 @@ class RenderTest(ToolTest):
         self.assertEqual(pixel(439, 60), WHITE)
         width, height, _ = self.render("--size", "300x200", "--zoom=50%")
         self.assertEqual((width, height), (300, 200))
+
+    def test_picture_does_not_follow_the_locale(self):
+        # The GUI application takes the user's locale; the point text must still read "5.88".
+        try:
+            locale.setlocale(locale.LC_NUMERIC, "de_DE.UTF-8")
+            locale.setlocale(locale.LC_NUMERIC, "C")
+        except locale.Error:
+            self.skipTest("the de_DE.UTF-8 locale is not installed")
+        pictures = []
+        for name in ("C", "de_DE.UTF-8"):
+            env = dict(os.environ, LC_ALL=name)
+            subprocess.run([FMDTOOL, "render", "default_v2.fmd", name + ".png"], cwd=self.dir,
+                           env=env, check=True)
+            pictures.append(self.read(name + ".png"))
+        self.assertEqual(pictures[0], pictures[1])
 
     def test_out_dir_batch(self):
         files = ["default_v1.fmd", "missing.fmd", "sub/old_jet_v1.fmd", "out_of_range.fmd"]
