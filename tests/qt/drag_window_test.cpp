@@ -1,0 +1,163 @@
+// Dragging on the editor's real window: the press picks the wing tip, a move after the delay
+// shows only the marker and the live text (and puts only that area on the screen), the release
+// settles the outline by its rules and repaints it with the speeds of the new wing.
+#include <QEvent>
+#include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QtTest>
+
+#include "app/document.h"
+#include "estimate/speed_estimates.h"
+#include "platform/qt/qt_surface.h"
+#include "tests/qt/editor_window.h"
+#include "view/drag.h"
+#include "view/outline.h"
+
+namespace {
+
+// Collects what the drawing area was asked to put on the screen.
+class PaintSpy : public QObject {
+ public:
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted |= static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+QPoint ScreenOf(int point) {
+  return QPoint(ModelToScreenX(outline[point].x), ModelToScreenY(outline[point].y));
+}
+
+QPoint ScreenOfModel(int x, int y) {
+  return QPoint(ModelToScreenX(x), ModelToScreenY(y));
+}
+
+// The number of pixels that differ, after checking that each lies inside `allowed`.
+int ChangedPixelsWithin(const QImage& a, const QImage& b, const QRegion& allowed) {
+  int changed = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) == b.pixel(x, y)) continue;
+      ++changed;
+      if (!allowed.contains(QPoint(x, y))) qWarning("pixel %d,%d changed outside", x, y);
+      if (!allowed.contains(QPoint(x, y))) return -1;
+    }
+  }
+  return changed;
+}
+
+}  // namespace
+
+class DragWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QVERIFY(OpenEditorWindow());
+    area_ = QtCurrentMainWindow()->drawing_area();
+  }
+  void cleanup() {
+    area_->removeEventFilter(&spy_);
+    CloseEditorWindow();
+  }
+
+  void dragMovesTheWingTipUnderTheRules() {
+    const int32_t max_speed = EstimateMaxSpeed();
+    const int32_t min_speed = EstimateMinSpeed();
+    const QImage before = area_->backing_image().copy();
+    QTest::mousePress(area_, Qt::LeftButton, {}, ScreenOf(7) + QPoint(2, -1));
+    QCOMPARE(drag_state.selected_point, 7);
+    QTest::qWait(int(kDragDelayMs) + 20);
+
+    area_->installEventFilter(&spy_);
+    const QPoint target = ScreenOfModel(-10, 5);  // inside the fuselage corner at y 19
+    QTest::mouseMove(area_, target);
+    QCOMPARE(outline[7].x, -10);
+    QCOMPARE(outline[7].y, 5);
+    QCOMPARE(document.dirty, 1);
+    // Only the marker and the live text changed, and only they went to the screen.
+    const QImage during = area_->backing_image().copy();
+    const QRect marker(target - QPoint(3, 3), QSize(7, 7));
+    const QRect text_line(0, LayoutToScreenY(view_state.status_top + 4) - 1, area_->width(), 30);
+    const QRegion allowed = QRegion(text_line) | QRegion(marker.adjusted(-1, -1, 1, 1));
+    QVERIFY(ChangedPixelsWithin(before, during, allowed) > 24);
+    QVERIFY(!spy_.painted.isEmpty());
+    QVERIFY((spy_.painted - allowed).isEmpty());
+
+    QTest::mouseRelease(area_, Qt::LeftButton, {}, target);
+    QCOMPARE(outline[7].x, -10);
+    QCOMPARE(outline[7].y, 20);  // just outside the fuselage corner
+    QCOMPARE(outline[9].x, -10);
+    QCOMPARE(outline[9].y, -20);
+    QCOMPARE(document.dirty, 1);
+    QCOMPARE(drag_state.drag_active, 0);
+    // The repaint shows the new outline and the speeds computed from the smaller wing.
+    QVERIFY(EstimateMaxSpeed() != max_speed || EstimateMinSpeed() != min_speed);
+    const QImage after = area_->backing_image();
+    QCOMPARE(after, RenderClientArea(area_->width(), area_->height()));
+    const QRect speed_texts(12, 10, 150, 40);
+    QVERIFY(before.copy(speed_texts) != after.copy(speed_texts));
+  }
+
+  // While the mouse is held the moves keep arriving outside the window, left of and above it
+  // with negative positions, and the release there ends the drag.
+  void dragFollowsTheMouseOutsideTheWindow() {
+    QTest::mousePress(area_, Qt::LeftButton, {}, ScreenOf(15));
+    QTest::qWait(int(kDragDelayMs) + 20);
+    QTest::mouseMove(area_, QPoint(-20, -10));
+    QCOMPARE(outline[15].x, ScreenToModelX(-20));
+    QCOMPARE(outline[15].y, ScreenToModelY(-10));
+    QTest::mouseRelease(area_, Qt::LeftButton, {}, QPoint(-20, -10));
+    QCOMPARE(drag_state.drag_active, 0);
+    QCOMPARE(outline[15].y, 100);  // the fin tip stays between y 100 and 286
+  }
+
+  // A move too soon after the press leaves the point; the release still repaints.
+  void aQuickClickOnlySelects() {
+    const OutlinePoint tip = outline[8];
+    QTest::mousePress(area_, Qt::LeftButton, {}, ScreenOf(8));
+    QTest::mouseMove(area_, ScreenOf(8) + QPoint(30, 30));
+    QTest::mouseRelease(area_, Qt::LeftButton, {}, ScreenOf(8) + QPoint(30, 30));
+    QCOMPARE(drag_state.selected_point, 8);
+    QCOMPARE(outline[8].x, tip.x);
+    QCOMPARE(outline[8].y, tip.y);
+    QCOMPARE(document.dirty, 0);
+  }
+
+  // A real double-click arrives as press, release, double-click, release: the dialog opens at
+  // the second release. (QTest::mouseDClick alone sends only the double-click.)
+  void doubleClicksOpenTheirDialogs() {
+    const struct {
+      Qt::MouseButton button;
+      const char* caption;
+    } cases[] = {{Qt::LeftButton, "Aircraft Properties"}, {Qt::RightButton, "Power Plant"}};
+    for (const auto& c : cases) {
+      const QPoint at = ScreenOf(11);
+      QTest::mousePress(area_, c.button, {}, at);
+      QTest::mouseRelease(area_, c.button, {}, at);
+      QCOMPARE(drag_state.selected_point, 11);
+      QTest::mouseDClick(area_, c.button, {}, at);
+      QVERIFY(QApplication::activeModalWidget() == nullptr);
+      QString caption;
+      WhenModal([&caption](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        dialog->close();
+      });
+      QTest::mouseRelease(area_, c.button, {}, at);
+      QCOMPARE(caption, QString(c.caption));
+      QCOMPARE(drag_state.pending_properties, 0);
+      QCOMPARE(drag_state.pending_engine, 0);
+    }
+  }
+
+ private:
+  QtDrawingArea* area_ = nullptr;
+  PaintSpy spy_;
+};
+
+QTEST_MAIN(DragWindowTest)
+#include "drag_window_test.moc"
