@@ -225,7 +225,7 @@ void EndWorkers(Printer& p, std::vector<Worker>& workers) {
     FileResult lost;
     lost.status = 2;
     lost.err = std::string(p.batch.files[i]) + ": " + WorkerEnd(wait_status[i % workers.size()]) +
-               " before this file was done\n";
+               " before it reported on this file\n";
     Deliver(p, i, std::move(lost));
   }
 }
