@@ -65,3 +65,21 @@ void PlatformReturnSurface(DrawingSurface* surface);
 
 // --- help ---
 void PlatformShowHelp(const char* topic);
+
+// --- start-up (the order of the steps is the core's: app/startup.h) ---
+struct MenuTemplate;
+// Connects to the window system; the program's windows take the class name (on X11, their
+// window class). Returns 1 when done, 0 when the window system cannot be reached (where the
+// platform cannot return from that, it ends the program there with exit code 0).
+int PlatformRegisterWindowClass(const char* class_name);
+void PlatformGetScreenSize(int32_t* width, int32_t* height);
+// Creates the main window, hidden: its outer frame at (x, y) and of width x height pixels, the
+// title, the cross-hair cursor over the client area and the menu. It receives kWindowCreate
+// (app/main_window.h) before this returns.
+void PlatformCreateMainWindow(int32_t x, int32_t y, int32_t width, int32_t height,
+                              const char* title, const MenuTemplate& menu);
+// Shows the main window; its first size message, and the paint that follows it, come before
+// anything is visible.
+void PlatformShowMainWindow();
+// Runs the message loop until a quit is posted; returns the quit's exit code.
+int PlatformRunMessageLoop();

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "model/flight_model.h"
 #include "model/model_file.h"
 #include "resources/shell_resources.h"
-#include "tests/support/core_fixture.h"
+#include "tests/model/model_file_fixture.h"
 #include "tests/support/fake_platform.h"
 #include "view/view_state.h"
 
@@ -18,18 +17,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh project directory for each test, with the model files it writes.
-class DocumentLifeTest : public CoreFixture {
+class DocumentLifeTest : public ModelFileFixture {
  protected:
   void SetUp() override {
-    CoreFixture::SetUp();
-    char pattern[] = "/tmp/kvn_document_XXXXXX";
-    project_ = mkdtemp(pattern);
-    CopyPath(document.project_dir, (project_ + "/").c_str());
-    fake::state.file_lists[project_ + "/*.fmd"] = {"jet.fmd"};
+    ModelFileFixture::SetUp();
+    fake::state.file_lists[dir_ + "/*.fmd"] = {"jet.fmd"};
   }
-  void TearDown() override { fs::remove_all(project_); }
 
-  bool Exists(const std::string& name) const { return fs::exists(project_ + "/" + name); }
+  bool Exists(const std::string& name) const { return fs::exists(PathOf(name)); }
 
   // A version-2 jet of 12345 lb in the project directory; the records are left as they were.
   void WriteJet() {
@@ -61,8 +56,6 @@ class DocumentLifeTest : public CoreFixture {
   static void CancelScript() {
     fake::state.dialog_scripts.push_back([] { fake::PressCancel(); });
   }
-
-  std::string project_;
 };
 
 TEST_F(DocumentLifeTest, ForceModelExtensionRewritesTheNameInPlace) {
@@ -122,7 +115,7 @@ TEST_F(DocumentLifeTest, UntitledSaveOpensSaveAsAndAnUnchangedNameWritesNothing)
   EXPECT_EQ(1, document.dirty);
   EXPECT_STREQ("*.fmd", document.current_path);
   EXPECT_TRUE(fake::state.warnings.empty());
-  EXPECT_TRUE(fs::is_empty(project_));
+  EXPECT_TRUE(Listing().empty());
 }
 
 TEST_F(DocumentLifeTest, SaveAsWritesIntoTheProjectDirectoryAndNamesTheDocument) {
@@ -148,7 +141,7 @@ TEST_F(DocumentLifeTest, SaveAsCancelledChangesNothing) {
   EXPECT_EQ(0, SaveDocumentAs());
   EXPECT_STREQ("old.fmd", document.current_path);
   EXPECT_EQ(1, document.dirty);
-  EXPECT_TRUE(fs::is_empty(project_));
+  EXPECT_TRUE(Listing().empty());
 }
 
 TEST_F(DocumentLifeTest, NamedSaveWritesWithoutAskingInTheDocumentsVersion) {
@@ -167,7 +160,7 @@ TEST_F(DocumentLifeTest, NamedSaveWritesWithoutAskingInTheDocumentsVersion) {
 // A write that fails must not pass for a save: the changes would be thrown away by the exit,
 // close or log-off that follows.
 TEST_F(DocumentLifeTest, AFailedWriteIsReportedAndKeepsTheChanges) {
-  CopyPath(document.project_dir, (project_ + "/missing/").c_str());
+  CopyPath(document.project_dir, (dir_ + "/missing/").c_str());
   CopyPath(document.current_path, "jet.fmd");
   SetDocumentTitle(document.current_path);
   document.dirty = 1;
@@ -198,7 +191,7 @@ TEST_F(DocumentLifeTest, ANameTooLongForTheExtensionIsReportedAndNotSaved) {
   EXPECT_EQ(1, document.dirty);
   ASSERT_EQ(1u, fake::state.warnings.size());
   EXPECT_NE(std::string::npos, fake::state.warnings[0].find("is too long"));
-  EXPECT_TRUE(fs::is_empty(project_));
+  EXPECT_TRUE(Listing().empty());
 }
 
 TEST_F(DocumentLifeTest, PromptAnswersAndTheSaveAsBehindYes) {
@@ -228,7 +221,7 @@ TEST_F(DocumentLifeTest, OpenLoadsTheChosenFileAndNamesTheDocument) {
   WriteJet();
   OpenScript(0);
   OpenDocument();
-  EXPECT_EQ("list " + project_ + "/*.fmd", fake::state.log.at(1));
+  EXPECT_EQ("list " + dir_ + "/*.fmd", fake::state.log.at(1));
   EXPECT_STREQ("jet.fmd", document.current_path);
   EXPECT_EQ("KVN Model Editor - jet.fmd", fake::state.title);
   EXPECT_EQ(12345, flight_model.airframe_weight);
@@ -289,7 +282,7 @@ TEST_F(DocumentLifeTest, AFailedOpenWarnsAndKeepsTheDocument) {
   SetDocumentTitle(document.current_path);
   document.dirty = 1;
   flight_model.airframe_weight = 777;
-  fake::state.file_lists[project_ + "/*.fmd"] = {"gone.fmd"};
+  fake::state.file_lists[dir_ + "/*.fmd"] = {"gone.fmd"};
   fake::state.answers = {kAnswerNo, kAnswerNo};
   OpenScript(0);
   OpenDocument();
@@ -304,7 +297,7 @@ TEST_F(DocumentLifeTest, AFailedOpenWarnsAndKeepsTheDocument) {
   // OK with nothing selected: the load of the pattern fails, and the warning names it.
   OpenScript(-1);
   OpenDocument();
-  EXPECT_EQ("KVN Model Editor: Warning: Could not read model file '" + project_ + "/*.fmd'",
+  EXPECT_EQ("KVN Model Editor: Warning: Could not read model file '" + dir_ + "/*.fmd'",
             fake::state.warnings.at(1));
 }
 

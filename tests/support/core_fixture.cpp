@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/document.h"
+#include "app/main_window.h"
 #include "estimate/speed_estimates.h"
 #include "model/flight_model.h"
 #include "tests/support/fake_platform.h"
@@ -16,6 +17,7 @@ void ResetProgramState() {
   view_state = kInitialViewState;
   display_options = kInitialDisplayOptions;
   drag_state = DragState{};
+  main_window = nullptr;
   document = Document{};
   CopyPath(document.current_path, kUntitledName);
   document.format_version = 1;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/main_window.h"
+
 namespace fake {
 
 State state;
@@ -217,4 +219,36 @@ void PlatformReturnSurface(DrawingSurface*) {
 void PlatformShowHelp(const char* topic) {
   state.help_topics.push_back(topic);
   fake::Log(std::string("help ") + topic);
+}
+
+int PlatformRegisterWindowClass(const char* class_name) {
+  fake::Log(std::string("register ") + class_name);
+  return state.register_result;
+}
+
+void PlatformGetScreenSize(int32_t* width, int32_t* height) {
+  *width = state.screen_width;
+  *height = state.screen_height;
+}
+
+// Like the window system, the creation message reaches the window's handler before the call
+// returns.
+void PlatformCreateMainWindow(int32_t x, int32_t y, int32_t width, int32_t height,
+                              const char* title, const MenuTemplate& menu) {
+  char line[64];
+  std::snprintf(line, sizeof line, "create %d %d %d %d ", x, y, width, height);
+  fake::Log(line + std::string(title) + " " + menu.name);
+  state.title = title;
+  WindowEvent created{kWindowCreate};
+  created.window = &state;
+  MainWindowProc(created);
+}
+
+void PlatformShowMainWindow() { fake::Log("show"); }
+
+// Plays the user's session, then ends as the posted quit says (0 when none was posted).
+int PlatformRunMessageLoop() {
+  fake::Log("loop");
+  if (state.message_loop) state.message_loop();
+  return state.quit_code < 0 ? 0 : state.quit_code;
 }

@@ -55,6 +55,12 @@ struct State {
   int borrowed = 0;
   int returned = 0;
   std::function<void()> on_repaint;  // runs inside PlatformRepaintNow
+  // Start-up: whether the window system is there, the screen, and what the user does while
+  // the message loop runs.
+  int register_result = 1;
+  int32_t screen_width = 1024;
+  int32_t screen_height = 768;
+  std::function<void()> message_loop;
 };
 
 extern State state;

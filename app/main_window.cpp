@@ -1,0 +1,73 @@
+#include "app/main_window.h"
+
+#include "app/commands.h"
+#include "app/document_life.h"
+#include "app/platform.h"
+#include "view/drag.h"
+#include "view/renderer.h"
+
+WindowHandle main_window = nullptr;
+
+namespace {
+
+int HandleClose() {
+  if (MayLeaveDocument()) PlatformDestroyWindow();
+  return 0;
+}
+
+// The button messages and the operation each one reaches, with its button flag.
+struct ButtonRoute {
+  WindowMessage message;
+  void (*handle)(WindowHandle window, int32_t x, int32_t y, int button);
+  int button;
+};
+
+constexpr ButtonRoute kButtonRoutes[] = {
+    {kLeftButtonDown, HandleButtonDown, kLeftButton},
+    {kLeftButtonUp, HandleButtonUp, kLeftButton},
+    {kLeftButtonDoubleClick, HandleDoubleClick, kLeftButton},
+    {kRightButtonDown, HandleButtonDown, kRightButton},
+    {kRightButtonUp, HandleButtonUp, kRightButton},
+    {kRightButtonDoubleClick, HandleDoubleClick, kRightButton},
+};
+
+// Moves count only while the left button is held.
+int HandleMouse(const WindowEvent& e) {
+  if (e.message == kMouseMove) {
+    if (e.left_button_down) HandleDragMove(main_window, e.x, e.y);
+    return 0;
+  }
+  for (const ButtonRoute& route : kButtonRoutes) {
+    if (route.message == e.message) route.handle(main_window, e.x, e.y, route.button);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int MainWindowProc(const WindowEvent& e) {
+  switch (e.message) {
+    case kWindowCreate:
+      main_window = e.window;
+      CreateDrawingPalette();
+      return 0;
+    case kWindowSize:
+      UpdateLayout(e.width, e.height);
+      RequestRepaint();  // the paint is on screen before the size message returns
+      return 0;
+    case kWindowPaint:
+      PaintView(e.surface, e.client);
+      return 0;
+    case kWindowClose:
+      return HandleClose();
+    case kWindowQueryEndSession:
+      return MayLeaveDocument();
+    case kWindowDestroy:
+      PlatformPostQuit(0);
+      return 0;
+    case kWindowCommand:
+      return HandleCommand(e.command) ? 0 : kDefaultHandling;
+    default:
+      return HandleMouse(e);
+  }
+}

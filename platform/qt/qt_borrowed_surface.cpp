@@ -1,0 +1,112 @@
+// Drawing outside a paint (the drag marker and its live text): the core draws on the backing
+// image through a surface that notes where it drew, and only that area is put on the screen
+// when the surface is given back.
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QRect>
+#include <QRegion>
+#include <memory>
+
+#include "app/platform.h"
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_surface.h"
+
+namespace {
+
+struct Borrowed {
+  std::unique_ptr<QtSurface> target;
+  DrawingSurface* inner = nullptr;
+  DrawingSurface tracked = {};
+  QPoint position;
+  QRegion area;  // what was drawn so far
+};
+
+Borrowed borrowed;
+
+Borrowed& Of(void* impl) {
+  return *static_cast<Borrowed*>(impl);
+}
+void Touch(void* impl, const QRect& r) {
+  Of(impl).area |= r.normalized();
+}
+
+// The box from one corner to the other, both pixels included.
+QRect Span(QPoint a, QPoint b) {
+  return QRect(a, b).normalized();
+}
+
+void SelectPen(void* impl, Colour c) {
+  SurfaceSelectPen(Of(impl).inner, c);
+}
+void SelectBrush(void* impl, Colour c) {
+  SurfaceSelectBrush(Of(impl).inner, c);
+}
+void SetTextColour(void* impl, Colour c) {
+  SurfaceSetTextColour(Of(impl).inner, c);
+}
+void SetBackgroundMode(void* impl, BackgroundMode m) {
+  SurfaceSetBackgroundMode(Of(impl).inner, m);
+}
+void SetMixMode(void* impl, MixMode m) {
+  SurfaceSetMixMode(Of(impl).inner, m);
+}
+
+void MoveTo(void* impl, int32_t x, int32_t y) {
+  Of(impl).position = QPoint(x, y);
+  SurfaceMoveTo(Of(impl).inner, x, y);
+}
+
+void LineTo(void* impl, int32_t x, int32_t y) {
+  Touch(impl, Span(Of(impl).position, QPoint(x, y)));
+  Of(impl).position = QPoint(x, y);
+  SurfaceLineTo(Of(impl).inner, x, y);
+}
+
+void Polygon(void* impl, const SurfacePoint* points, int count) {
+  for (int i = 0; i < count; ++i) Touch(impl, QRect(points[i].x, points[i].y, 1, 1));
+  SurfacePolygon(Of(impl).inner, points, count);
+}
+
+void Ellipse(void* impl, int32_t l, int32_t t, int32_t r, int32_t b) {
+  Touch(impl, QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
+  SurfaceEllipse(Of(impl).inner, l, t, r, b);
+}
+
+void FillRect(void* impl, int32_t l, int32_t t, int32_t r, int32_t b, Colour c) {
+  Touch(impl, QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
+  SurfaceFillRect(Of(impl).inner, l, t, r, b, c);
+}
+
+// The text's cells in the application's font, which the Qt surface draws with.
+void TextOut(void* impl, int32_t x, int32_t y, const char* text, int length) {
+  const QFontMetrics metrics(QGuiApplication::font());
+  const int width = metrics.horizontalAdvance(QString::fromLocal8Bit(text, length));
+  Touch(impl, QRect(x - 1, y - 1, width + 2, metrics.height() + 2));
+  SurfaceTextOut(Of(impl).inner, x, y, text, length);
+}
+
+constexpr SurfaceOps kTrackingOps = {SelectPen,         SelectBrush, MoveTo,    LineTo,
+                                     Polygon,           Ellipse,     FillRect,  SetTextColour,
+                                     SetBackgroundMode, TextOut,     SetMixMode};
+
+}  // namespace
+
+DrawingSurface* PlatformBorrowSurface() {
+  QtMainWindow* window = QtCurrentMainWindow();
+  if (!window || borrowed.target || window->drawing_area()->backing_image().isNull()) {
+    return nullptr;
+  }
+  borrowed.target = std::make_unique<QtSurface>(window->drawing_area()->backing_image());
+  borrowed.inner = borrowed.target->surface();
+  borrowed.tracked = {&kTrackingOps, &borrowed};
+  borrowed.position = QPoint();
+  borrowed.area = QRegion();
+  return &borrowed.tracked;
+}
+
+void PlatformReturnSurface(DrawingSurface* surface) {
+  if (surface != &borrowed.tracked || !borrowed.target) return;
+  borrowed.target.reset();  // the drawing is finished in the image
+  QtMainWindow* window = QtCurrentMainWindow();
+  if (window && !borrowed.area.isEmpty()) window->drawing_area()->ShowArea(borrowed.area);
+}

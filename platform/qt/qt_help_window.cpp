@@ -1,0 +1,46 @@
+// Help without WinHelp: the topic's text from the help the program carries, shown in a
+// simple window beside the main window. It stays open while the user goes on editing.
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "app/help_text.h"
+#include "app/platform.h"
+#include "platform/qt/qt_main_window_ref.h"
+
+namespace {
+
+QPointer<QDialog> help_window;
+
+QDialog* CreateHelpWindow() {
+  QDialog* window = new QDialog(qt_main_window);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setObjectName("kvn_help_window");
+  auto* text = new QPlainTextEdit(window);
+  text->setReadOnly(true);
+  text->setObjectName("kvn_help_text");
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
+  auto* layout = new QVBoxLayout(window);
+  layout->addWidget(text);
+  layout->addWidget(buttons);
+  window->resize(460, 420);
+  return window;
+}
+
+}  // namespace
+
+void PlatformShowHelp(const char* keyword) {
+  const HelpTopic* topic = FindHelpTopic(keyword);
+  if (!help_window) help_window = CreateHelpWindow();
+  const QString name = topic ? QString::fromUtf8(topic->title) : QString::fromLocal8Bit(keyword);
+  help_window->setWindowTitle("KVN Model Editor Help - " + name);
+  const QString text =
+      topic ? QString::fromUtf8(topic->text) : "There is no help on \"" + name + "\".";
+  help_window->findChild<QPlainTextEdit*>("kvn_help_text")->setPlainText(text);
+  help_window->show();
+  help_window->raise();
+  help_window->activateWindow();
+}

@@ -1,0 +1,236 @@
+#include "platform/qt/qt_main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "app/platform.h"
+#include "platform/qt/qt_main_window_ref.h"
+#include "platform/qt/qt_surface.h"
+#include "resources/templates.h"
+
+namespace {
+
+QPointer<QtMainWindow> current_window;
+
+// Positions as the window system's mouse messages carry them: signed 16-bit.
+WindowEvent MouseEvent(WindowMessage message, const QMouseEvent* event) {
+  WindowEvent e{message};
+  const QPoint at = event->position().toPoint();
+  e.x = static_cast<int16_t>(at.x());
+  e.y = static_cast<int16_t>(at.y());
+  e.left_button_down = (event->buttons() & Qt::LeftButton) ? 1 : 0;
+  return e;
+}
+
+}  // namespace
+
+QtMainWindow* QtCurrentMainWindow() {
+  return current_window.data();
+}
+
+QtDrawingArea::QtDrawingArea(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setCursor(Qt::CrossCursor);
+}
+
+// A hidden window is not painted (its first paint comes when it is shown); the image is then
+// brought up to date by that paint.
+void QtDrawingArea::PaintNow() {
+  if (!isVisible()) {
+    image_stale_ = true;
+    return;
+  }
+  RenderImage();
+  repaint();
+}
+
+void QtDrawingArea::RenderImage() {
+  image_stale_ = false;
+  if (image_.isNull()) return;  // a client area of no pixels
+  QtSurface surface(image_);
+  WindowEvent e{kWindowPaint};
+  e.surface = surface.surface();
+  e.client = {0, 0, image_.width(), image_.height()};
+  MainWindowProc(e);
+}
+
+void QtDrawingArea::ShowArea(const QRegion& area) {
+  repaint(area.intersected(rect()));
+}
+
+void QtDrawingArea::resizeEvent(QResizeEvent*) {
+  image_ = QImage(size(), QImage::Format_RGB32);
+  WindowEvent e{kWindowSize};
+  e.width = static_cast<uint16_t>(width());
+  e.height = static_cast<uint16_t>(height());
+  MainWindowProc(e);
+}
+
+void QtDrawingArea::paintEvent(QPaintEvent* event) {
+  if (image_stale_) RenderImage();
+  QPainter painter(this);
+  painter.drawImage(event->rect(), image_, event->rect());
+}
+
+void QtDrawingArea::SendButton(QMouseEvent* event, WindowMessage left, WindowMessage right) {
+  if (event->button() == Qt::LeftButton) MainWindowProc(MouseEvent(left, event));
+  if (event->button() == Qt::RightButton) MainWindowProc(MouseEvent(right, event));
+}
+
+void QtDrawingArea::mousePressEvent(QMouseEvent* event) {
+  SendButton(event, kLeftButtonDown, kRightButtonDown);
+}
+
+void QtDrawingArea::mouseReleaseEvent(QMouseEvent* event) {
+  SendButton(event, kLeftButtonUp, kRightButtonUp);
+}
+
+// Arrives between the two clicks' releases, instead of the second press.
+void QtDrawingArea::mouseDoubleClickEvent(QMouseEvent* event) {
+  SendButton(event, kLeftButtonDoubleClick, kRightButtonDoubleClick);
+}
+
+void QtDrawingArea::mouseMoveEvent(QMouseEvent* event) {
+  MainWindowProc(MouseEvent(kMouseMove, event));
+}
+
+QtMainWindow::QtMainWindow(const MenuTemplate& menu) : drawing_area_(new QtDrawingArea(this)) {
+  setCentralWidget(drawing_area_);
+  // No minimum size: the layout rule of the view copes with any client size.
+  layout()->setSizeConstraint(QLayout::SetNoConstraint);
+  setMinimumSize(0, 0);
+  BuildMenu(menu);
+  current_window = this;
+  qt_main_window = this;
+}
+
+QtMainWindow::~QtMainWindow() {
+  if (qt_main_window == this) qt_main_window = nullptr;
+}
+
+QAction* QtMainWindow::CommandAction(int command) const {
+  const auto found = actions_.find(command);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+// A check mark shows only on a checkable action, and Qt toggles a checkable action when it is
+// chosen; so an item is checkable exactly while it carries the mark.
+void QtMainWindow::SetCommandCheck(int command, int checked) {
+  QAction* action = CommandAction(command);
+  if (!action) return;
+  checks_[command] = checked ? 1 : 0;
+  action->setCheckable(checked != 0);
+  action->setChecked(checked != 0);
+}
+
+void QtMainWindow::FitFrame(int width, int height) {
+  const QSize frame_extra = frameGeometry().size() - geometry().size();
+  const QSize inner(width - frame_extra.width(), height - frame_extra.height());
+  if (size() != inner) resize(inner);
+}
+
+void QtMainWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();  // the core destroys the window when the document may be left
+  MainWindowProc(WindowEvent{kWindowClose});
+}
+
+void QtMainWindow::BuildMenu(const MenuTemplate& menu) {
+  for (int i = 0; i < menu.entry_count; ++i) {
+    const MenuEntry& entry = menu.entries[i];
+    if (entry.kind == MenuEntryKind::kPopup) {
+      i = AddPopupEntries(menuBar()->addMenu(entry.text), menu, i + 1);
+    } else if (entry.kind == MenuEntryKind::kItem) {
+      AddCommand(menuBar()->addAction(entry.text), entry.command, entry.checked);
+    }
+  }
+}
+
+// Fills the popup from the entries starting at `first`; returns the index of its end.
+int QtMainWindow::AddPopupEntries(QMenu* popup, const MenuTemplate& menu, int first) {
+  int i = first;
+  for (; i < menu.entry_count && menu.entries[i].kind != MenuEntryKind::kEndPopup; ++i) {
+    const MenuEntry& entry = menu.entries[i];
+    if (entry.kind == MenuEntryKind::kPopup) {
+      i = AddPopupEntries(popup->addMenu(entry.text), menu, i + 1);
+    } else if (entry.kind == MenuEntryKind::kSeparator) {
+      popup->addSeparator();
+    } else {
+      AddCommand(popup->addAction(entry.text), entry.command, entry.checked);
+    }
+  }
+  return i;
+}
+
+void QtMainWindow::AddCommand(QAction* action, int command, int checked) {
+  action->setData(command);
+  actions_[command] = action;
+  SetCommandCheck(command, checked);
+  connect(action, &QAction::triggered, this, [this, command] { ChooseCommand(command); });
+}
+
+void QtMainWindow::ChooseCommand(int command) {
+  SetCommandCheck(command, checks_[command]);  // undo Qt's own toggle
+  WindowEvent e{kWindowCommand};
+  e.command = command;
+  MainWindowProc(e);
+}
+
+// --- the main window's part of the platform boundary ---
+
+void PlatformCreateMainWindow(int32_t x, int32_t y, int32_t width, int32_t height,
+                              const char* title, const MenuTemplate& menu) {
+  delete current_window.data();  // there is one main window
+  QtMainWindow* window = new QtMainWindow(menu);
+  window->setWindowTitle(QString::fromLocal8Bit(title));
+  window->move(x, y);  // a window's position is its frame's
+  window->resize(width, height);
+  WindowEvent e{kWindowCreate};
+  e.window = window;
+  MainWindowProc(e);
+}
+
+void PlatformShowMainWindow() {
+  QtMainWindow* window = QtCurrentMainWindow();
+  if (!window) return;
+  const QSize outer = window->size();
+  window->show();
+  window->FitFrame(outer.width(), outer.height());
+}
+
+void PlatformDestroyWindow() {
+  QtMainWindow* window = QtCurrentMainWindow();
+  if (!window) return;
+  window->hide();
+  current_window = nullptr;
+  qt_main_window = nullptr;
+  MainWindowProc(WindowEvent{kWindowDestroy});
+  window->deleteLater();  // its own event handler may still be running
+}
+
+void PlatformSetWindowTitle(const char* title) {
+  if (QtMainWindow* window = QtCurrentMainWindow()) {
+    window->setWindowTitle(QString::fromLocal8Bit(title));
+  }
+}
+
+void PlatformRepaintNow() {
+  if (QtMainWindow* window = QtCurrentMainWindow()) window->drawing_area()->PaintNow();
+}
+
+void PlatformCheckMenuItem(int command, int checked) {
+  if (QtMainWindow* window = QtCurrentMainWindow()) window->SetCommandCheck(command, checked);
+}
+
+void PlatformCaptureMouse() {
+  if (QtMainWindow* window = QtCurrentMainWindow()) window->drawing_area()->grabMouse();
+}
+
+void PlatformReleaseMouse() {
+  if (QtMainWindow* window = QtCurrentMainWindow()) window->drawing_area()->releaseMouse();
+}

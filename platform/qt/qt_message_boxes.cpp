@@ -1,0 +1,34 @@
+// The two message boxes of the editor: the Yes/No/Cancel question, owned by the main window,
+// and the warning, which has no owner and so leaves the main window working while it is open.
+#include <QEventLoop>
+#include <QMessageBox>
+
+#include "app/platform.h"
+#include "platform/qt/qt_main_window_ref.h"
+
+int PlatformAskYesNoCancel(const char* text, const char* caption) {
+  QMessageBox box(QMessageBox::Question, QString::fromLocal8Bit(caption),
+                  QString::fromLocal8Bit(text),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, qt_main_window);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return kAnswerYes;
+    case QMessageBox::No:
+      return kAnswerNo;
+    default:
+      return kAnswerCancel;
+  }
+}
+
+void PlatformShowWarning(const char* text, const char* caption) {
+  QMessageBox box(QMessageBox::Warning, QString::fromLocal8Bit(caption),
+                  QString::fromLocal8Bit(text), QMessageBox::Ok);
+  // Not modal: the main window keeps taking input, as a box without an owner allows.
+  box.setWindowModality(Qt::NonModal);
+  QEventLoop loop;
+  QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
+  box.show();
+  loop.exec();
+}

@@ -1,0 +1,176 @@
+// Open and Save As through the real dialogs "DIALOG_5" and "DIALOG_14", driven as a user
+// would: the list of the project directory's model files, a name picked or typed, "New model
+// file" ticked, OK and Cancel; and the unsaved-changes prompt whose Yes leads into Save As.
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/document.h"
+#include "model/model_file.h"
+#include "platform/qt/qt_dialogs.h"
+#include "resources/shell_resources.h"
+#include "tests/qt/dialog_script.h"
+#include "tests/qt/editor_window.h"
+
+namespace {
+
+QStringList ListedNames(int list_id) {
+  QStringList names;
+  auto* list = DialogControl<QListWidget>(list_id);
+  for (int i = 0; list && i < list->count(); ++i) names << list->item(i)->text();
+  return names;
+}
+
+void PickName(int list_id, const QString& name) {
+  auto* list = DialogControl<QListWidget>(list_id);
+  QVERIFY(list);
+  const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+  QVERIFY(!found.isEmpty());
+  list->setCurrentItem(found[0]);
+}
+
+void TypeName(const QString& name) {
+  auto* box = DialogControl<QLineEdit>(kIdNameBox);
+  QVERIFY(box);
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClicks(box, name);
+}
+
+void Press(int button) {
+  DialogControl<QPushButton>(button)->click();
+}
+
+}  // namespace
+
+class FileDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QVERIFY(PlatformRegisterWindowClass(kWindowClassName)); }
+
+  // A project directory with two model files, a text file and a directory named like a
+  // model file; a.fmd is a version-1 file, b.fmd a version-2 file of a heavier aircraft.
+  void init() {
+    QVERIFY(OpenEditorWindow());
+    project_ = std::make_unique<QTemporaryDir>();
+    const QByteArray dir = QFile::encodeName(project_->path()) + "/";
+    CopyPath(document.project_dir, dir.constData());
+    QVERIFY(SaveModelFile("a.fmd"));
+    document.format_version = 2;
+    flight_model.airframe_weight = 23456;
+    QVERIFY(SaveModelFile("b.fmd"));
+    ResetModel();
+    document.format_version = 1;
+    QFile notes(project_->filePath("notes.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    QVERIFY(QDir(project_->path()).mkdir("folder.fmd"));
+  }
+
+  void cleanup() {
+    CloseEditorWindow();
+    project_.reset();
+  }
+
+  void openListsTheModelFilesAndLoadsTheChosenOne() {
+    WhenDialogShown([] {
+      QCOMPARE(QtActiveDialog()->windowTitle(), QString("KVN Model Editor"));
+      QCOMPARE(ListedNames(kIdOpenFileList), QStringList({"a.fmd", "b.fmd"}));
+      PickName(kIdOpenFileList, "b.fmd");
+      Press(kIdOk);
+    });
+    Command(kCommandOpen)->trigger();
+    QCOMPARE(QtCurrentMainWindow()->windowTitle(), QString("KVN Model Editor - b.fmd"));
+    QCOMPARE(flight_model.airframe_weight, 23456);
+    QCOMPARE(document.format_version, 2);
+    QCOMPARE(document.dirty, 0);
+  }
+
+  void openCancelledKeepsTheDocument() {
+    document.dirty = 1;
+    AnswerPrompt(QMessageBox::No, [] {
+      WhenDialogShown([] {
+        PickName(kIdOpenFileList, "b.fmd");
+        Press(kIdCancel);
+      });
+    });
+    Command(kCommandOpen)->trigger();
+    QCOMPARE(QtCurrentMainWindow()->windowTitle(), QString("KVN Model Editor"));
+    QCOMPARE(flight_model.airframe_weight, kModelDefaults.airframe_weight);
+    QCOMPARE(document.dirty, 1);
+  }
+
+  // OK with nothing selected confirms the pattern, whose load fails with the warning.
+  void openWithNothingSelectedWarnsAboutThePattern() {
+    QString warning;
+    WhenDialogShown([&warning] {
+      Press(kIdOk);
+      CloseNextWarning(&warning);
+    });
+    Command(kCommandOpen)->trigger();
+    QCOMPARE(warning, QString("Could not read model file '%1*.fmd'").arg(document.project_dir));
+    QCOMPARE(QtCurrentMainWindow()->windowTitle(), QString("KVN Model Editor"));
+  }
+
+  void saveAsTypedNameWithTheNewFormat() {
+    document.dirty = 1;
+    WhenDialogShown([] {
+      QCOMPARE(QtActiveDialog()->windowTitle(), QString("Save File As"));
+      QCOMPARE(DialogControl<QLineEdit>(kIdNameBox)->text(), QString("*.fmd"));
+      QVERIFY(!DialogControl<QCheckBox>(kIdNewModelFile)->isChecked());
+      QCOMPARE(ListedNames(kIdSaveFileList), QStringList({"a.fmd", "b.fmd"}));
+      TypeName("plane");
+      DialogControl<QCheckBox>(kIdNewModelFile)->click();
+      Press(kIdOk);
+    });
+    Command(kCommandSaveAs)->trigger();
+    QVERIFY(QFile::exists(project_->filePath("plane.fmd")));
+    QCOMPARE(QtCurrentMainWindow()->windowTitle(), QString("KVN Model Editor - plane.fmd"));
+    QCOMPARE(document.dirty, 0);
+    document.format_version = 1;
+    QVERIFY(LoadModelFile("plane.fmd"));
+    QCOMPARE(document.format_version, 2);
+  }
+
+  void saveAsPickedNameThenCancelChangesNothing() {
+    CopyPath(document.current_path, "b.fmd");
+    WhenDialogShown([] {
+      QCOMPARE(DialogControl<QLineEdit>(kIdNameBox)->text(), QString("b.fmd"));
+      PickName(kIdSaveFileList, "a.fmd");
+      QCOMPARE(DialogControl<QLineEdit>(kIdNameBox)->text(), QString("a.fmd"));
+      DialogControl<QCheckBox>(kIdNewModelFile)->click();
+      Press(kIdCancel);
+    });
+    Command(kCommandSaveAs)->trigger();
+    QCOMPARE(document.format_version, 1);
+    QCOMPARE(QString(document.current_path), QString("b.fmd"));
+  }
+
+  // Yes at the prompt runs Save As: completed, the window goes; cancelled, it stays.
+  void closeAnsweredYesSavesThroughSaveAs() {
+    document.dirty = 1;
+    AnswerPrompt(QMessageBox::Yes, [] { WhenDialogShown([] { Press(kIdCancel); }); });
+    QtCurrentMainWindow()->close();
+    QVERIFY(QtCurrentMainWindow() && QtCurrentMainWindow()->isVisible());
+    QCOMPARE(document.dirty, 1);
+
+    AnswerPrompt(QMessageBox::Yes, [] {
+      WhenDialogShown([] {
+        TypeName("kept");
+        Press(kIdOk);
+      });
+    });
+    QtCurrentMainWindow()->close();
+    QVERIFY(QFile::exists(project_->filePath("kept.fmd")));
+    QVERIFY(!QtCurrentMainWindow());
+  }
+
+ private:
+  std::unique_ptr<QTemporaryDir> project_;
+};
+
+QTEST_MAIN(FileDialogsTest)
+#include "file_dialogs_test.moc"

@@ -1,0 +1,311 @@
+// The real main window, offscreen: its place and look, the menu built from "MENU_1", the
+// paint that a size change makes before it returns, and the document prompts behind close and
+// Exit.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include "app/document_life.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_surface.h"
+#include "resources/shell_resources.h"
+#include "tests/qt/dialog_script.h"
+#include "tests/qt/editor_window.h"
+#include "view/drag_state.h"
+#include "view/outline.h"
+
+namespace {
+
+// The menu as text: one line per entry, indented by depth, with its command and check mark.
+void DumpMenu(const QList<QAction*>& actions, int depth, QString* out) {
+  for (QAction* action : actions) {
+    *out += QString(depth * 2, ' ');
+    if (action->isSeparator()) {
+      *out += "-\n";
+    } else if (action->menu()) {
+      *out += action->text() + "\n";
+      DumpMenu(action->menu()->actions(), depth + 1, out);
+    } else {
+      *out += QString("%1 %2%3\n")
+                  .arg(action->text())
+                  .arg(action->data().toInt())
+                  .arg(action->isChecked() ? " checked" : "");
+    }
+  }
+}
+
+// Counts the paints of a widget as they happen, and keeps the pixels of the last one.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  int last_pixels = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    ++paints;
+    last_pixels = 0;
+    for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
+      last_pixels += r.width() * r.height();
+    }
+    return false;
+  }
+};
+
+QPoint OnScreen(int point) {
+  return QPoint(ModelToScreenX(outline[point].x), ModelToScreenY(outline[point].y));
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(PlatformRegisterWindowClass(kWindowClassName));
+    QCOMPARE(QCoreApplication::applicationName(), QString("Korvane Model Editor"));
+    QCOMPARE(qgetenv("RESOURCE_NAME"), QByteArray("Korvane Model Editor"));
+    QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+  }
+
+  void init() { QVERIFY(OpenEditorWindow()); }
+  void cleanup() { CloseEditorWindow(); }
+
+  void windowIsCentredWithTheEditorsLook() {
+    QtMainWindow* window = QtCurrentMainWindow();
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const WindowPosition at = MainWindowPosition(screen.width(), screen.height());
+    QCOMPARE(window->frameGeometry(), QRect(at.x, at.y, 480, 600));
+    QCOMPARE(window->windowTitle(), QString("KVN Model Editor"));
+    QCOMPARE(window->drawing_area()->cursor().shape(), Qt::CrossCursor);
+    QCOMPARE(window->centralWidget(), static_cast<QWidget*>(window->drawing_area()));
+    QVERIFY(window->drawing_area()->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(window->drawing_area()->testAttribute(Qt::WA_NoSystemBackground));
+    // The client area is what is left inside the frame below the menu bar.
+    QCOMPARE(window->drawing_area()->width(), window->width());
+    QCOMPARE(window->drawing_area()->height(), window->height() - window->menuBar()->height());
+  }
+
+  // What is on the screen is the renderer's picture of the default aircraft, nothing else.
+  void clientAreaShowsTheRenderedView() {
+    QtDrawingArea* area = QtCurrentMainWindow()->drawing_area();
+    const QImage shown = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, RenderClientArea(area->width(), area->height()));
+  }
+
+  void noMinimumSize() {
+    QtMainWindow* window = QtCurrentMainWindow();
+    window->resize(60, 40);
+    QTRY_COMPARE(window->size(), QSize(60, 40));
+    QTRY_COMPARE(view_state.panel_right, window->drawing_area()->width() - 6);
+  }
+
+  void menuIsBuiltFromTheTemplate() {
+    QString menu;
+    DumpMenu(QtCurrentMainWindow()->menuBar()->actions(), 0, &menu);
+    QCOMPARE(menu, QString("&File\n"
+                           "  &New 1005\n"
+                           "  &Open 1001\n"
+                           "  &Save 1002\n"
+                           "  Save &As 1006\n"
+                           "  -\n"
+                           "  A&bout 1004\n"
+                           "  E&xit 1003\n"
+                           "&Edit\n"
+                           "  &Properties 1011\n"
+                           "  &Engine 1012\n"
+                           "&Display\n"
+                           "  &Grid 1016 checked\n"
+                           "  &Vertex 1015 checked\n"
+                           "  &Filled 1014 checked\n"
+                           "  -\n"
+                           "  &Units\n"
+                           "    Fee&t 1022\n"
+                           "    Met&res 1023 checked\n"
+                           "  &Zoom\n"
+                           "     50% 1017\n"
+                           "     75% 1018\n"
+                           "    100% 1019 checked\n"
+                           "    150% 1020\n"
+                           "    200% 1021\n"
+                           "&Help 999\n"));
+  }
+
+  void checkMarksChangeOnlyAsTheCommandsSay() {
+    Command(kCommandMetres)->trigger();  // already checked: stays checked
+    QVERIFY(Command(kCommandMetres)->isChecked());
+    QCOMPARE(display_options.metric_units, 1);
+    Command(kCommandFeet)->trigger();
+    QVERIFY(Command(kCommandFeet)->isChecked());
+    QVERIFY(!Command(kCommandMetres)->isChecked());
+    QCOMPARE(display_options.metric_units, 0);
+
+    Command(kCommandGrid)->trigger();
+    QVERIFY(!Command(kCommandGrid)->isChecked());
+    QCOMPARE(display_options.show_grid, 0);
+    Command(kCommandGrid)->trigger();
+    QVERIFY(Command(kCommandGrid)->isChecked());
+
+    Command(kCommandZoom200)->trigger();
+    QCOMPARE(view_state.zoom, 2.0f);
+    for (int command = kCommandZoom50; command <= kCommandZoom200; ++command) {
+      QCOMPARE(Command(command)->isChecked(), command == kCommandZoom200);
+    }
+    Command(kCommandNew)->trigger();
+    QCOMPARE(view_state.zoom, 1.0f);
+    for (int command = kCommandZoom50; command <= kCommandZoom200; ++command) {
+      QCOMPARE(Command(command)->isChecked(), command == kCommandZoom100);
+    }
+    QVERIFY(Command(kCommandFeet)->isChecked());  // New leaves the units alone
+
+    // An item whose command leaves its mark alone keeps it when chosen.
+    PlatformCheckMenuItem(kCommandHelp, 1);
+    Command(kCommandHelp)->trigger();
+    QVERIFY(Command(kCommandHelp)->isChecked());
+  }
+
+  void sizeChangePaintsBeforeItReturns() {
+    QtDrawingArea* area = QtCurrentMainWindow()->drawing_area();
+    PaintCounter counter;
+    area->installEventFilter(&counter);
+    area->resize(300, 200);
+    QVERIFY(counter.paints >= 1);
+    QCOMPARE(area->backing_image().size(), QSize(300, 200));
+    QCOMPARE(view_state.panel_right, 294);
+    QCOMPARE(view_state.status_bottom, 194);
+    area->removeEventFilter(&counter);
+  }
+
+  // A drag moves the point; while it moves only the marker's and the live text's areas are
+  // put on the screen, and the release repaints everything.
+  void dragMovesAPointShowingOnlyWhatChanged() {
+    QtDrawingArea* area = QtCurrentMainWindow()->drawing_area();
+    const QPoint start = OnScreen(7);
+    PaintCounter counter;
+    area->installEventFilter(&counter);
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, start);
+    QCOMPARE(drag_state.selected_point, 7);
+    QTest::qWait(int(kDragDelayMs) + 20);
+    QTest::mouseMove(area, start + QPoint(0, 10));
+    QVERIFY(counter.paints >= 1);
+    const int all_pixels = area->width() * area->height();
+    QVERIFY(counter.last_pixels > 0 && counter.last_pixels < all_pixels / 20);
+    QCOMPARE(document.dirty, 1);
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 10));
+    QCOMPARE(counter.last_pixels, all_pixels);
+    QCOMPARE(drag_state.drag_active, 0);
+    area->removeEventFilter(&counter);
+    const QImage shown = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, RenderClientArea(area->width(), area->height()));
+  }
+
+  // A real double-click arrives as press, release, double-click, release; the Aircraft
+  // Properties dialog opens at the second release.
+  void leftDoubleClickOpensThePropertiesDialog() {
+    QtDrawingArea* area = QtCurrentMainWindow()->drawing_area();
+    const QPoint at = OnScreen(0);
+    QString caption;
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(area, Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(!QtActiveDialog());
+    WhenDialogShown([&caption] {
+      caption = QtActiveDialog()->windowTitle();
+      DialogControl<QPushButton>(kIdCancel)->click();
+    });
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(caption, QString("Aircraft Properties"));
+    QCOMPARE(drag_state.pending_properties, 0);
+  }
+
+  void closeAsksAboutChanges() {
+    document.dirty = 1;
+    AnswerPrompt(QMessageBox::Cancel);
+    QtCurrentMainWindow()->close();
+    QVERIFY(QtCurrentMainWindow());
+    QVERIFY(QtCurrentMainWindow()->isVisible());
+
+    AnswerPrompt(QMessageBox::No);
+    QtCurrentMainWindow()->close();
+    QVERIFY(!QtCurrentMainWindow());  // destroyed; the loop was told to end
+  }
+
+  void closeWithoutChangesDoesNotAsk() {
+    QPointer<QtMainWindow> window = QtCurrentMainWindow();
+    window->close();
+    QVERIFY(!QtCurrentMainWindow());
+    QVERIFY(window.isNull() || !window->isVisible());
+  }
+
+  // Exit ends the message loop with 0 and leaves the window in place; Cancel keeps it going.
+  void exitQuitsTheLoopWithoutDestroyingTheWindow() {
+    QTimer::singleShot(0, [] { Command(kCommandExit)->trigger(); });
+    QTimer::singleShot(2000, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(QtCurrentMainWindow() && QtCurrentMainWindow()->isVisible());
+
+    document.dirty = 1;
+    AnswerPrompt(QMessageBox::Cancel);
+    QTimer::singleShot(0, [] { Command(kCommandExit)->trigger(); });
+    QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QCoreApplication::exec(), 7);
+  }
+
+  void helpShowsTheModelIndex() {
+    Command(kCommandHelp)->trigger();
+    auto* help = QtCurrentMainWindow()->findChild<QWidget*>("kvn_help_window");
+    QVERIFY(help && help->isVisible());
+    QVERIFY(help->windowTitle().contains("Model Index"));
+    auto* text = help->findChild<QPlainTextEdit*>("kvn_help_text");
+    QVERIFY(text->toPlainText().contains("Save current changes?"));
+    QVERIFY(!QApplication::activeModalWidget());  // the editor goes on meanwhile
+    help->close();
+  }
+
+  // The warning has no owner: the main window stays enabled and nothing is modal.
+  void warningLeavesTheMainWindowWorking() {
+    bool checked = false;
+    QTimer::singleShot(0, [&checked] {
+      QMessageBox* box = ShownWarning();
+      QVERIFY(box);
+      QCOMPARE(box->windowTitle(), QString("KVN Model Editor: Warning"));
+      QCOMPARE(box->text(), QString("Could not read model file 'x.fmd'"));
+      QVERIFY(!box->parentWidget());
+      QVERIFY(!QApplication::activeModalWidget());
+      QVERIFY(QtCurrentMainWindow()->isEnabled());
+      checked = true;
+      box->button(QMessageBox::Ok)->click();
+    });
+    ShowWarning("Could not read model file 'x.fmd'");
+    QVERIFY(checked);
+  }
+
+  // Only OK closes the About box; Escape and the close button do not.
+  void aboutShowsItsLinesUntilOk() {
+    bool checked = false;
+    WhenDialogShown([&checked] {
+      QDialog* about = QtActiveDialog();
+      QVERIFY(about);
+      QCOMPARE(about->windowTitle(), QString("KVN Model Editor"));
+      QStringList lines;
+      for (QLabel* label : about->findChildren<QLabel*>()) {
+        QVERIFY(label->alignment() & Qt::AlignHCenter);
+        lines << label->text();
+      }
+      QCOMPARE(lines, QStringList({"KVN Flight Model Editor", "Version 1.21"}));
+      QTest::keyClick(about, Qt::Key_Escape);
+      about->close();
+      QVERIFY(QtActiveDialog() == about && about->isVisible());
+      checked = true;
+      DialogControl<QPushButton>(kIdOk)->click();
+    });
+    Command(kCommandAbout)->trigger();
+    QVERIFY(checked);
+    QVERIFY(!QtActiveDialog());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
