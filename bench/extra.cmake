@@ -8,3 +8,23 @@ if(TARGET fmdtool)
   target_compile_definitions(bench_fmdtool_check PRIVATE KVN_FMDTOOL="$<TARGET_FILE:fmdtool>")
   add_dependencies(bench_fmdtool_check fmdtool)
 endif()
+
+# The start-up benchmark runs two programs of its own: the editor quitting after its first
+# complete paint, and a bare Qt window with a menu bar to compare it with.
+set(KVN_BENCH_DIR ${CMAKE_CURRENT_LIST_DIR})
+add_library(kvn_startup_probe OBJECT ${KVN_BENCH_DIR}/startup_probe.cpp)
+target_link_libraries(kvn_startup_probe PUBLIC Qt6::Core Qt6::Widgets)
+
+add_executable(bench_editor_first_paint ${KVN_BENCH_DIR}/editor_first_paint.cpp)
+target_link_libraries(bench_editor_first_paint PRIVATE kvn_startup_probe kvn_qt kvn_core)
+
+add_executable(bench_bare_qt_window ${KVN_BENCH_DIR}/bare_qt_window.cpp)
+target_link_libraries(bench_bare_qt_window PRIVATE kvn_startup_probe Qt6::Widgets)
+set_target_properties(bench_bare_qt_window PROPERTIES AUTOMOC ON)
+
+if(TARGET bench_qt_startup)
+  add_dependencies(bench_qt_startup bench_editor_first_paint bench_bare_qt_window)
+  target_compile_definitions(bench_qt_startup PRIVATE
+    KVN_EDITOR_PROBE="$<TARGET_FILE:bench_editor_first_paint>"
+    KVN_BARE_WINDOW="$<TARGET_FILE:bench_bare_qt_window>")
+endif()

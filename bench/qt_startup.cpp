@@ -1,0 +1,199 @@
+// The editor's start to its first complete paint, and its peak memory, beside a bare Qt 6
+// window with a menu bar, offscreen and under Xvfb. Each iteration starts the program afresh;
+// the time runs from the spawn to the end of the client area's first paint (the program
+// prints the clock then, and quits), the peak resident set comes from wait4.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+  bool ok = false;
+  double seconds = 0;
+  double peak_megabytes = 0;
+};
+
+long long MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// The environment with the variables given replacing their namesakes.
+std::vector<std::string> Environment(const std::map<std::string, std::string>& overrides) {
+  std::vector<std::string> result;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string text = *entry;
+    if (!overrides.count(text.substr(0, text.find('=')))) result.push_back(text);
+  }
+  for (const auto& [name, value] : overrides) result.push_back(name + "=" + value);
+  return result;
+}
+
+std::string ReadAll(int fd) {
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
+  return text;
+}
+
+Run RunOnce(const char* program, const std::vector<std::string>& environment) {
+  std::vector<char*> envp;
+  for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+  envp.push_back(nullptr);
+  char* argv[] = {const_cast<char*>(program), nullptr};
+  int out[2];
+  if (pipe(out) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  // Qt's notes on stderr would only clutter the table.
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const long long start = MonotonicNanoseconds();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  const std::string printed = spawned == 0 ? ReadAll(out[0]) : "";
+  close(out[0]);
+  int status = 0;
+  rusage usage{};
+  if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid) return {};
+  Run run;
+  const long long painted = std::atoll(printed.c_str());
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && painted > start;
+  run.seconds = double(painted - start) / 1e9;
+  run.peak_megabytes = double(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes
+  return run;
+}
+
+// One Xvfb for the whole run, started when first needed and stopped at exit.
+class VirtualDisplay {
+ public:
+  ~VirtualDisplay() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  // The DISPLAY value, or empty when Xvfb could not be started.
+  const std::string& Name() {
+    if (!tried_) Start();
+    return name_;
+  }
+
+ private:
+  void Start() {
+    tried_ = true;
+    const int number = 90 + int(getpid() % 100);
+    const std::string display = ":" + std::to_string(number);
+    char xvfb[] = "Xvfb";
+    char screen[] = "-screen", zero[] = "0", size[] = "1024x768x24";
+    char nolisten[] = "-nolisten", tcp[] = "tcp";
+    char* argv[] = {xvfb,   const_cast<char*>(display.c_str()), screen, zero, size, nolisten, tcp,
+                    nullptr};
+    if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, argv, environ) != 0) return;
+    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    struct stat info {};
+    for (int i = 0; i < 100 && stat(socket.c_str(), &info) != 0; ++i) usleep(50000);
+    if (stat(socket.c_str(), &info) == 0) name_ = display;
+  }
+
+  bool tried_ = false;
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+VirtualDisplay virtual_display;
+
+struct Totals {
+  double seconds = 0;
+  double peak_megabytes = 0;
+  int runs = 0;
+};
+std::map<std::string, Totals> totals;  // by program and platform
+
+void BM_StartToFirstPaint(benchmark::State& state, const char* program, const char* label,
+                          const char* platform) {
+  std::map<std::string, std::string> overrides = {{"QT_QPA_PLATFORM", platform}};
+  if (std::string(platform) == "xcb") {
+    if (virtual_display.Name().empty()) {
+      state.SkipWithError("Xvfb could not be started (Debian package xvfb)");
+      return;
+    }
+    overrides["DISPLAY"] = virtual_display.Name();
+  }
+  const std::vector<std::string> environment = Environment(overrides);
+  Totals& total = totals[std::string(label) + " " + platform];
+  for (auto _ : state) {
+    const Run run = RunOnce(program, environment);
+    if (!run.ok) {
+      state.SkipWithError("the program did not paint and end with exit code 0");
+      return;
+    }
+    state.SetIterationTime(run.seconds);
+    total.seconds += run.seconds;
+    total.peak_megabytes += run.peak_megabytes;
+    ++total.runs;
+  }
+  state.counters["peak_MB"] = total.runs ? total.peak_megabytes / total.runs : 0;
+}
+
+constexpr int kRuns = 20;
+
+BENCHMARK_CAPTURE(BM_StartToFirstPaint, editor_offscreen, KVN_EDITOR_PROBE, "editor", "offscreen")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kRuns);
+BENCHMARK_CAPTURE(BM_StartToFirstPaint, bare_window_offscreen, KVN_BARE_WINDOW, "bare", "offscreen")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kRuns);
+BENCHMARK_CAPTURE(BM_StartToFirstPaint, editor_xvfb, KVN_EDITOR_PROBE, "editor", "xcb")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kRuns);
+BENCHMARK_CAPTURE(BM_StartToFirstPaint, bare_window_xvfb, KVN_BARE_WINDOW, "bare", "xcb")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kRuns);
+
+void PrintRatios() {
+  for (const char* platform : {"offscreen", "xcb"}) {
+    const Totals& editor = totals["editor " + std::string(platform)];
+    const Totals& bare = totals["bare " + std::string(platform)];
+    if (!editor.runs || !bare.runs) continue;
+    std::printf(
+        "editor / bare window, %s: start to first paint %.2f, peak memory %.2f "
+        "(target 1.2 or less)\n",
+        platform, (editor.seconds / editor.runs) / (bare.seconds / bare.runs),
+        (editor.peak_megabytes / editor.runs) / (bare.peak_megabytes / bare.runs));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::fflush(stdout);
+  PrintRatios();
+  return 0;
+}
