@@ -1,7 +1,7 @@
 // The editor's start to its first complete paint, and its peak memory, beside a bare Qt 6
-// window with a menu bar, offscreen and under Xvfb. Each iteration starts the program afresh;
-// the time runs from the spawn to the end of the client area's first paint (the program
-// prints the clock then, and quits), the peak resident set comes from wait4.
+// window with a menu bar, offscreen and under Xvfb. Each run starts the program afresh; the
+// time runs from the spawn to the end of the client area's first paint (the program prints
+// the clock then, and quits), the peak resident set comes from wait4.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -122,15 +122,21 @@ class VirtualDisplay {
 
 VirtualDisplay virtual_display;
 
-struct Totals {
-  double seconds = 0;
-  double peak_megabytes = 0;
-  int runs = 0;
-};
-std::map<std::string, Totals> totals;  // by program and platform
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
-void BM_StartToFirstPaint(benchmark::State& state, const char* program, const char* label,
-                          const char* platform) {
+struct Series {
+  std::vector<double> milliseconds;
+  std::vector<double> peak_megabytes;
+};
+
+// One iteration starts the editor and the bare window, in turn, so that both see the same
+// load on the machine; the iteration's time is the editor's. The counters give the medians
+// and the editor's ratios to the bare window (the target is 1.2 or less for both).
+void BM_EditorBesideBareWindow(benchmark::State& state, const char* platform) {
   std::map<std::string, std::string> overrides = {{"QT_QPA_PLATFORM", platform}};
   if (std::string(platform) == "xcb") {
     if (virtual_display.Name().empty()) {
@@ -140,60 +146,39 @@ void BM_StartToFirstPaint(benchmark::State& state, const char* program, const ch
     overrides["DISPLAY"] = virtual_display.Name();
   }
   const std::vector<std::string> environment = Environment(overrides);
-  Totals& total = totals[std::string(label) + " " + platform];
+  Series editor, bare;
   for (auto _ : state) {
-    const Run run = RunOnce(program, environment);
-    if (!run.ok) {
-      state.SkipWithError("the program did not paint and end with exit code 0");
+    const Run editor_run = RunOnce(KVN_EDITOR_PROBE, environment);
+    const Run bare_run = RunOnce(KVN_BARE_WINDOW, environment);
+    if (!editor_run.ok || !bare_run.ok) {
+      state.SkipWithError("a program did not paint and end with exit code 0");
       return;
     }
-    state.SetIterationTime(run.seconds);
-    total.seconds += run.seconds;
-    total.peak_megabytes += run.peak_megabytes;
-    ++total.runs;
+    state.SetIterationTime(editor_run.seconds);
+    for (auto [run, series] : {std::pair{editor_run, &editor}, std::pair{bare_run, &bare}}) {
+      series->milliseconds.push_back(run.seconds * 1000);
+      series->peak_megabytes.push_back(run.peak_megabytes);
+    }
   }
-  state.counters["peak_MB"] = total.runs ? total.peak_megabytes / total.runs : 0;
+  state.counters["editor_ms"] = Median(editor.milliseconds);
+  state.counters["bare_ms"] = Median(bare.milliseconds);
+  state.counters["time_ratio"] = Median(editor.milliseconds) / Median(bare.milliseconds);
+  state.counters["editor_MB"] = Median(editor.peak_megabytes);
+  state.counters["bare_MB"] = Median(bare.peak_megabytes);
+  state.counters["peak_ratio"] = Median(editor.peak_megabytes) / Median(bare.peak_megabytes);
 }
 
-constexpr int kRuns = 20;
+constexpr int kRuns = 30;
 
-BENCHMARK_CAPTURE(BM_StartToFirstPaint, editor_offscreen, KVN_EDITOR_PROBE, "editor", "offscreen")
+BENCHMARK_CAPTURE(BM_EditorBesideBareWindow, offscreen, "offscreen")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kRuns);
-BENCHMARK_CAPTURE(BM_StartToFirstPaint, bare_window_offscreen, KVN_BARE_WINDOW, "bare", "offscreen")
+BENCHMARK_CAPTURE(BM_EditorBesideBareWindow, xvfb, "xcb")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kRuns);
-BENCHMARK_CAPTURE(BM_StartToFirstPaint, editor_xvfb, KVN_EDITOR_PROBE, "editor", "xcb")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(kRuns);
-BENCHMARK_CAPTURE(BM_StartToFirstPaint, bare_window_xvfb, KVN_BARE_WINDOW, "bare", "xcb")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(kRuns);
-
-void PrintRatios() {
-  for (const char* platform : {"offscreen", "xcb"}) {
-    const Totals& editor = totals["editor " + std::string(platform)];
-    const Totals& bare = totals["bare " + std::string(platform)];
-    if (!editor.runs || !bare.runs) continue;
-    std::printf(
-        "editor / bare window, %s: start to first paint %.2f, peak memory %.2f "
-        "(target 1.2 or less)\n",
-        platform, (editor.seconds / editor.runs) / (bare.seconds / bare.runs),
-        (editor.peak_megabytes / editor.runs) / (bare.peak_megabytes / bare.runs));
-  }
-}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::fflush(stdout);
-  PrintRatios();
-  return 0;
-}
+BENCHMARK_MAIN();
