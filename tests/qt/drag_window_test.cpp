@@ -128,6 +128,20 @@ class DragWindowTest : public QObject {
     QCOMPARE(document.dirty, 0);
   }
 
+  // Moves with only the right button held drag nothing; the press still selects.
+  void theRightButtonSelectsButDoesNotDrag() {
+    const OutlinePoint tip = outline[8];
+    QTest::mousePress(area_, Qt::RightButton, {}, ScreenOf(8));
+    QTest::qWait(int(kDragDelayMs) + 20);
+    QTest::mouseMove(area_, ScreenOf(8) + QPoint(30, 30));
+    QTest::mouseRelease(area_, Qt::RightButton, {}, ScreenOf(8) + QPoint(30, 30));
+    QCOMPARE(drag_state.selected_point, 8);
+    QCOMPARE(outline[8].x, tip.x);
+    QCOMPARE(outline[8].y, tip.y);
+    QCOMPARE(document.dirty, 0);
+    QCOMPARE(drag_state.drag_active, 0);
+  }
+
   // A real double-click arrives as press, release, double-click, release: the dialog opens at
   // the second release. (QTest::mouseDClick alone sends only the double-click.)
   void doubleClicksOpenTheirDialogs() {
