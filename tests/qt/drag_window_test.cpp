@@ -116,25 +116,22 @@ class DragWindowTest : public QObject {
     QCOMPARE(outline[15].y, 100);  // the fin tip stays between y 100 and 286
   }
 
-  // A move too soon after the press leaves the point; the release still repaints.
-  void aQuickClickOnlySelects() {
-    const OutlinePoint tip = outline[8];
-    QTest::mousePress(area_, Qt::LeftButton, {}, ScreenOf(8));
-    QTest::mouseMove(area_, ScreenOf(8) + QPoint(30, 30));
-    QTest::mouseRelease(area_, Qt::LeftButton, {}, ScreenOf(8) + QPoint(30, 30));
-    QCOMPARE(drag_state.selected_point, 8);
-    QCOMPARE(outline[8].x, tip.x);
-    QCOMPARE(outline[8].y, tip.y);
-    QCOMPARE(document.dirty, 0);
+  // A move too soon after a left press, or any move with only the right button held, leaves
+  // the point where it was; the press still selects and the release ends the drag.
+  void pressesThatOnlySelect_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("wait");
+    QTest::newRow("left, moved at once") << Qt::LeftButton << 0;
+    QTest::newRow("right, moved later") << Qt::RightButton << int(kDragDelayMs) + 20;
   }
-
-  // Moves with only the right button held drag nothing; the press still selects.
-  void theRightButtonSelectsButDoesNotDrag() {
+  void pressesThatOnlySelect() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, wait);
     const OutlinePoint tip = outline[8];
-    QTest::mousePress(area_, Qt::RightButton, {}, ScreenOf(8));
-    QTest::qWait(int(kDragDelayMs) + 20);
+    QTest::mousePress(area_, button, {}, ScreenOf(8));
+    if (wait > 0) QTest::qWait(wait);
     QTest::mouseMove(area_, ScreenOf(8) + QPoint(30, 30));
-    QTest::mouseRelease(area_, Qt::RightButton, {}, ScreenOf(8) + QPoint(30, 30));
+    QTest::mouseRelease(area_, button, {}, ScreenOf(8) + QPoint(30, 30));
     QCOMPARE(drag_state.selected_point, 8);
     QCOMPARE(outline[8].x, tip.x);
     QCOMPARE(outline[8].y, tip.y);
