@@ -75,7 +75,9 @@ void QtDrawingArea::resizeEvent(QResizeEvent*) {
 void QtDrawingArea::paintEvent(QPaintEvent* event) {
   if (image_stale_) RenderImage();
   QPainter painter(this);
-  painter.drawImage(event->rect(), image_, event->rect());
+  // Rectangle by rectangle: a drag shows the marker and the live text, two small areas whose
+  // bounding box can cover most of a large window.
+  for (const QRect& area : event->region()) painter.drawImage(area, image_, area);
 }
 
 void QtDrawingArea::SendButton(QMouseEvent* event, WindowMessage left, WindowMessage right) {
