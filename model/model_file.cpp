@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "app/document.h"
-#include "model/file_access.h"
+#include "platform/posix/file_access.h"
 #include "view/view_state.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "model/file_access.h"
+#include "platform/posix/file_access.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

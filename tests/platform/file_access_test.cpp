@@ -1,6 +1,6 @@
 // Saving loses nothing: a save that cannot be completed leaves the file on the disk as it was,
 // reports 0 and leaves no stray file behind.
-#include "model/file_access.h"
+#include "platform/posix/file_access.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
