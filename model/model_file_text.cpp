@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "model/decimal_text.h"
 #include "model/model_tokens.h"
 #include "model/numeric.h"
 
@@ -174,14 +175,9 @@ void AppendInt(TextWriter& out, int32_t value) {
   Append(out, digits, size_t(result.ptr - digits));
 }
 
-// "%3.2f" of the value promoted to double, in the "C" locale whatever the program's: exactly two
-// decimals, rounded as printf rounds. Every such text has at least three characters ("0.00",
-// "nan"), so the width never pads.
 void AppendFloat(TextWriter& out, float value) {
-  char digits[64];
-  const auto result =
-      std::to_chars(digits, digits + sizeof digits, double{value}, std::chars_format::fixed, 2);
-  Append(out, digits, size_t(result.ptr - digits));
+  char digits[kFixed2TextSize];
+  Append(out, digits, size_t(FormatFixed2(digits, sizeof digits, value)));
 }
 
 void EndLine(TextWriter& out) {

@@ -1,10 +1,10 @@
 #include "view/point_text.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/decimal_text.h"
 #include "model/numeric.h"
 #include "view/view_state.h"
 
@@ -13,13 +13,11 @@ namespace {
 constexpr int kNumberTextSize = 48;  // the widest float with two decimals, and a terminator
 constexpr double kInchesPerMetre = 39.37;
 
-// A value as "%5.2f" writes it in the "C" locale. std::to_chars always writes '.', whatever
-// numeric locale the C library follows (it follows the user's once the GUI has started).
+// A value as "%5.2f" writes it in the "C" locale, whatever numeric locale the C library follows
+// (it follows the user's once the GUI has started).
 void FormatMetres(char* out, float value) {
-  char digits[kNumberTextSize];
-  const std::to_chars_result r =
-      std::to_chars(digits, digits + sizeof digits - 1, double(value), std::chars_format::fixed, 2);
-  *r.ptr = '\0';
+  char digits[kFixed2TextSize];
+  FormatFixed2(digits, sizeof digits, value);
   std::snprintf(out, kNumberTextSize, "%5s", digits);
 }
 
