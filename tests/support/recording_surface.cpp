@@ -8,7 +8,8 @@ RecordingSurface* Self(void* impl) {
 
 SurfaceCall& Record(void* impl, SurfaceCallKind kind) {
   RecordingSurface* s = Self(impl);
-  SurfaceCall call{kind};
+  SurfaceCall call;
+  call.kind = kind;
   call.colour = s->pen;
   call.brush = s->brush;
   call.mix = s->mix;

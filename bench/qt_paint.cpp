@@ -1,0 +1,54 @@
+// A full paint of the default model on the Qt surface, beside its floor: one QImage::fill of an
+// image of the same size, the least any paint of the whole client area must do.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include "model/flight_model.h"
+#include "platform/qt/qt_surface.h"
+#include "view/renderer.h"
+#include "view/view_state.h"
+
+namespace {
+
+void ClientSizes(benchmark::internal::Benchmark* b) {
+  b->Args({464, 496})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+}
+
+void BM_FillFloor(benchmark::State& state) {
+  QImage image(int(state.range(0)), int(state.range(1)), QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(0xFFC0C0C0u);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FillFloor)->Apply(ClientSizes);
+
+// As the window paints: a surface over its backing image for each paint.
+void BM_PaintView(benchmark::State& state) {
+  const int width = int(state.range(0));
+  const int height = int(state.range(1));
+  ResetModel();
+  CreateDrawingPalette();
+  UpdateLayout(width, height);
+  QImage image(width, height, QImage::Format_RGB32);
+  for (auto _ : state) {
+    QtSurface surface(image);
+    PaintView(surface.surface(), ClientRect{0, 0, width, height});
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PaintView)->Apply(ClientSizes);
+
+}  // namespace
+
+// Text needs a GUI application for its fonts; run with QT_QPA_PLATFORM=offscreen.
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

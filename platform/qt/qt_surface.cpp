@@ -1,0 +1,199 @@
+#include "platform/qt/qt_surface.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include "platform/qt/pixel_batch.h"
+#include "platform/qt/pixel_lines.h"
+#include "platform/qt/pixel_polygon.h"
+#include "platform/qt/text_cache.h"
+#include "view/renderer.h"
+#include "view/view_state.h"
+
+// Lines, polygons and fills are written straight into the image's pixels (QPainter does not
+// leave out a line's end pixel in every direction, and it takes microseconds per polygon);
+// the ellipse goes through QPainter, and texts are rendered by it once and then copied.
+namespace {
+
+struct SurfaceState {
+  explicit SurfaceState(QImage& image);
+  ~SurfaceState();
+
+  QImage& image;
+  QFont font;
+  PixelBatch batch;  // fills and straight lines not yet drawn
+  Colour pen = Rgb(0, 0, 0);
+  Colour brush = Rgb(255, 255, 255);
+  Colour text_colour = Rgb(0, 0, 0);
+  BackgroundMode background = BackgroundMode::kOpaque;
+  MixMode mix = MixMode::kCopy;
+  SurfacePoint position = {0, 0};
+};
+
+SurfaceState* Self(void* impl) {
+  return static_cast<SurfaceState*>(impl);
+}
+
+// Colour holds red in its low byte; an RGB32 pixel holds it in the third, under an opaque alpha.
+uint32_t PixelRgb(Colour c) {
+  return (ColourRed(c) << 16) | (ColourGreen(c) << 8) | ColourBlue(c);
+}
+uint32_t OpaquePixel(Colour c) {
+  return 0xFF000000u | PixelRgb(c);
+}
+QColor ToQColor(Colour c) {
+  return QColor(int(ColourRed(c)), int(ColourGreen(c)), int(ColourBlue(c)));
+}
+
+// Fetched for every call: should the image have been shared meanwhile, bits() gives it its
+// own pixels again, and they are the ones shown.
+PixelTarget Pixels(SurfaceState* s) {
+  if (s->image.isNull()) return {nullptr, 0, 0, 0};
+  return {reinterpret_cast<uint32_t*>(s->image.bits()), s->image.width(), s->image.height(),
+          s->image.bytesPerLine() / 4};
+}
+
+// Draws the fills and straight lines held back, before anything drawn in another way.
+PixelTarget FlushedPixels(SurfaceState* s) {
+  const PixelTarget target = Pixels(s);
+  FlushPixelBatch(&s->batch, target);
+  return target;
+}
+
+// A painter is opened for one figure or text and closed after it, so that two surfaces over
+// one image (a paint and the drag marker's) never hold the image at once. Opening one costs
+// under a microsecond. False when the image cannot be painted on (an empty image, as for a
+// minimised window).
+bool BeginPainter(SurfaceState* s, QPainter* painter) {
+  if (s->image.isNull() || !painter->begin(&s->image)) return false;
+  painter->setRenderHint(QPainter::Antialiasing, false);
+  return true;
+}
+
+void SelectPen(void* impl, Colour colour) {
+  Self(impl)->pen = colour;
+}
+void SelectBrush(void* impl, Colour colour) {
+  Self(impl)->brush = colour;
+}
+void MoveTo(void* impl, int32_t x, int32_t y) {
+  Self(impl)->position = {x, y};
+}
+
+// Horizontal and vertical lines wait in the batch; a sloped one is drawn at once.
+void LineTo(void* impl, int32_t x, int32_t y) {
+  SurfaceState* s = Self(impl);
+  const PixelMix mix = s->mix == MixMode::kXor ? PixelMix::kXor : PixelMix::kCopy;
+  const uint32_t value = mix == PixelMix::kXor ? PixelRgb(s->pen) : OpaquePixel(s->pen);
+  PixelRect straight;
+  if (StraightLineRect(s->position.x, s->position.y, x, y, &straight)) {
+    straight.value = value;
+    straight.mix = mix;
+    BatchPixelRect(&s->batch, Pixels(s), straight);
+  } else {
+    DrawPixelLine(FlushedPixels(s), s->position.x, s->position.y, x, y, value, mix);
+  }
+  s->position = {x, y};
+}
+
+// The interior with the brush, then every edge with the pen by the line rule: each edge leaves
+// out its end, which the next edge starts with, so the border is closed.
+void Polygon(void* impl, const SurfacePoint* points, int count) {
+  SurfaceState* s = Self(impl);
+  const PixelTarget target = FlushedPixels(s);
+  FillPixelPolygon(target, points, count, OpaquePixel(s->brush));
+  for (int i = 0; i < count; ++i) {
+    const SurfacePoint& a = points[i];
+    const SurfacePoint& b = points[(i + 1) % count];
+    DrawPixelLine(target, a.x, a.y, b.x, b.y, OpaquePixel(s->pen), PixelMix::kCopy);
+  }
+}
+
+// QPainter's ellipse in the box one pixel smaller covers columns left..right-1 and rows
+// top..bottom-1, the box with its right and bottom left out.
+void Ellipse(void* impl, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  SurfaceState* s = Self(impl);
+  FlushedPixels(s);
+  QPainter painter;
+  if (!BeginPainter(s, &painter)) return;
+  painter.setPen(QPen(ToQColor(s->pen), 0));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void FillRect(void* impl, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour colour) {
+  SurfaceState* s = Self(impl);
+  BatchPixelRect(&s->batch, Pixels(s),
+                 {left, top, right, bottom, OpaquePixel(colour), PixelMix::kCopy});
+}
+
+void SetTextColour(void* impl, Colour colour) {
+  Self(impl)->text_colour = colour;
+}
+void SetBackgroundMode(void* impl, BackgroundMode mode) {
+  Self(impl)->background = mode;
+}
+
+// The text's top-left corner at (x, y), in the surface's font; in opaque mode its cell (advance
+// width by font height) is white under it. Drawn from the text cache.
+void TextOut(void* impl, int32_t x, int32_t y, const char* text, int length) {
+  SurfaceState* s = Self(impl);
+  if (length <= 0 || s->image.isNull()) return;
+  const RenderedText& rendered =
+      FindRenderedText(s->font, QString::fromLatin1(text, length), s->text_colour,
+                       s->background == BackgroundMode::kOpaque);
+  DrawRenderedText(FlushedPixels(s), x, y, rendered);
+}
+
+void SetMixMode(void* impl, MixMode mode) {
+  Self(impl)->mix = mode;
+}
+
+const SurfaceOps kQtSurfaceOps = {SelectPen,         SelectBrush, MoveTo,    LineTo,
+                                  Polygon,           Ellipse,     FillRect,  SetTextColour,
+                                  SetBackgroundMode, TextOut,     SetMixMode};
+
+// The pixels are written as RGB32; an image in another format is converted first.
+QImage& AsRgb32(QImage& image) {
+  if (!image.isNull() && image.format() != QImage::Format_RGB32) {
+    image.convertTo(QImage::Format_RGB32);
+  }
+  return image;
+}
+
+SurfaceState::SurfaceState(QImage& target)
+    : image(AsRgb32(target)), font(QGuiApplication::font()) {}
+
+// The drawing is complete in the image once the surface is gone.
+SurfaceState::~SurfaceState() {
+  FlushedPixels(this);
+}
+
+}  // namespace
+
+struct QtSurface::State {
+  explicit State(QImage& image) : drawing(image) {}
+  SurfaceState drawing;
+};
+
+QtSurface::QtSurface(QImage& image)
+    : image_(image), state_(new State(image)), surface_{&kQtSurfaceOps, &state_->drawing} {}
+
+QtSurface::~QtSurface() {
+  delete state_;
+}
+
+QImage RenderClientArea(int width, int height) {
+  UpdateLayout(width, height);
+  // Pens here are plain colours, so building the palette again costs nothing and holds
+  // nothing; it makes the picture the same whether or not a window built it first.
+  CreateDrawingPalette();
+  QImage image(width > 0 ? width : 0, height > 0 ? height : 0, QImage::Format_RGB32);
+  {
+    QtSurface surface(image);
+    PaintView(surface.surface(), ClientRect{0, 0, width, height});
+  }
+  return image;
+}
