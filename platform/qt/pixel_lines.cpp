@@ -1,7 +1,6 @@
 #include "platform/qt/pixel_lines.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -119,19 +118,4 @@ void FillPixels(uint32_t* p, int64_t count, uint32_t value) {
     for (int i = 0; i < kBlock; ++i) p[i] = value;
   }
   for (int64_t i = 0; i < count; ++i) p[i] = value;
-}
-
-// The first row is filled and copied to the others.
-void FillPixelRect(const PixelTarget& target, int32_t left, int32_t top, int32_t right,
-                   int32_t bottom, uint32_t value) {
-  const int64_t l = std::max<int64_t>(left, 0);
-  const int64_t r = std::min<int64_t>(right, target.width);
-  const int64_t t = std::max<int64_t>(top, 0);
-  const int64_t b = std::min<int64_t>(bottom, target.height);
-  if (l >= r || t >= b) return;
-  uint32_t* const first_row = target.pixels + t * target.row_pitch + l;
-  FillPixels(first_row, r - l, value);
-  for (int64_t y = 1; y < b - t; ++y) {
-    std::memcpy(first_row + y * target.row_pitch, first_row, (r - l) * sizeof(uint32_t));
-  }
 }

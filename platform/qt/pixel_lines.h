@@ -23,7 +23,3 @@ void DrawPixelLine(const PixelTarget& target, int32_t x0, int32_t y0, int32_t x1
 
 // Sets count pixels from p on to value.
 void FillPixels(uint32_t* p, int64_t count, uint32_t value);
-
-// Fills columns left..right-1 of rows top..bottom-1 with value, clipped to the target.
-void FillPixelRect(const PixelTarget& target, int32_t left, int32_t top, int32_t right,
-                   int32_t bottom, uint32_t value);

@@ -82,13 +82,14 @@ void MoveTo(void* impl, int32_t x, int32_t y) {
   Self(impl)->position = {x, y};
 }
 
-// Horizontal and vertical lines wait in the batch; a sloped one is drawn at once.
+// Horizontal and vertical lines join fills waiting in the batch; a sloped line, or any line
+// when nothing waits, is drawn at once.
 void LineTo(void* impl, int32_t x, int32_t y) {
   SurfaceState* s = Self(impl);
   const PixelMix mix = s->mix == MixMode::kXor ? PixelMix::kXor : PixelMix::kCopy;
   const uint32_t value = mix == PixelMix::kXor ? PixelRgb(s->pen) : OpaquePixel(s->pen);
   PixelRect straight;
-  if (StraightLineRect(s->position.x, s->position.y, x, y, &straight)) {
+  if (!s->batch.rects.empty() && StraightLineRect(s->position.x, s->position.y, x, y, &straight)) {
     straight.value = value;
     straight.mix = mix;
     BatchPixelRect(&s->batch, Pixels(s), straight);

@@ -203,6 +203,25 @@ class QtSurfaceTest : public QObject {
     QVERIFY(blue.contains({45, 25}));
   }
 
+  // The outline of a strange file may put vertices near the ends of the 32-bit range.
+  void farAwayPolygonIsFilledWhereItCoversTheImage() {
+    QImage image = Blank();
+    const SurfacePoint huge[] = {{-2000000000, INT32_MIN},
+                                 {INT32_MAX, -2000000000},
+                                 {2000000000, INT32_MAX},
+                                 {INT32_MIN, 2000000000}};
+    QElapsedTimer timer;
+    timer.start();
+    {
+      QtSurface surface(image);
+      SurfaceSelectPen(surface.surface(), Rgb(255, 0, 0));
+      SurfaceSelectBrush(surface.surface(), Rgb(0, 0, 192));
+      SurfacePolygon(surface.surface(), huge, 4);
+    }
+    QVERIFY(timer.elapsed() < 1000);
+    QCOMPARE(PixelsOf(image, kBlue).size(), 64 * 64);
+  }
+
   // The whole ellipse inscribed in the box, its right and bottom left out, and not filled.
   void ellipseIsOutlinedInsideItsBox() {
     QImage image = Blank();
