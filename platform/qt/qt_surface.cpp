@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include "platform/qt/ellipse_outline.h"
 #include "platform/qt/pixel_batch.h"
 #include "platform/qt/pixel_lines.h"
 #include "platform/qt/pixel_polygon.h"
@@ -14,7 +15,7 @@
 
 // Lines, polygons and fills are written straight into the image's pixels (QPainter does not
 // leave out a line's end pixel in every direction, and it takes microseconds per polygon);
-// the ellipse goes through QPainter, and texts are rendered by it once and then copied.
+// ellipses and texts are rendered by QPainter once and then copied.
 namespace {
 
 struct SurfaceState {
@@ -113,10 +114,15 @@ void Polygon(void* impl, const SurfacePoint* points, int count) {
 }
 
 // QPainter's ellipse in the box one pixel smaller covers columns left..right-1 and rows
-// top..bottom-1, the box with its right and bottom left out.
+// top..bottom-1, the box with its right and bottom left out. The outline of a small box is
+// kept, and set pixel by pixel; any other is drawn by QPainter.
 void Ellipse(void* impl, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   SurfaceState* s = Self(impl);
-  FlushedPixels(s);
+  const PixelTarget target = FlushedPixels(s);
+  if (EllipseOutlineKept(left, top, right, bottom)) {
+    DrawEllipseOutline(target, left, top, right, bottom, OpaquePixel(s->pen));
+    return;
+  }
   QPainter painter;
   if (!BeginPainter(s, &painter)) return;
   painter.setPen(QPen(ToQColor(s->pen), 0));
