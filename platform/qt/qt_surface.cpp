@@ -1,7 +1,6 @@
 #include "platform/qt/qt_surface.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -15,7 +14,9 @@
 
 // Lines, polygons and fills are written straight into the image's pixels (QPainter does not
 // leave out a line's end pixel in every direction, and it takes microseconds per polygon);
-// ellipses and texts are rendered by QPainter once and then copied.
+// ellipses and texts are rendered by QPainter once and then copied. Fills, and the straight
+// lines that come while fills wait, are held in a batch and drawn band by band (pixel_batch.h)
+// before anything else is drawn and when the surface goes.
 namespace {
 
 struct SurfaceState {
