@@ -8,8 +8,7 @@
 namespace {
 
 bool IsCoupledThrustField(const ParameterField& field) {
-  return field.offset == offsetof(FlightModel, thrust) ||
-         field.offset == offsetof(FlightModel, reheat_thrust);
+  return field.int_field == &FlightModel::thrust || field.int_field == &FlightModel::reheat_thrust;
 }
 
 // A field that ClampModel moves was outside its limits; which one it broke shows in the

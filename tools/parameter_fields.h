@@ -8,16 +8,18 @@
 #include "model/flight_model.h"
 
 struct ParameterField {
-  const char* key;
+  char key[32];  // the file key, without the padding of its line
+  int32_t FlightModel::*int_field;
+  float FlightModel::*float_field;
   bool is_float;
   bool in_version1;  // a version-1 file holds it (the others are supplied when it is read)
-  size_t offset;     // of the field in FlightModel
 };
 
 constexpr int kParameterCount = 32;
 
-// In the order of a version-2 model file, so reports read like the file.
-extern const ParameterField kParameterFields[kParameterCount];
+// In the order of a version-2 model file, so reports read like the file; taken from the model
+// file's own line tables.
+extern const ParameterField (&kParameterFields)[kParameterCount];
 
 int32_t ParameterInt(const FlightModel& model, const ParameterField& field);
 float ParameterFloat(const FlightModel& model, const ParameterField& field);
