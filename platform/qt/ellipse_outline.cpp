@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int32_t kLargestKeptSide = 512;
-constexpr int kMargin = 2;  // room for any pixel QPainter sets beside the box
+constexpr int kMargin = kEllipseOutlineMargin;  // room for any pixel QPainter sets beside the box
 
 // The outline's pixels, relative to the box's top-left corner.
 QVector<QPoint> RenderOutline(int width, int height) {
@@ -57,7 +57,7 @@ void DrawEllipseOutline(const PixelTarget& target, int32_t left, int32_t top, in
   for (const QPoint& p : Outline(right - left, bottom - top)) {
     const int64_t x = int64_t{left} + p.x();
     const int64_t y = int64_t{top} + p.y();
-    if (x >= 0 && x < target.width && y >= 0 && y < target.height) {
+    if (x >= 0 && x < target.width && y >= target.top && y < target.bottom) {
       target.pixels[y * target.row_pitch + x] = value;
     }
   }

@@ -6,6 +6,9 @@
 
 #include "platform/qt/pixel_lines.h"
 
+// How far beyond its box an outline may set pixels (QPainter's rounding at the box's edges).
+constexpr int kEllipseOutlineMargin = 2;
+
 // True for the boxes whose outline is kept (neither side empty, nor larger than a few hundred
 // pixels); others are drawn with QPainter where they are.
 bool EllipseOutlineKept(int32_t left, int32_t top, int32_t right, int32_t bottom);

@@ -1,111 +1,285 @@
 #include "platform/qt/pixel_batch.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "platform/qt/ellipse_outline.h"
+#include "platform/qt/pixel_polygon.h"
 
 namespace {
 
-// Held rectangles are drawn once this many wait, so the batch stays small whatever is drawn.
-constexpr size_t kBatchLimit = 4096;
 // Rows are drawn in bands of about this many bytes, which stay in the core's cache while every
-// held rectangle draws its part of them.
-constexpr int64_t kBandBytes = 64 * 1024;
+// waiting figure draws its part of them.
+constexpr int64_t kBandBytes = 128 * 1024;
 
-// The part of the rectangle in rows top..bottom-1. A one-pixel column (a vertical line) is a
-// walk down the rows.
-void DrawRectRows(const PixelTarget& target, const PixelRect& r, int64_t top, int64_t bottom) {
-  const int64_t width = r.right - r.left;
-  uint32_t* row = target.pixels + top * target.row_pitch + r.left;
-  const int64_t rows = bottom - top;
-  if (r.mix == PixelMix::kXor) {
-    for (int64_t y = 0; y < rows; ++y, row += target.row_pitch) {
-      for (int64_t i = 0; i < width; ++i) row[i] ^= r.value;
-    }
-  } else if (width == 1) {
-    for (int64_t y = 0; y < rows; ++y, row += target.row_pitch) *row = r.value;
-  } else {
-    for (int64_t y = 0; y < rows; ++y, row += target.row_pitch) FillPixels(row, width, r.value);
+// A new figure at the end of the batch, with rows lo..hi-1 clipped to the image; null when none
+// are left. It is written where it stays: a figure built elsewhere and copied in is read back
+// while its parts are still being stored, which stalls the processor at every figure.
+PixelFigure* Add(PixelBatch* batch, ImageSize image, int64_t lo, int64_t hi, FigureKind kind,
+                 uint32_t value, PixelMix mix) {
+  lo = std::max<int64_t>(lo, 0);
+  hi = std::min<int64_t>(hi, image.height);
+  if (lo >= hi) return nullptr;
+  if (batch->figures.empty()) {
+    batch->top = lo;
+    batch->bottom = hi;
   }
+  batch->top = std::min(batch->top, lo);
+  batch->bottom = std::max(batch->bottom, hi);
+  PixelFigure& figure = batch->figures.emplace_back();
+  figure.kind = kind;
+  figure.mix = mix;
+  figure.value = value;
+  figure.top = static_cast<int32_t>(lo);
+  figure.bottom = static_cast<int32_t>(hi);
+  return &figure;
 }
 
-// Large opaque fills take the pixels they cover out of what waits before them: those pixels end
-// with the fill's value whatever was drawn there first, so they need not be written twice (the
-// background under the plan panel is most of a paint's pixels).
+PixelRect Clipped(const PixelRect& r, ImageSize image) {
+  return {std::max<int64_t>(r.left, 0),
+          std::max<int64_t>(r.top, 0),
+          std::min<int64_t>(r.right, image.width),
+          std::min<int64_t>(r.bottom, image.height),
+          r.value,
+          r.mix};
+}
+
+// A rectangle already clipped to the image.
+void AddRect(PixelBatch* batch, ImageSize image, const PixelRect& r) {
+  PixelFigure* f = Add(batch, image, r.top, r.bottom, FigureKind::kRect, r.value, r.mix);
+  if (!f) return;
+  f->x0 = static_cast<int32_t>(r.left);
+  f->y0 = static_cast<int32_t>(r.top);
+  f->x1 = static_cast<int32_t>(r.right);
+  f->y1 = static_cast<int32_t>(r.bottom);
+}
+
+bool StraightLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  return (y0 == y1) != (x0 == x1);
+}
+
+// The pixels of a horizontal or vertical line from (x0, y0) to (x1, y1), its end left out.
+PixelRect StraightLineRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t value,
+                           PixelMix mix) {
+  if (y0 == y1) {
+    return {x0 < x1 ? x0 : int64_t{x1} + 1,
+            y0,
+            x0 < x1 ? x1 : int64_t{x0} + 1,
+            int64_t{y0} + 1,
+            value,
+            mix};
+  }
+  return {
+      x0, y0 < y1 ? y0 : int64_t{y1} + 1, int64_t{x0} + 1, y0 < y1 ? y1 : int64_t{y0} + 1, value,
+      mix};
+}
+
+// Large opaque fills take the pixels they cover out of the rectangles that wait before them:
+// those pixels end with the fill's value whatever was drawn there first, so they need not be
+// written twice (the background under the plan panel is most of a paint's pixels). Behind a
+// long batch (the status strip's fill comes after the whole plan) looking through every figure
+// costs more than the pixels it would save.
 constexpr int64_t kCoveringArea = 4096;
+constexpr size_t kUncoveredLimit = 16;
 
-bool Covers(const PixelRect& r) {
-  return r.mix == PixelMix::kCopy && (r.right - r.left) * (r.bottom - r.top) >= kCoveringArea;
+bool Covers(const PixelBatch& batch, const PixelRect& r) {
+  return r.mix == PixelMix::kCopy && batch.figures.size() <= kUncoveredLimit &&
+         (r.right - r.left) * (r.bottom - r.top) >= kCoveringArea;
 }
 
-// The parts of e outside c, up to four, in place of e.
-void AddUncovered(const PixelRect& e, const PixelRect& c, std::vector<PixelRect>* out) {
-  if (e.right <= c.left || c.right <= e.left || e.bottom <= c.top || c.bottom <= e.top) {
+// The parts of rectangle e outside c, up to four, in place of e.
+void AddUncovered(const PixelFigure& e, const PixelRect& c, std::vector<PixelFigure>* out) {
+  if (e.kind != FigureKind::kRect || e.x1 <= c.left || c.right <= e.x0 || e.y1 <= c.top ||
+      c.bottom <= e.y0) {
     out->push_back(e);
     return;
   }
-  const int64_t top = std::max(e.top, c.top);
-  const int64_t bottom = std::min(e.bottom, c.bottom);
-  const PixelRect parts[] = {{e.left, e.top, e.right, top, e.value, e.mix},
-                             {e.left, bottom, e.right, e.bottom, e.value, e.mix},
-                             {e.left, top, c.left, bottom, e.value, e.mix},
-                             {c.right, top, e.right, bottom, e.value, e.mix}};
-  for (const PixelRect& part : parts) {
-    if (part.left < part.right && part.top < part.bottom) out->push_back(part);
+  const int32_t top = static_cast<int32_t>(std::max<int64_t>(e.y0, c.top));
+  const int32_t bottom = static_cast<int32_t>(std::min<int64_t>(e.y1, c.bottom));
+  const int32_t parts[][4] = {{e.x0, e.y0, e.x1, top},
+                              {e.x0, bottom, e.x1, e.y1},
+                              {e.x0, top, static_cast<int32_t>(c.left), bottom},
+                              {static_cast<int32_t>(c.right), top, e.x1, bottom}};
+  for (const auto& part : parts) {
+    if (part[0] >= part[2] || part[1] >= part[3]) continue;
+    PixelFigure& figure = out->emplace_back(e);
+    figure.x0 = part[0];
+    figure.y0 = figure.top = part[1];
+    figure.x1 = part[2];
+    figure.y1 = figure.bottom = part[3];
   }
 }
 
 void UncoverWaiting(PixelBatch* batch, const PixelRect& cover) {
-  std::vector<PixelRect> kept;
-  kept.reserve(batch->rects.size() + 4);
-  for (const PixelRect& e : batch->rects) AddUncovered(e, cover, &kept);
-  batch->rects.swap(kept);
+  batch->scratch.clear();
+  for (const PixelFigure& e : batch->figures) AddUncovered(e, cover, &batch->scratch);
+  batch->figures.swap(batch->scratch);
+}
+
+// Rectangles this narrow (the margins beside the panels) are written here rather than through
+// a call for every row: two pixels at a store, the last pair overlapping the one before when
+// the width is odd.
+constexpr int64_t kNarrow = 8;
+
+void FillNarrow(uint32_t* row, int64_t width, uint32_t value) {
+  if (width < 2) {
+    *row = value;
+    return;
+  }
+  const uint64_t pair = (uint64_t{value} << 32) | value;
+  for (int64_t i = 0; i + 2 <= width; i += 2) std::memcpy(row + i, &pair, sizeof pair);
+  std::memcpy(row + width - 2, &pair, sizeof pair);
+}
+
+// A one-pixel column, four rows at a time: the stores, each to another cache line, are what
+// it costs, not the loop around them.
+void DrawColumn(uint32_t* p, int64_t rows, std::ptrdiff_t pitch, uint32_t value) {
+  for (; rows >= 4; rows -= 4, p += 4 * pitch) {
+    p[0] = value;
+    p[pitch] = value;
+    p[2 * pitch] = value;
+    p[3 * pitch] = value;
+  }
+  for (; rows > 0; --rows, p += pitch) *p = value;
+}
+
+// The rectangle's part in the target's rows. A one-pixel column (a vertical line) is a walk
+// down the rows.
+void DrawRectRows(const PixelTarget& target, const PixelFigure& r) {
+  const int64_t top = std::max(r.y0, target.top);
+  const int64_t rows = std::min(r.y1, target.bottom) - top;
+  const int64_t width = std::min(r.x1, target.width) - r.x0;
+  if (rows <= 0 || width <= 0) return;
+  const uint32_t value = r.value;  // held in a register, not read again after every store
+  const std::ptrdiff_t pitch = target.row_pitch;
+  uint32_t* row = target.pixels + top * pitch + r.x0;
+  if (r.mix == PixelMix::kXor) {
+    for (int64_t y = 0; y < rows; ++y, row += pitch) {
+      for (int64_t i = 0; i < width; ++i) row[i] ^= value;
+    }
+  } else if (width == 1) {
+    DrawColumn(row, rows, pitch, value);
+  } else if (width <= kNarrow) {
+    for (int64_t y = 0; y < rows; ++y, row += pitch) FillNarrow(row, width, value);
+  } else {
+    for (int64_t y = 0; y < rows; ++y, row += pitch) FillPixels(row, width, value);
+  }
+}
+
+void DrawFigure(const PixelBatch& batch, const PixelFigure& f, const PixelTarget& rows) {
+  switch (f.kind) {
+    case FigureKind::kRect:
+      DrawRectRows(rows, f);
+      break;
+    case FigureKind::kLine:
+      DrawPixelLine(rows, f.x0, f.y0, f.x1, f.y1, f.value, f.mix);
+      break;
+    case FigureKind::kPolygon:
+      FillPixelPolygon(rows, batch.vertices.data() + f.first, int(f.count), f.value);
+      break;
+    case FigureKind::kEllipse:
+      DrawEllipseOutline(rows, f.x0, f.y0, f.x1, f.y1, f.value);
+      break;
+    case FigureKind::kText:
+      DrawRenderedText(rows, f.x0, f.y0, batch.texts[f.first]);
+      break;
+  }
+}
+
+// How many rows of the target make about `bytes`; at least one.
+int64_t RowsOf(const PixelTarget& target, int64_t bytes) {
+  return std::max<int64_t>(1, bytes / (target.row_pitch * 4 + 1));
+}
+
+// The target, with only rows top..bottom-1 drawn in.
+PixelTarget RowsFrom(const PixelTarget& target, int64_t top, int64_t bottom) {
+  PixelTarget rows = target;
+  rows.top = static_cast<int32_t>(top);
+  rows.bottom = static_cast<int32_t>(bottom);
+  return rows;
+}
+
+// Every figure's part in the band's rows, in drawing order.
+void DrawBand(const PixelBatch& batch, const PixelTarget& rows) {
+  for (const PixelFigure& f : batch.figures) {
+    if (f.top < rows.bottom && rows.top < f.bottom) DrawFigure(batch, f, rows);
+  }
 }
 
 }  // namespace
 
-void BatchPixelRect(PixelBatch* batch, const PixelTarget& target, PixelRect rect) {
-  rect.left = std::max<int64_t>(rect.left, 0);
-  rect.top = std::max<int64_t>(rect.top, 0);
-  rect.right = std::min<int64_t>(rect.right, target.width);
-  rect.bottom = std::min<int64_t>(rect.bottom, target.height);
-  if (rect.left >= rect.right || rect.top >= rect.bottom) return;
-  if (batch->rects.size() >= kBatchLimit) FlushPixelBatch(batch, target);
-  if (batch->rects.empty()) {
-    batch->top = rect.top;
-    batch->bottom = rect.bottom;
-  }
-  batch->top = std::min(batch->top, rect.top);
-  batch->bottom = std::max(batch->bottom, rect.bottom);
-  if (Covers(rect)) UncoverWaiting(batch, rect);
-  batch->rects.push_back(rect);
+void BatchPixelRect(PixelBatch* batch, ImageSize image, const PixelRect& rect) {
+  const PixelRect r = Clipped(rect, image);
+  if (r.left >= r.right || r.top >= r.bottom) return;
+  if (Covers(*batch, r)) UncoverWaiting(batch, r);
+  AddRect(batch, image, r);
 }
 
-bool StraightLineRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, PixelRect* rect) {
-  if (y0 == y1 && x0 != x1) {
-    rect->left = x0 < x1 ? x0 : int64_t{x1} + 1;
-    rect->right = x0 < x1 ? x1 : int64_t{x0} + 1;
-    rect->top = y0;
-    rect->bottom = int64_t{y0} + 1;
-    return true;
+// A line is too thin to cover anything, so a straight one joins the batch as it is.
+void BatchPixelLine(PixelBatch* batch, ImageSize image, int32_t x0, int32_t y0, int32_t x1,
+                    int32_t y1, uint32_t value, PixelMix mix) {
+  if (x0 == x1 && y0 == y1) return;  // no pixels
+  if (StraightLine(x0, y0, x1, y1)) {
+    const PixelRect r = Clipped(StraightLineRect(x0, y0, x1, y1, value, mix), image);
+    if (r.left < r.right && r.top < r.bottom) AddRect(batch, image, r);
+    return;
   }
-  if (x0 == x1 && y0 != y1) {
-    rect->top = y0 < y1 ? y0 : int64_t{y1} + 1;
-    rect->bottom = y0 < y1 ? y1 : int64_t{y0} + 1;
-    rect->left = x0;
-    rect->right = int64_t{x0} + 1;
-    return true;
+  PixelFigure* f = Add(batch, image, std::min(y0, y1), int64_t{std::max(y0, y1)} + 1,
+                       FigureKind::kLine, value, mix);
+  if (!f) return;
+  f->x0 = x0;
+  f->y0 = y0;
+  f->x1 = x1;
+  f->y1 = y1;
+}
+
+// Rows from the highest vertex to the lowest, which the even-odd fill leaves out.
+void BatchPixelPolygon(PixelBatch* batch, ImageSize image, const SurfacePoint* points, int count,
+                       uint32_t value) {
+  if (count < 3) return;
+  int32_t top = points[0].y, bottom = points[0].y;
+  for (int i = 1; i < count; ++i) {
+    top = std::min(top, points[i].y);
+    bottom = std::max(bottom, points[i].y);
   }
-  return false;
+  PixelFigure* f = Add(batch, image, top, bottom, FigureKind::kPolygon, value, PixelMix::kCopy);
+  if (!f) return;
+  f->first = static_cast<uint32_t>(batch->vertices.size());
+  f->count = static_cast<uint32_t>(count);
+  batch->vertices.insert(batch->vertices.end(), points, points + count);
+}
+
+void BatchEllipseOutline(PixelBatch* batch, ImageSize image, int32_t left, int32_t top,
+                         int32_t right, int32_t bottom, uint32_t value) {
+  PixelFigure* f =
+      Add(batch, image, int64_t{top} - kEllipseOutlineMargin,
+          int64_t{bottom} + kEllipseOutlineMargin, FigureKind::kEllipse, value, PixelMix::kCopy);
+  if (!f) return;
+  f->x0 = left;
+  f->y0 = top;
+  f->x1 = right;
+  f->y1 = bottom;
+}
+
+void BatchRenderedText(PixelBatch* batch, ImageSize image, int32_t x, int32_t y,
+                       const RenderedText& text) {
+  const int64_t top = int64_t{y} + text.top;
+  PixelFigure* f =
+      Add(batch, image, top, top + text.pixels.height(), FigureKind::kText, 0, PixelMix::kCopy);
+  if (!f) return;
+  f->x0 = x;
+  f->y0 = y;
+  f->first = static_cast<uint32_t>(batch->texts.size());
+  batch->texts.push_back(text);
 }
 
 void FlushPixelBatch(PixelBatch* batch, const PixelTarget& target) {
-  const int64_t band = std::max<int64_t>(1, kBandBytes / (target.row_pitch * 4 + 1));
-  for (int64_t top = batch->top; top < batch->bottom; top += band) {
-    const int64_t bottom = std::min(top + band, batch->bottom);
-    for (const PixelRect& r : batch->rects) {
-      const int64_t from = std::max(top, r.top);
-      const int64_t to = std::min(bottom, r.bottom);
-      if (from < to) DrawRectRows(target, r, from, to);
-    }
+  const int64_t band = RowsOf(target, kBandBytes);
+  const int64_t end = std::min<int64_t>(batch->bottom, target.bottom);
+  for (int64_t top = std::max<int64_t>(batch->top, target.top); top < end; top += band) {
+    DrawBand(*batch, RowsFrom(target, top, std::min(top + band, end)));
   }
-  batch->rects.clear();
+  batch->figures.clear();
+  batch->vertices.clear();
+  batch->texts.clear();
 }

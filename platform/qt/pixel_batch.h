@@ -1,14 +1,18 @@
-// Rectangle fills and straight lines held back and then drawn band by band of rows. A paint starts
-// with two fills over nearly the whole image and a grid of lines across it; drawn one after the
-// other, each is a pass over the whole image's memory (a vertical line touches a new cache line
-// and page at every pixel). Drawn band by band of rows, every band is finished while it is in
-// the cache, and the result is the same, since each pixel still sees the drawing in its order.
+// Figures held back and then drawn band by band of rows. A paint starts with two fills over
+// nearly the whole image and a grid of lines across it, and ends with frames down its sides;
+// drawn one after the other, each is a pass over the whole image's memory (a vertical line
+// touches a new cache line at every pixel, and a small window's image is already larger than a
+// core's cache). Drawn band by band, every band is finished while it is in the cache, and the
+// result is the same, since each pixel still sees the drawing in its order: every figure draws
+// exactly the pixels in the band that it would draw in the whole image.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/qt/pixel_lines.h"
+#include "platform/qt/text_cache.h"
+#include "view/surface.h"
 
 struct PixelRect {
   int64_t left, top, right, bottom;  // right and bottom left out
@@ -16,16 +20,55 @@ struct PixelRect {
   PixelMix mix;
 };
 
+enum class FigureKind : uint8_t { kRect, kLine, kPolygon, kEllipse, kText };
+
+// One figure waiting, with the rows top..bottom-1 it may touch. x0..y1 are a rectangle's sides
+// (clipped to the image), a line's ends, an ellipse's box or a text's position; a polygon's
+// vertices and a text's pixels are kept beside, from `first` on.
+struct PixelFigure {
+  FigureKind kind;
+  PixelMix mix;
+  uint32_t value;
+  int32_t top, bottom;
+  int32_t x0, y0, x1, y1;
+  uint32_t first, count;
+};
+
 struct PixelBatch {
-  std::vector<PixelRect> rects;  // in drawing order, clipped to the target
-  int64_t top = 0;               // the rows they cover
+  std::vector<PixelFigure> figures;  // in drawing order
+  std::vector<SurfacePoint> vertices;
+  std::vector<RenderedText> texts;
+  std::vector<PixelFigure> scratch;  // room for the figures a large fill leaves
+  int64_t top = 0;                   // the rows they cover
   int64_t bottom = 0;
 };
 
-// Adds the rectangle, clipped to the target; nothing when nothing of it is inside.
-void BatchPixelRect(PixelBatch* batch, const PixelTarget& target, PixelRect rect);
-// The pixels of a horizontal or vertical line from (x0, y0) to (x1, y1), its end left out, as a
-// rectangle. False for a sloped line and for a line of no pixels.
-bool StraightLineRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, PixelRect* rect);
+struct ImageSize {
+  int32_t width, height;
+};
+
+// Each adds the figure, clipped to the image; nothing when nothing of it is inside. The batch
+// must not be full (PixelBatchFull): draw it first.
+void BatchPixelRect(PixelBatch* batch, ImageSize image, const PixelRect& rect);
+// From (x0, y0) to (x1, y1), its end left out. A horizontal or vertical line (the grid, the
+// frames, the handles) waits as a rectangle, drawn row by row.
+void BatchPixelLine(PixelBatch* batch, ImageSize image, int32_t x0, int32_t y0, int32_t x1,
+                    int32_t y1, uint32_t value, PixelMix mix);
+// The interior only, by the even-odd rule; the border joins as lines.
+void BatchPixelPolygon(PixelBatch* batch, ImageSize image, const SurfacePoint* points, int count,
+                       uint32_t value);
+// Only for boxes EllipseOutlineKept accepts.
+void BatchEllipseOutline(PixelBatch* batch, ImageSize image, int32_t left, int32_t top,
+                         int32_t right, int32_t bottom, uint32_t value);
+// The text's cell with its top-left corner at (x, y).
+void BatchRenderedText(PixelBatch* batch, ImageSize image, int32_t x, int32_t y,
+                       const RenderedText& text);
+// True once so many figures wait that the batch should be drawn before more are added, so that
+// it stays small whatever is drawn.
+inline bool PixelBatchFull(const PixelBatch& batch) {
+  constexpr size_t kBatchLimit = 4096;
+  return batch.figures.size() >= kBatchLimit;
+}
+
 // Draws what the batch holds, band by band of rows, and empties it.
 void FlushPixelBatch(PixelBatch* batch, const PixelTarget& target);

@@ -1,17 +1,16 @@
 #include "platform/qt/pixel_lines.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace {
 
-// Steps far outside the target, times a slope, need more than 64 bits for one product.
-__extension__ using Wide = __int128;
-
 // A line seen along its major axis (the one it moves along by one pixel at every step) and its
-// minor axis (the one it moves along by the rounded slope).
+// minor axis (the one it moves along by the rounded slope), with the target's range on each:
+// its columns, or its rows top..bottom-1.
 struct LineAxes {
-  int64_t major_start, major_sign, major_size;  // major_size: the target's extent on that axis
-  int64_t minor_start, minor_sign, minor_size;
+  int64_t major_start, major_sign, major_from, major_to;  // from..to-1: inside the target
+  int64_t minor_start, minor_sign, minor_from, minor_to;
   int64_t major_length, minor_length;  // both non-negative, minor <= major
   bool x_major;
 };
@@ -26,23 +25,49 @@ int64_t Magnitude(int64_t v) {
 
 LineAxes AxesOf(const PixelTarget& t, int64_t x0, int64_t y0, int64_t dx, int64_t dy) {
   if (Magnitude(dx) >= Magnitude(dy)) {
-    return {x0, Sign(dx), t.width, y0, Sign(dy), t.height, Magnitude(dx), Magnitude(dy), true};
+    return {x0,  Sign(dx), 0, t.width, y0, Sign(dy), t.top, t.bottom, Magnitude(dx), Magnitude(dy),
+            true};
   }
-  return {y0, Sign(dy), t.height, x0, Sign(dx), t.width, Magnitude(dy), Magnitude(dx), false};
+  return {y0, Sign(dy), t.top,         t.bottom,      x0,   Sign(dx),
+          0,  t.width,  Magnitude(dy), Magnitude(dx), false};
 }
 
 // The steps 0..major_length-1 whose major coordinate lies inside the target; empty when
 // first > last.
 void VisibleSteps(const LineAxes& a, int64_t* first, int64_t* last) {
   if (a.major_sign > 0) {
-    *first = -a.major_start;
-    *last = a.major_size - 1 - a.major_start;
+    *first = a.major_from - a.major_start;
+    *last = a.major_to - 1 - a.major_start;
   } else {
-    *first = a.major_start - (a.major_size - 1);
-    *last = a.major_start;
+    *first = a.major_start - (a.major_to - 1);
+    *last = a.major_start - a.major_from;
   }
   *first = std::max<int64_t>(*first, 0);
   *last = std::min<int64_t>(*last, a.major_length - 1);
+}
+
+bool MinorInside(const LineAxes& a, int64_t minor) {
+  return minor >= a.minor_from && minor < a.minor_to;
+}
+
+// The first step whose minor offset (see DrawSlopedSteps) is at least k: the least s with
+// 2 s minor + major >= 2 major k. Kept within -1..major_length, the range that matters.
+int64_t FirstStepReaching(const LineAxes& a, int64_t k) {
+  const WideInt needed = WideInt{2} * a.major_length * k - a.major_length;
+  int64_t remainder;
+  const WideInt s = -DivideFloor(-needed, 2 * a.minor_length, &remainder);  // the ceiling
+  return static_cast<int64_t>(std::clamp<WideInt>(s, -1, a.major_length));
+}
+
+// Narrows the steps first..last of a sloped line to those whose minor coordinate lies inside
+// the target: a band's rows, for a line that runs across many bands.
+void MinorVisibleSteps(const LineAxes& a, int64_t* first, int64_t* last) {
+  const int64_t lowest =
+      a.minor_sign > 0 ? a.minor_from - a.minor_start : a.minor_start - (a.minor_to - 1);
+  const int64_t highest =
+      a.minor_sign > 0 ? a.minor_to - 1 - a.minor_start : a.minor_start - a.minor_from;
+  *first = std::max(*first, FirstStepReaching(a, lowest));
+  *last = std::min(*last, FirstStepReaching(a, highest + 1) - 1);
 }
 
 uint32_t* PixelAt(const PixelTarget& t, const LineAxes& a, int64_t major, int64_t minor) {
@@ -50,15 +75,11 @@ uint32_t* PixelAt(const PixelTarget& t, const LineAxes& a, int64_t major, int64_
                    : t.pixels + major * t.row_pitch + minor;
 }
 
-void Plot(uint32_t* p, uint32_t value, PixelMix mix) {
-  *p = mix == PixelMix::kXor ? *p ^ value : value;
-}
-
 // Horizontal and vertical lines (the grid, the frames, the handles) are one pointer walk: most
 // of a paint's line pixels are on them.
 void DrawStraightSteps(const PixelTarget& t, const LineAxes& a, int64_t first, int64_t last,
                        uint32_t value, PixelMix mix) {
-  if (a.minor_start < 0 || a.minor_start >= a.minor_size) return;
+  if (!MinorInside(a, a.minor_start)) return;
   uint32_t* p = PixelAt(t, a, a.major_start + a.major_sign * first, a.minor_start);
   const std::ptrdiff_t stride = a.major_sign * (a.x_major ? 1 : t.row_pitch);
   const int64_t count = last - first + 1;
@@ -71,25 +92,27 @@ void DrawStraightSteps(const PixelTarget& t, const LineAxes& a, int64_t first, i
 
 // At step s the minor offset is round(s * minor_length / major_length), halves rounded up:
 // floor((2 s minor + major) / (2 major)). The remainder of that division is carried from step
-// to step, so the first visible step costs one division and the rest additions. The pixel's
-// index moves with it; it is used only while the minor coordinate is inside the target.
+// to step, so the first step costs one division and the rest additions. Every step given has
+// its minor coordinate inside the target (MinorVisibleSteps).
+template <PixelMix kMix>
 void DrawSlopedSteps(const PixelTarget& t, const LineAxes& a, int64_t step, int64_t last,
-                     uint32_t value, PixelMix mix) {
+                     uint32_t value) {
   const int64_t divisor = 2 * a.major_length;
-  const Wide numerator = Wide{2} * step * a.minor_length + a.major_length;
-  int64_t minor = a.minor_start + a.minor_sign * static_cast<int64_t>(numerator / divisor);
-  int64_t remainder = static_cast<int64_t>(numerator % divisor);
-  const int64_t major_stride = a.major_sign * (a.x_major ? 1 : t.row_pitch);
-  const int64_t minor_stride = a.minor_sign * (a.x_major ? t.row_pitch : 1);
+  const int64_t per_step = 2 * a.minor_length;
+  int64_t remainder;
+  const int64_t offset = static_cast<int64_t>(
+      DivideFloor(WideInt{per_step} * step + a.major_length, divisor, &remainder));
+  const int64_t minor = a.minor_start + a.minor_sign * offset;
   const int64_t major = a.major_start + a.major_sign * step;
-  int64_t index = a.x_major ? minor * t.row_pitch + major : major * t.row_pitch + minor;
-  for (; step <= last; ++step, index += major_stride) {
-    if (minor >= 0 && minor < a.minor_size) Plot(t.pixels + index, value, mix);
-    remainder += 2 * a.minor_length;
+  uint32_t* p = PixelAt(t, a, major, minor);
+  const std::ptrdiff_t major_stride = a.major_sign * (a.x_major ? 1 : t.row_pitch);
+  const std::ptrdiff_t minor_stride = a.minor_sign * (a.x_major ? t.row_pitch : 1);
+  for (int64_t count = last - step + 1; count > 0; --count, p += major_stride) {
+    *p = kMix == PixelMix::kXor ? *p ^ value : value;
+    remainder += per_step;
     if (remainder >= divisor) {
       remainder -= divisor;
-      minor += a.minor_sign;
-      index += minor_stride;
+      p += minor_stride;
     }
   }
 }
@@ -104,18 +127,41 @@ void DrawPixelLine(const PixelTarget& target, int32_t x0, int32_t y0, int32_t x1
   if (first > last) return;
   if (a.minor_length == 0) {
     DrawStraightSteps(target, a, first, last, value, mix);
+    return;
+  }
+  MinorVisibleSteps(a, &first, &last);
+  if (first > last) return;
+  if (mix == PixelMix::kXor) {
+    DrawSlopedSteps<PixelMix::kXor>(target, a, first, last, value);
   } else {
-    DrawSlopedSteps(target, a, first, last, value, mix);
+    DrawSlopedSteps<PixelMix::kCopy>(target, a, first, last, value);
   }
 }
 
-// Blocks of eight pixels with a fixed count are stored as vectors (the compiler turns the
-// inner loop into wide stores, which it does not do for a plain fill loop). That keeps up with
-// the memory, and fills are most of a paint's pixels.
-void FillPixels(uint32_t* p, int64_t count, uint32_t value) {
-  constexpr int kBlock = 8;
-  for (; count >= kBlock; count -= kBlock, p += kBlock) {
-    for (int i = 0; i < kBlock; ++i) p[i] = value;
+WideInt DivideFloor(WideInt numerator, int64_t divisor, int64_t* remainder) {
+  WideInt q, r;
+  if (numerator >= INT64_MIN && numerator <= INT64_MAX) {
+    q = static_cast<int64_t>(numerator) / divisor;
+    r = static_cast<int64_t>(numerator) % divisor;
+  } else {
+    q = numerator / divisor;
+    r = numerator % divisor;
   }
-  for (int64_t i = 0; i < count; ++i) p[i] = value;
+  if (r < 0) {
+    q -= 1;
+    r += divisor;
+  }
+  *remainder = static_cast<int64_t>(r);
+  return q;
+}
+
+// wmemset, where wchar_t is a 32-bit unit, is the C library's fill of 32-bit values, chosen for
+// the processor at load time (wide vector stores); it is as fast as QImage::fill and about half
+// again as fast as any loop the compiler makes for every processor. Fills are most of a
+// paint's pixels.
+static_assert(sizeof(wchar_t) == sizeof(uint32_t), "wmemset must fill 32-bit pixels");
+
+void FillPixels(uint32_t* p, int64_t count, uint32_t value) {
+  if (count <= 0) return;
+  std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(value), size_t(count));
 }

@@ -6,11 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 
+// The image's pixels, and the rows that may be drawn in: all of them, or one band of them when
+// figures are drawn band by band (pixel_batch.h). Every routine here clips to those rows.
 struct PixelTarget {
-  uint32_t* pixels;          // the first row
+  uint32_t* pixels;          // row 0
   int32_t width;             // pixels in a row
-  int32_t height;            // rows
   std::ptrdiff_t row_pitch;  // pixels from one row to the next
+  int32_t top;               // rows top..bottom-1, inside the image
+  int32_t bottom;
 };
 
 enum class PixelMix { kCopy, kXor };
@@ -20,6 +23,13 @@ enum class PixelMix { kCopy, kXor };
 // far outside costs no more than one across the target.
 void DrawPixelLine(const PixelTarget& target, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
                    uint32_t value, PixelMix mix);
+
+// Coordinates far outside the target, times a slope, need more than 64 bits for one product.
+__extension__ using WideInt = __int128;
+
+// Floor division by a positive divisor; *remainder gets 0..divisor-1. In 64 bits when the
+// numerator fits in them, as nearly always: many times faster than the 128-bit division.
+WideInt DivideFloor(WideInt numerator, int64_t divisor, int64_t* remainder);
 
 // Sets count pixels from p on to value.
 void FillPixels(uint32_t* p, int64_t count, uint32_t value);

@@ -5,9 +5,6 @@
 
 namespace {
 
-// A row offset times an edge's run can exceed 64 bits when vertices lie far outside.
-__extension__ using Wide = __int128;
-
 // An edge oriented downwards, crossing the rows top..bottom-1. At row y its crossing is
 // x0 + (y - y0) * run / rise; `column` and `remainder` hold that quotient (floored) and its
 // remainder at the current row, stepped one row at a time by additions.
@@ -18,18 +15,6 @@ struct Edge {
   int64_t rise;
 };
 
-// Floor division with a non-negative remainder; the divisor is positive.
-void DivideFloor(Wide numerator, int64_t divisor, int64_t* quotient, int64_t* remainder) {
-  Wide q = numerator / divisor;
-  Wide r = numerator % divisor;
-  if (r < 0) {
-    q -= 1;
-    r += divisor;
-  }
-  *quotient = static_cast<int64_t>(q);
-  *remainder = static_cast<int64_t>(r);
-}
-
 // The edge a-b positioned at row `first`; false for a horizontal edge, which crosses no row.
 bool MakeEdge(SurfacePoint a, SurfacePoint b, int64_t first, Edge* edge) {
   if (a.y == b.y) return false;
@@ -39,9 +24,9 @@ bool MakeEdge(SurfacePoint a, SurfacePoint b, int64_t first, Edge* edge) {
   edge->rise = int64_t{b.y} - a.y;
   const int64_t run = int64_t{b.x} - a.x;
   const int64_t start = std::max<int64_t>(first, a.y);
-  DivideFloor(Wide{start - a.y} * run, edge->rise, &edge->column, &edge->remainder);
-  edge->column += a.x;
-  DivideFloor(run, edge->rise, &edge->column_step, &edge->remainder_step);
+  edge->column = a.x + static_cast<int64_t>(
+                           DivideFloor(WideInt{start - a.y} * run, edge->rise, &edge->remainder));
+  edge->column_step = static_cast<int64_t>(DivideFloor(run, edge->rise, &edge->remainder_step));
   return true;
 }
 
@@ -66,25 +51,82 @@ void FillSpan(const PixelTarget& target, int64_t y, int64_t from, int64_t to, ui
 }
 
 // The crossings are few (two for a convex polygon), so they are sorted by insertion.
-void SortCrossings(std::vector<int64_t>& xs) {
-  for (size_t i = 1; i < xs.size(); ++i) {
+void SortCrossings(int64_t* xs, int count) {
+  for (int i = 1; i < count; ++i) {
     const int64_t x = xs[i];
-    size_t j = i;
+    int j = i;
     for (; j > 0 && xs[j - 1] > x; --j) xs[j] = xs[j - 1];
     xs[j] = x;
   }
 }
 
-void FillRow(const PixelTarget& target, int64_t y, std::vector<Edge>& edges,
-             std::vector<int64_t>& xs, uint32_t value) {
-  xs.clear();
-  for (Edge& e : edges) {
-    if (y < e.top || y >= e.bottom) continue;
-    xs.push_back(Crossing(e));
-    StepEdge(&e);
+// Room for the edges of one polygon, the ones crossing a row and their crossings: on the stack
+// for the drawing's polygons (four vertices), from the heap only for larger ones.
+constexpr int kFewVertices = 8;
+
+struct ScanStore {
+  ScanStore(const ScanStore&) = delete;
+  ScanStore& operator=(const ScanStore&) = delete;
+  explicit ScanStore(int count) {
+    if (count > kFewVertices) {
+      heap_edges.resize(count);
+      heap_active.resize(count);
+      heap_xs.resize(count);
+    }
+    edges = count > kFewVertices ? heap_edges.data() : few_edges;
+    active = count > kFewVertices ? heap_active.data() : few_active;
+    xs = count > kFewVertices ? heap_xs.data() : few_xs;
   }
-  SortCrossings(xs);
-  for (size_t i = 0; i + 1 < xs.size(); i += 2) FillSpan(target, y, xs[i], xs[i + 1], value);
+  Edge few_edges[kFewVertices];
+  Edge* few_active[kFewVertices];
+  int64_t few_xs[kFewVertices];
+  std::vector<Edge> heap_edges;
+  std::vector<Edge*> heap_active;
+  std::vector<int64_t> heap_xs;
+  Edge* edges;
+  Edge** active;
+  int64_t* xs;
+};
+
+// The edges that cross row y, into `active`, and in *next the first row after it (before end)
+// where one of them ends or another begins.
+int ActiveEdges(Edge* edges, int edge_count, int64_t y, int64_t end, Edge** active, int64_t* next) {
+  int count = 0;
+  *next = end;
+  for (int i = 0; i < edge_count; ++i) {
+    Edge& e = edges[i];
+    if (e.top > y) {
+      *next = std::min(*next, e.top);
+    } else if (y < e.bottom) {
+      active[count++] = &e;
+      *next = std::min(*next, e.bottom);
+    }
+  }
+  return count;
+}
+
+// Rows y..end-1, all crossed by the same edges. Two of them (every row of a convex polygon,
+// most rows of any other) bound one span and need no sorting.
+void FillRows(const PixelTarget& target, int64_t y, int64_t end, Edge** active, int count,
+              int64_t* xs, uint32_t value) {
+  if (count == 2) {
+    Edge& a = *active[0];
+    Edge& b = *active[1];
+    for (; y < end; ++y, StepEdge(&a), StepEdge(&b)) {
+      const int64_t xa = Crossing(a);
+      const int64_t xb = Crossing(b);
+      FillSpan(target, y, std::min(xa, xb), std::max(xa, xb), value);
+    }
+    return;
+  }
+  for (; y < end; ++y) {
+    for (int i = 0; i < count; ++i) {
+      xs[i] = Crossing(*active[i]);
+      StepEdge(active[i]);
+    }
+    SortCrossings(xs, count);
+    for (int i = 0; i + 1 < count; i += 2) FillSpan(target, y, xs[i], xs[i + 1], value);
+  }
 }
 
 }  // namespace
@@ -98,15 +140,18 @@ void FillPixelPolygon(const PixelTarget& target, const SurfacePoint* points, int
     top = std::min<int64_t>(top, points[i].y);
     bottom = std::max<int64_t>(bottom, points[i].y);
   }
-  const int64_t first = std::max<int64_t>(top, 0);
-  const int64_t end = std::min<int64_t>(bottom, target.height);
-  std::vector<Edge> edges;
-  edges.reserve(count);
+  const int64_t first = std::max<int64_t>(top, target.top);
+  const int64_t end = std::min<int64_t>(bottom, target.bottom);
+  if (first >= end) return;
+  ScanStore store(count);
+  int edge_count = 0;
   for (int i = 0; i < count; ++i) {
-    Edge e;
-    if (MakeEdge(points[i], points[(i + 1) % count], first, &e)) edges.push_back(e);
+    if (MakeEdge(points[i], points[(i + 1) % count], first, &store.edges[edge_count])) ++edge_count;
   }
-  std::vector<int64_t> xs;
-  xs.reserve(edges.size());
-  for (int64_t y = first; y < end; ++y) FillRow(target, y, edges, xs, value);
+  for (int64_t y = first; y < end;) {
+    int64_t next;
+    const int active = ActiveEdges(store.edges, edge_count, y, end, store.active, &next);
+    FillRows(target, y, next, store.active, active, store.xs, value);
+    y = next;
+  }
 }

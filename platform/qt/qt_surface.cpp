@@ -7,16 +7,15 @@
 #include "platform/qt/ellipse_outline.h"
 #include "platform/qt/pixel_batch.h"
 #include "platform/qt/pixel_lines.h"
-#include "platform/qt/pixel_polygon.h"
 #include "platform/qt/text_cache.h"
 #include "view/renderer.h"
 #include "view/view_state.h"
 
 // Lines, polygons and fills are written straight into the image's pixels (QPainter does not
 // leave out a line's end pixel in every direction, and it takes microseconds per polygon);
-// ellipses and texts are rendered by QPainter once and then copied. Fills, and the straight
-// lines that come while fills wait, are held in a batch and drawn band by band (pixel_batch.h)
-// before anything else is drawn and when the surface goes.
+// ellipses and texts are rendered by QPainter once and then copied. Every figure waits in a
+// batch and is drawn band by band (pixel_batch.h) when the surface goes, or before QPainter
+// draws a large ellipse.
 namespace {
 
 struct SurfaceState {
@@ -24,8 +23,11 @@ struct SurfaceState {
   ~SurfaceState();
 
   QImage& image;
+  // Figures are clipped to this as they come, and again to the image when they are drawn. A
+  // surface lives for one paint or one borrowing, while the image keeps its size.
+  ImageSize size;
   QFont font;
-  PixelBatch batch;  // fills and straight lines not yet drawn
+  PixelBatch batch;  // figures not yet drawn
   Colour pen = Rgb(0, 0, 0);
   Colour brush = Rgb(255, 255, 255);
   Colour text_colour = Rgb(0, 0, 0);
@@ -49,25 +51,31 @@ QColor ToQColor(Colour c) {
   return QColor(int(ColourRed(c)), int(ColourGreen(c)), int(ColourBlue(c)));
 }
 
-// Fetched for every call: should the image have been shared meanwhile, bits() gives it its
-// own pixels again, and they are the ones shown.
+// Fetched when the batch is drawn, not before: should the image have been shared meanwhile,
+// bits() gives it its own pixels again, and they are the ones shown.
 PixelTarget Pixels(SurfaceState* s) {
-  if (s->image.isNull()) return {nullptr, 0, 0, 0};
-  return {reinterpret_cast<uint32_t*>(s->image.bits()), s->image.width(), s->image.height(),
-          s->image.bytesPerLine() / 4};
+  if (s->image.isNull()) return {nullptr, 0, 0, 0, 0};
+  return {reinterpret_cast<uint32_t*>(s->image.bits()), s->image.width(),
+          s->image.bytesPerLine() / 4, 0, s->image.height()};
 }
 
-// Draws the fills and straight lines held back, before anything drawn in another way.
-PixelTarget FlushedPixels(SurfaceState* s) {
-  const PixelTarget target = Pixels(s);
-  FlushPixelBatch(&s->batch, target);
-  return target;
+// Draws the figures held back.
+void Flush(SurfaceState* s) {
+  if (!s->batch.figures.empty()) FlushPixelBatch(&s->batch, Pixels(s));
 }
 
-// A painter is opened for one figure or text and closed after it, so that two surfaces over
-// one image (a paint and the drag marker's) never hold the image at once. Opening one costs
-// under a microsecond. False when the image cannot be painted on (an empty image, as for a
-// minimised window).
+// The batch, with room for another figure; figures are clipped to the image's size.
+PixelBatch* Batch(SurfaceState* s) {
+  if (PixelBatchFull(s->batch)) Flush(s);
+  return &s->batch;
+}
+ImageSize SizeOf(SurfaceState* s) {
+  return s->size;
+}
+
+// A painter is opened for a large ellipse and closed after it, so that two surfaces over one
+// image (a paint and the drag marker's) never hold the image at once. False when the image
+// cannot be painted on (an empty image, as for a minimised window).
 bool BeginPainter(SurfaceState* s, QPainter* painter) {
   if (s->image.isNull() || !painter->begin(&s->image)) return false;
   painter->setRenderHint(QPainter::Antialiasing, false);
@@ -84,20 +92,11 @@ void MoveTo(void* impl, int32_t x, int32_t y) {
   Self(impl)->position = {x, y};
 }
 
-// Horizontal and vertical lines join fills waiting in the batch; a sloped line, or any line
-// when nothing waits, is drawn at once.
 void LineTo(void* impl, int32_t x, int32_t y) {
   SurfaceState* s = Self(impl);
   const PixelMix mix = s->mix == MixMode::kXor ? PixelMix::kXor : PixelMix::kCopy;
   const uint32_t value = mix == PixelMix::kXor ? PixelRgb(s->pen) : OpaquePixel(s->pen);
-  PixelRect straight;
-  if (!s->batch.rects.empty() && StraightLineRect(s->position.x, s->position.y, x, y, &straight)) {
-    straight.value = value;
-    straight.mix = mix;
-    BatchPixelRect(&s->batch, Pixels(s), straight);
-  } else {
-    DrawPixelLine(FlushedPixels(s), s->position.x, s->position.y, x, y, value, mix);
-  }
+  BatchPixelLine(Batch(s), SizeOf(s), s->position.x, s->position.y, x, y, value, mix);
   s->position = {x, y};
 }
 
@@ -105,25 +104,24 @@ void LineTo(void* impl, int32_t x, int32_t y) {
 // out its end, which the next edge starts with, so the border is closed.
 void Polygon(void* impl, const SurfacePoint* points, int count) {
   SurfaceState* s = Self(impl);
-  const PixelTarget target = FlushedPixels(s);
-  FillPixelPolygon(target, points, count, OpaquePixel(s->brush));
+  BatchPixelPolygon(Batch(s), SizeOf(s), points, count, OpaquePixel(s->brush));
   for (int i = 0; i < count; ++i) {
     const SurfacePoint& a = points[i];
     const SurfacePoint& b = points[(i + 1) % count];
-    DrawPixelLine(target, a.x, a.y, b.x, b.y, OpaquePixel(s->pen), PixelMix::kCopy);
+    BatchPixelLine(Batch(s), SizeOf(s), a.x, a.y, b.x, b.y, OpaquePixel(s->pen), PixelMix::kCopy);
   }
 }
 
 // QPainter's ellipse in the box one pixel smaller covers columns left..right-1 and rows
 // top..bottom-1, the box with its right and bottom left out. The outline of a small box is
-// kept, and set pixel by pixel; any other is drawn by QPainter.
+// kept, and set pixel by pixel; any other is drawn by QPainter, over what came before it.
 void Ellipse(void* impl, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   SurfaceState* s = Self(impl);
-  const PixelTarget target = FlushedPixels(s);
   if (EllipseOutlineKept(left, top, right, bottom)) {
-    DrawEllipseOutline(target, left, top, right, bottom, OpaquePixel(s->pen));
+    BatchEllipseOutline(Batch(s), SizeOf(s), left, top, right, bottom, OpaquePixel(s->pen));
     return;
   }
+  Flush(s);
   QPainter painter;
   if (!BeginPainter(s, &painter)) return;
   painter.setPen(QPen(ToQColor(s->pen), 0));
@@ -133,7 +131,7 @@ void Ellipse(void* impl, int32_t left, int32_t top, int32_t right, int32_t botto
 
 void FillRect(void* impl, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour colour) {
   SurfaceState* s = Self(impl);
-  BatchPixelRect(&s->batch, Pixels(s),
+  BatchPixelRect(Batch(s), SizeOf(s),
                  {left, top, right, bottom, OpaquePixel(colour), PixelMix::kCopy});
 }
 
@@ -150,9 +148,9 @@ void TextOut(void* impl, int32_t x, int32_t y, const char* text, int length) {
   SurfaceState* s = Self(impl);
   if (length <= 0 || s->image.isNull()) return;
   const RenderedText& rendered =
-      FindRenderedText(s->font, QString::fromLatin1(text, length), s->text_colour,
+      FindRenderedText(s->font, std::string_view(text, size_t(length)), s->text_colour,
                        s->background == BackgroundMode::kOpaque);
-  DrawRenderedText(FlushedPixels(s), x, y, rendered);
+  BatchRenderedText(Batch(s), SizeOf(s), x, y, rendered);
 }
 
 void SetMixMode(void* impl, MixMode mode) {
@@ -171,12 +169,22 @@ QImage& AsRgb32(QImage& image) {
   return image;
 }
 
+// The batch's memory goes from one surface to the next, so that a paint need not grow it anew.
+PixelBatch& SpareBatch() {
+  static PixelBatch spare;
+  return spare;
+}
+
 SurfaceState::SurfaceState(QImage& target)
-    : image(AsRgb32(target)), font(QGuiApplication::font()) {}
+    : image(AsRgb32(target)),
+      size{image.width(), image.height()},
+      font(QGuiApplication::font()),
+      batch(std::move(SpareBatch())) {}
 
 // The drawing is complete in the image once the surface is gone.
 SurfaceState::~SurfaceState() {
-  FlushedPixels(this);
+  Flush(this);
+  SpareBatch() = std::move(batch);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QVector>
+#include <string_view>
 
 #include "platform/qt/pixel_lines.h"
 #include "view/surface.h"
@@ -18,11 +20,14 @@ struct RenderedText {
   int left;
   int top;
   QRect cell;  // within pixels; all opaque, so copied rather than blended. Empty if transparent.
+  // For each row of pixels, the columns ink[2 row] .. ink[2 row + 1] - 1 outside which it is
+  // transparent, so that blending can leave the rest alone.
+  QVector<int> ink;
 };
 
-// The text as rendered for these settings, from the cache or rendered now. The reference stays
-// valid until the next call.
-const RenderedText& FindRenderedText(const QFont& font, const QString& text, Colour colour,
+// The text (Latin-1 bytes) as rendered for these settings, from the cache or rendered now. The
+// reference stays valid until the next call.
+const RenderedText& FindRenderedText(const QFont& font, std::string_view text, Colour colour,
                                      bool opaque);
 
 // Composes the rendered text over the target with the cell's top-left corner at (x, y),

@@ -341,6 +341,41 @@ class QtSurfaceTest : public QObject {
     QCOMPARE(image.pixel(273, 186), kBackground);  // the fuselage's fill inside the circles
   }
 
+  // Figures wait and are drawn band by band of rows, and the bands of a wide image are a few
+  // rows high: a figure crossing many of them sets the same pixels as in a narrow image, where
+  // one band holds it whole.
+  void figuresCrossingManyBandsAreDrawnWhole() {
+    QImage narrow = Blank(200, 300);
+    QImage wide = Blank(3840, 300);
+    const SurfacePoint convex[] = {{20, 5}, {180, 40}, {150, 290}, {10, 200}};
+    const SurfacePoint crossed[] = {{30, 20}, {170, 280}, {170, 30}, {30, 270}};
+    for (QImage* image : {&narrow, &wide}) {
+      QtSurface surface(*image);
+      DrawingSurface* s = surface.surface();
+      SurfaceSelectPen(s, Rgb(255, 0, 0));
+      SurfaceSelectBrush(s, Rgb(0, 0, 192));
+      SurfacePolygon(s, convex, 4);
+      SurfaceSelectBrush(s, Rgb(0, 160, 0));
+      SurfacePolygon(s, crossed, 4);
+      SurfaceSelectPen(s, Rgb(0, 0, 0));
+      const QPoint lines[][2] = {{{5, 3}, {190, 290}},    {{190, 10}, {20, 280}},
+                                 {{0, 150}, {199, 171}},  {{100, -50}, {103, 350}},
+                                 {{-900, 60}, {900, 75}}, {{150, 299}, {151, 0}}};
+      for (const auto& line : lines) {
+        SurfaceMoveTo(s, line[0].x(), line[0].y());
+        SurfaceLineTo(s, line[1].x(), line[1].y());
+      }
+      SurfaceEllipse(s, 40, 90, 160, 230);
+      SurfaceSetTextColour(s, Rgb(0, 0, 128));
+      SurfaceTextOut(s, 15, 120, "Max speed = 244", 15);
+      SurfaceSelectPen(s, Rgb(0, 128, 0));
+      SurfaceSetMixMode(s, MixMode::kXor);
+      SurfaceMoveTo(s, 180, 2);
+      SurfaceLineTo(s, 60, 297);
+    }
+    QCOMPARE(wide.copy(0, 0, 200, 300), narrow);
+  }
+
   void emptyClientAreaRendersAnEmptyImage() { QVERIFY(RenderClientArea(0, 0).isNull()); }
 
  private:
