@@ -138,23 +138,6 @@ void DrawPixelLine(const PixelTarget& target, int32_t x0, int32_t y0, int32_t x1
   }
 }
 
-WideInt DivideFloor(WideInt numerator, int64_t divisor, int64_t* remainder) {
-  WideInt q, r;
-  if (numerator >= INT64_MIN && numerator <= INT64_MAX) {
-    q = static_cast<int64_t>(numerator) / divisor;
-    r = static_cast<int64_t>(numerator) % divisor;
-  } else {
-    q = numerator / divisor;
-    r = numerator % divisor;
-  }
-  if (r < 0) {
-    q -= 1;
-    r += divisor;
-  }
-  *remainder = static_cast<int64_t>(r);
-  return q;
-}
-
 // wmemset, where wchar_t is a 32-bit unit, is the C library's fill of 32-bit values, chosen for
 // the processor at load time (wide vector stores); it is as fast as QImage::fill and about half
 // again as fast as any loop the compiler makes for every processor. Fills are most of a

@@ -29,7 +29,22 @@ __extension__ using WideInt = __int128;
 
 // Floor division by a positive divisor; *remainder gets 0..divisor-1. In 64 bits when the
 // numerator fits in them, as nearly always: many times faster than the 128-bit division.
-WideInt DivideFloor(WideInt numerator, int64_t divisor, int64_t* remainder);
+inline WideInt DivideFloor(WideInt numerator, int64_t divisor, int64_t* remainder) {
+  WideInt q, r;
+  if (numerator >= INT64_MIN && numerator <= INT64_MAX) {
+    q = static_cast<int64_t>(numerator) / divisor;
+    r = static_cast<int64_t>(numerator) % divisor;
+  } else {
+    q = numerator / divisor;
+    r = numerator % divisor;
+  }
+  if (r < 0) {
+    q -= 1;
+    r += divisor;
+  }
+  *remainder = static_cast<int64_t>(r);
+  return q;
+}
 
 // Sets count pixels from p on to value.
 void FillPixels(uint32_t* p, int64_t count, uint32_t value);
