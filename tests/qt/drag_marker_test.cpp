@@ -6,6 +6,7 @@
 
 #include "model/flight_model.h"
 #include "platform/qt/qt_surface.h"
+#include "tests/qt/image_compare.h"
 #include "view/drag.h"
 #include "view/outline.h"
 #include "view/renderer.h"
@@ -15,16 +16,6 @@ namespace {
 
 constexpr int kWidth = 464;
 constexpr int kHeight = 496;
-
-QSet<QPoint> ChangedPixels(const QImage& before, const QImage& after) {
-  QSet<QPoint> changed;
-  for (int y = 0; y < before.height(); ++y) {
-    for (int x = 0; x < before.width(); ++x) {
-      if (before.pixel(x, y) != after.pixel(x, y)) changed.insert(QPoint(x, y));
-    }
-  }
-  return changed;
-}
 
 // The outline of the 7 x 7 square centred on (sx, sy).
 QSet<QPoint> SquareOutline(int sx, int sy) {

@@ -11,6 +11,7 @@
 #include "estimate/speed_estimates.h"
 #include "platform/qt/qt_surface.h"
 #include "tests/qt/editor_window.h"
+#include "tests/qt/image_compare.h"
 #include "view/drag.h"
 #include "view/outline.h"
 
@@ -34,20 +35,6 @@ QPoint ScreenOf(int point) {
 
 QPoint ScreenOfModel(int x, int y) {
   return QPoint(ModelToScreenX(x), ModelToScreenY(y));
-}
-
-// The number of pixels that differ, after checking that each lies inside `allowed`.
-int ChangedPixelsWithin(const QImage& a, const QImage& b, const QRegion& allowed) {
-  int changed = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      if (a.pixel(x, y) == b.pixel(x, y)) continue;
-      ++changed;
-      if (!allowed.contains(QPoint(x, y))) qWarning("pixel %d,%d changed outside", x, y);
-      if (!allowed.contains(QPoint(x, y))) return -1;
-    }
-  }
-  return changed;
 }
 
 }  // namespace
@@ -84,7 +71,11 @@ class DragWindowTest : public QObject {
     const QRect marker(target - QPoint(3, 3), QSize(7, 7));
     const QRect text_line(0, LayoutToScreenY(view_state.status_top + 4) - 1, area_->width(), 30);
     const QRegion allowed = QRegion(text_line) | QRegion(marker.adjusted(-1, -1, 1, 1));
-    QVERIFY(ChangedPixelsWithin(before, during, allowed) > 24);
+    const QSet<QPoint> changed = ChangedPixels(before, during);
+    QVERIFY(changed.size() > 24);
+    for (const QPoint& p : changed) {
+      QVERIFY2(allowed.contains(p), qPrintable(QString("%1,%2 changed").arg(p.x()).arg(p.y())));
+    }
     QVERIFY(!spy_.painted.isEmpty());
     QVERIFY((spy_.painted - allowed).isEmpty());
 

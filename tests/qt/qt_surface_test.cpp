@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "model/flight_model.h"
+#include "tests/qt/image_compare.h"
 #include "view/drag_state.h"
 #include "view/outline.h"
 #include "view/renderer.h"
@@ -39,16 +40,6 @@ QSet<QPoint> PixelsOf(const QImage& image, QRgb colour) {
     }
   }
   return found;
-}
-
-QSet<QPoint> ChangedPixels(const QImage& before, const QImage& after) {
-  QSet<QPoint> changed;
-  for (int y = 0; y < before.height(); ++y) {
-    for (int x = 0; x < before.width(); ++x) {
-      if (before.pixel(x, y) != after.pixel(x, y)) changed.insert(QPoint(x, y));
-    }
-  }
-  return changed;
 }
 
 void Line(QImage& image, QPoint from, QPoint to, Colour pen) {
