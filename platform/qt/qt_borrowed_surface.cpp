@@ -1,8 +1,6 @@
 // Drawing outside a paint (the drag marker and its live text): the core draws on the backing
 // image through a surface that notes where it drew, and only that area is put on the screen
 // when the surface is given back.
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QRect>
 #include <QRegion>
 #include <memory>
@@ -18,7 +16,8 @@ struct Borrowed {
   DrawingSurface* inner = nullptr;
   DrawingSurface tracked = {};
   QPoint position;
-  QRegion area;  // what was drawn so far
+  QRegion area;  // what was drawn so far, but for the box below
+  QRect box;     // the last things drawn, that lie close together
 };
 
 Borrowed borrowed;
@@ -26,8 +25,22 @@ Borrowed borrowed;
 Borrowed& Of(void* impl) {
   return *static_cast<Borrowed*>(impl);
 }
+
+// Things drawn this close together are put on the screen as one box: a move's two marker
+// squares, eight lines, are one small box, where each rectangle of a region costs the screen
+// a copy of its own. A thing far from the box starts another, so that the marker and the live
+// text, at opposite ends of a large window, are two small boxes and not the large one around
+// them.
+constexpr int kNear = 8;
+
 void Touch(void* impl, const QRect& r) {
-  Of(impl).area |= r.normalized();
+  Borrowed& b = Of(impl);
+  const QRect drawn = r.normalized();
+  if (!b.box.isEmpty() && !b.box.adjusted(-kNear, -kNear, kNear, kNear).intersects(drawn)) {
+    b.area |= b.box;
+    b.box = QRect();
+  }
+  b.box |= drawn;
 }
 
 // The box from one corner to the other, both pixels included.
@@ -77,11 +90,10 @@ void FillRect(void* impl, int32_t l, int32_t t, int32_t r, int32_t b, Colour c) 
   SurfaceFillRect(Of(impl).inner, l, t, r, b, c);
 }
 
-// The text's cells in the application's font, which the Qt surface draws with.
+// Where the Qt surface's text cache puts the text's pixels, measured once when it was rendered.
 void TextOut(void* impl, int32_t x, int32_t y, const char* text, int length) {
-  const QFontMetrics metrics(QGuiApplication::font());
-  const int width = metrics.horizontalAdvance(QString::fromLocal8Bit(text, length));
-  Touch(impl, QRect(x - 1, y - 1, width + 2, metrics.height() + 2));
+  const QRect area = Of(impl).target->TextArea(x, y, text, length);
+  if (!area.isEmpty()) Touch(impl, area);
   SurfaceTextOut(Of(impl).inner, x, y, text, length);
 }
 
@@ -101,12 +113,14 @@ DrawingSurface* PlatformBorrowSurface() {
   borrowed.tracked = {&kTrackingOps, &borrowed};
   borrowed.position = QPoint();
   borrowed.area = QRegion();
+  borrowed.box = QRect();
   return &borrowed.tracked;
 }
 
 void PlatformReturnSurface(DrawingSurface* surface) {
   if (surface != &borrowed.tracked || !borrowed.target) return;
   borrowed.target.reset();  // the drawing is finished in the image
+  borrowed.area |= borrowed.box;
   QtMainWindow* window = QtCurrentMainWindow();
   if (window && !borrowed.area.isEmpty()) window->drawing_area()->ShowArea(borrowed.area);
 }

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/qt/ellipse_outline.h"
 #include "platform/qt/pixel_batch.h"
@@ -142,15 +143,20 @@ void SetBackgroundMode(void* impl, BackgroundMode mode) {
   Self(impl)->background = mode;
 }
 
+// The text as the surface draws it now; null when nothing is drawn.
+const RenderedText* TextFor(SurfaceState* s, const char* text, int length) {
+  if (length <= 0 || s->image.isNull()) return nullptr;
+  return &FindRenderedText(s->font, std::string_view(text, size_t(length)), s->text_colour,
+                           s->background == BackgroundMode::kOpaque);
+}
+
 // The text's top-left corner at (x, y), in the surface's font; in opaque mode its cell (advance
 // width by font height) is white under it. Drawn from the text cache.
 void TextOut(void* impl, int32_t x, int32_t y, const char* text, int length) {
   SurfaceState* s = Self(impl);
-  if (length <= 0 || s->image.isNull()) return;
-  const RenderedText& rendered =
-      FindRenderedText(s->font, std::string_view(text, size_t(length)), s->text_colour,
-                       s->background == BackgroundMode::kOpaque);
-  BatchRenderedText(Batch(s), SizeOf(s), x, y, rendered);
+  if (const RenderedText* rendered = TextFor(s, text, length)) {
+    BatchRenderedText(Batch(s), SizeOf(s), x, y, *rendered);
+  }
 }
 
 void SetMixMode(void* impl, MixMode mode) {
@@ -199,6 +205,17 @@ QtSurface::QtSurface(QImage& image)
 
 QtSurface::~QtSurface() {
   delete state_;
+}
+
+QRect QtSurface::TextArea(int32_t x, int32_t y, const char* text, int length) {
+  const RenderedText* rendered = TextFor(&state_->drawing, text, length);
+  if (!rendered) return QRect();
+  // Far outside any image, where int would overflow, the area is moved to stay outside.
+  const auto corner = [](int32_t at, int offset) {
+    return int(std::clamp<int64_t>(int64_t{at} + offset, INT32_MIN / 2, INT32_MAX / 2));
+  };
+  return QRect(corner(x, rendered->left), corner(y, rendered->top), rendered->pixels.width(),
+               rendered->pixels.height());
 }
 
 QImage RenderClientArea(int width, int height) {

@@ -19,6 +19,9 @@ class QtSurface {
   // The core's handle on this surface, for PaintView and the drag marker.
   DrawingSurface* surface() { return &surface_; }
   QImage& image() { return image_; }
+  // Every pixel that text_out of this text at (x, y) sets, with the surface's font, text colour
+  // and background mode as they are now: its cell and any ink beyond it. Empty for no text.
+  QRect TextArea(int32_t x, int32_t y, const char* text, int length);
 
  private:
   struct State;

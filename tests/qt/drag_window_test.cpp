@@ -78,6 +78,7 @@ class DragWindowTest : public QObject {
     }
     QVERIFY(!spy_.painted.isEmpty());
     QVERIFY((spy_.painted - allowed).isEmpty());
+    for (const QPoint& p : changed) QVERIFY2(spy_.painted.contains(p), "a changed pixel not shown");
 
     QTest::mouseRelease(area_, Qt::LeftButton, {}, target);
     QCOMPARE(outline[7].x, -10);

@@ -260,6 +260,36 @@ class QtSurfaceTest : public QObject {
     QCOMPARE(image.pixel(cell.right() + 3, cell.top() + 2), kBackground);
   }
 
+  // The drag puts on the screen only where its live text went: the area the surface gives for a
+  // text holds every pixel the text sets, ink beyond its cell included, and little more.
+  void textAreaHoldsEveryPixelOfTheText_data() {
+    QTest::addColumn<bool>("opaque");
+    QTest::newRow("opaque") << true;
+    QTest::newRow("transparent") << false;
+  }
+  void textAreaHoldsEveryPixelOfTheText() {
+    QFETCH(bool, opaque);
+    QImage image = Blank(200, 40);
+    const QImage blank = image.copy();
+    const char* text = "Wj_(y) 1.23";
+    QRect area;
+    {
+      QtSurface surface(image);
+      SurfaceSetBackgroundMode(surface.surface(),
+                               opaque ? BackgroundMode::kOpaque : BackgroundMode::kTransparent);
+      SurfaceSetTextColour(surface.surface(), Rgb(0, 0, 0));
+      area = surface.TextArea(20, 10, text, 11);
+      SurfaceTextOut(surface.surface(), 20, 10, text, 11);
+      QVERIFY(surface.TextArea(20, 10, text, 0).isEmpty());
+    }
+    const QSet<QPoint> changed = ChangedPixels(blank, image);
+    QVERIFY(changed.size() > 20);
+    for (const QPoint& p : changed) QVERIFY(area.contains(p));
+    const QFontMetrics metrics(QGuiApplication::font());
+    const QRect cell(20, 10, metrics.horizontalAdvance(text), metrics.height());
+    QVERIFY(cell.adjusted(-8, -8, 8, 8).contains(area));
+  }
+
   void transparentTextKeepsWhatIsBehindIt() {
     QImage image = Blank(200, 40);
     {
