@@ -113,6 +113,14 @@ void Polygon(void* impl, const SurfacePoint* points, int count) {
   }
 }
 
+// QRect holds a box only while its corners and sides fit in an int. A box reaching further
+// (never one of the drawing's, whose circles are a few pixels across) is not drawn.
+bool FitsQRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  constexpr int32_t kLimit = INT32_MAX / 4;
+  const auto fits = [](int32_t v) { return v >= -kLimit && v <= kLimit; };
+  return fits(left) && fits(top) && fits(right) && fits(bottom);
+}
+
 // QPainter's ellipse in the box one pixel smaller covers columns left..right-1 and rows
 // top..bottom-1, the box with its right and bottom left out. The outline of a small box is
 // kept, and set pixel by pixel; any other is drawn by QPainter, over what came before it.
@@ -122,6 +130,7 @@ void Ellipse(void* impl, int32_t left, int32_t top, int32_t right, int32_t botto
     BatchEllipseOutline(Batch(s), SizeOf(s), left, top, right, bottom, OpaquePixel(s->pen));
     return;
   }
+  if (!FitsQRect(left, top, right, bottom)) return;
   Flush(s);
   QPainter painter;
   if (!BeginPainter(s, &painter)) return;

@@ -230,6 +230,20 @@ class QtSurfaceTest : public QObject {
     QVERIFY(PixelsOf(image, kBlue).isEmpty());
   }
 
+  // A box reaching across the 32-bit range does not fit QPainter's rectangles: nothing is drawn
+  // (a strange file's origin far away still gives circles a few pixels across).
+  void ellipseBeyondTheIntRangeIsLeftOut() {
+    QImage image = Blank();
+    const QImage blank = image.copy();
+    {
+      QtSurface surface(image);
+      SurfaceSelectPen(surface.surface(), Rgb(255, 0, 0));
+      SurfaceEllipse(surface.surface(), INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+      SurfaceEllipse(surface.surface(), INT32_MAX, 10, INT32_MIN + 5, 2000);
+    }
+    QCOMPARE(image, blank);
+  }
+
   // Opaque text whitens its cell (advance by height) and draws glyphs in the text colour; it is
   // placed by its top-left corner, in the application's font.
   void opaqueTextFillsItsCellWithWhite() {
