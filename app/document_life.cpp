@@ -4,9 +4,10 @@
 #include <cstring>
 
 #include "app/file_dialogs.h"
+#include "app/model_file.h"
+#include "app/model_reset.h"
 #include "app/platform.h"
-#include "model/flight_model.h"
-#include "model/model_file.h"
+#include "resources/shell_resources.h"
 #include "view/view_state.h"
 
 namespace {
@@ -15,10 +16,6 @@ constexpr const char* kModelExtension = ".fmd";
 
 // Room for the longest name in either message, so neither is ever cut short.
 constexpr int kMessageBufferSize = kPathBufferSize + 64;
-
-bool IsUntitled(const char* name) {
-  return name[0] == '*';
-}
 
 void WarnAboutFile(const char* format, const char* name) {
   char text[kMessageBufferSize];
@@ -62,7 +59,7 @@ void NewDocument() {
 
 void OpenDocument() {
   if (!MayLeaveDocument()) return;
-  CopyPath(dialog_path, ResolveProjectPath("*.fmd"));
+  CopyPath(dialog_path, ResolveProjectPath(kUntitledName));
   if (ChooseFileToOpen()) LoadChosenFile();
   RequestRepaint();
 }

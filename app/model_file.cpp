@@ -1,8 +1,10 @@
-#include "model/model_file.h"
+#include "app/model_file.h"
 
 #include <cstring>
 
 #include "app/document.h"
+#include "model/flight_model.h"
+#include "model/outline.h"
 #include "platform/posix/file_access.h"
 #include "view/view_state.h"
 
@@ -10,10 +12,6 @@ namespace {
 
 char resolved_path[kPathBufferSize];
 char file_text[kModelFileReadLimit];
-
-bool IsUntitled(const char* name) {
-  return name[0] == '*';
-}
 
 // Puts a read file into the program's records, all at once. The view ends as the program always
 // has it (its own scale and grid, the origin where the layout puts it), whatever the file said.

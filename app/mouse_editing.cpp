@@ -1,4 +1,4 @@
-#include "view/drag.h"
+#include "app/mouse_editing.h"
 
 #include <cmath>
 
@@ -7,10 +7,11 @@
 #include "dialogs/power_plant_dialog.h"
 #include "dialogs/properties_dialog.h"
 #include "model/numeric.h"
-#include "view/outline.h"
-#include "view/outline_drawing.h"
-#include "view/point_text.h"
-#include "view/surface.h"
+#include "model/outline.h"
+#include "render/outline_drawing.h"
+#include "render/point_text.h"
+#include "render/surface.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void HandleButtonUp(WindowHandle, int32_t, int32_t, int) {
     drag_state.drag_active = 0;
     if (drag_state.drag_moved == 1) {
       EraseMarkerOnScreen();
-      ApplyOutlineConstraints(drag_state.selected_point);
+      ApplyOutlineConstraints(drag_state.selected_point, CurrentOutlineBounds());
     }
     RequestRepaint();
   }
@@ -90,7 +91,7 @@ void PickNearestPoint(int32_t x, int32_t y) {
   const int32_t mx = ScreenToModelX(x);
   const int32_t my = ScreenToModelY(y);
   int32_t best = kPickStartDistance;
-  for (int i = 0; i < kPickablePointCount; ++i) {
+  for (int i = 0; i < kEditablePointCount; ++i) {
     const int32_t d = PointDistance(mx, my, outline[i].x, outline[i].y);
     if (d < best) {
       best = d;

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "app/display_commands.h"
 #include "view/drag_state.h"
-#include "view/view_state.h"
 
 struct DrawingSurface;
 

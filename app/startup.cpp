@@ -2,9 +2,10 @@
 
 #include "app/document_life.h"
 #include "app/platform.h"
+#include "app/program_records.h"
 #include "app/project_directory.h"
+#include "render/renderer.h"
 #include "resources/shell_resources.h"
-#include "view/renderer.h"
 
 WindowPosition MainWindowPosition(int32_t screen_width, int32_t screen_height) {
   return {(screen_width - kMainWindowWidth) / 2, (screen_height - kMainWindowHeight) / 2};
@@ -19,6 +20,7 @@ void CreateMainWindow() {
 }
 
 int RunEditor() {
+  ResetProgramRecords();
   if (!PlatformRegisterWindowClass(kWindowClassName)) return 0;
   ReadProjectDirectory();  // also resets the model
   CreateMainWindow();

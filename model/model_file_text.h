@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "model/flight_model.h"
-#include "view/outline.h"
+#include "model/outline.h"
 
 // What one model file holds. The reader leaves the version-1 content completed and the points
 // rescaled and corrected, and the view block as the file gave it (0 where it gave nothing); the

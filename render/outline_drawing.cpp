@@ -1,11 +1,12 @@
-#include "view/outline_drawing.h"
+#include "render/outline_drawing.h"
 
 #include <algorithm>
 #include <cstdint>
 
+#include "model/numeric.h"
+#include "model/outline.h"
+#include "render/palette.h"
 #include "view/drag_state.h"
-#include "view/outline.h"
-#include "view/palette.h"
 #include "view/view_state.h"
 
 namespace {
@@ -38,7 +39,7 @@ SurfacePoint ScreenPoint(int index) {
 // A pixel position moved by a few pixels; a point read from a file may sit at the very end of
 // the 32-bit range, where the plain sum would overflow.
 int32_t Offset(int32_t position, int32_t by) {
-  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{position} + by, INT32_MIN, INT32_MAX));
+  return SaturateToInt32(int64_t{position} + by);
 }
 
 void DrawOutlinePolygon(DrawingSurface* surface, const int (&indices)[kPolygonVertexCount]) {

@@ -2,7 +2,7 @@
 // view and of the fin's side view, and the square handles on the editable points.
 #pragma once
 
-#include "view/surface.h"
+#include "render/surface.h"
 
 void DrawOutline(DrawingSurface* surface);
 // The handles of points 0..18 (when show_vertices is on), the selected one in red.

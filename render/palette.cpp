@@ -1,4 +1,4 @@
-#include "view/palette.h"
+#include "render/palette.h"
 
 DrawingPalette drawing_palette{};
 

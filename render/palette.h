@@ -2,7 +2,7 @@
 // surface makes the real drawing object when it is selected, so nothing is held open.
 #pragma once
 
-#include "view/surface.h"
+#include "render/surface.h"
 
 struct Pen {
   Colour colour;

@@ -1,7 +1,7 @@
-#include "view/plan_panel.h"
+#include "render/plan_panel.h"
 
 #include "model/numeric.h"
-#include "view/palette.h"
+#include "render/palette.h"
 #include "view/view_state.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "view/surface.h"
+#include "render/surface.h"
 
 // Pixels between grid lines: a metre, or a fifth of a foot, at the current zoom.
 int32_t GridSpacing();

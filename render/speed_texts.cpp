@@ -1,4 +1,4 @@
-#include "view/speed_texts.h"
+#include "render/speed_texts.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "view/surface.h"
+#include "render/surface.h"
 
 constexpr int kSpeedTextBufferSize = 32;
 

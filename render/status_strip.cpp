@@ -1,12 +1,12 @@
-#include "view/status_strip.h"
+#include "render/status_strip.h"
 
 #include <cstdio>
 
 #include "model/numeric.h"
+#include "model/outline.h"
+#include "render/palette.h"
+#include "render/point_text.h"
 #include "view/drag_state.h"
-#include "view/outline.h"
-#include "view/palette.h"
-#include "view/point_text.h"
 #include "view/view_state.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "view/surface.h"
+#include "render/surface.h"
 
 void DrawStatusStrip(DrawingSurface* surface);
 // A sunken frame around a panel spanning panel_left..panel_right and top..bottom (layout

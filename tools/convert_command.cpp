@@ -6,11 +6,11 @@
 
 #include "app/document.h"
 #include "model/flight_model.h"
+#include "model/outline.h"
 #include "tools/editor_session.h"
 #include "tools/json_text.h"
 #include "tools/parameter_fields.h"
 #include "tools/tool_options.h"
-#include "view/outline.h"
 
 namespace {
 

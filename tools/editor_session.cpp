@@ -7,21 +7,13 @@
 #include <cstring>
 
 #include "app/document.h"
-#include "model/flight_model.h"
-#include "model/model_file.h"
-#include "view/drag_state.h"
-#include "view/outline.h"
+#include "app/model_file.h"
+#include "app/program_records.h"
+#include "model/outline.h"
 #include "view/view_state.h"
 
 void StartEditorSession(int32_t client_width, int32_t client_height) {
-  view_state = kInitialViewState;
-  display_options = kInitialDisplayOptions;
-  drag_state = DragState{};
-  document = Document{};
-  CopyPath(document.current_path, kUntitledName);
-  document.format_version = 1;
-  std::memset(outline, 0, sizeof outline);
-  ResetModel();
+  ResetProgramRecords();
   UpdateLayout(client_width, client_height);
 }
 

@@ -6,11 +6,11 @@
 #include "app/document.h"
 #include "estimate/speed_estimates.h"
 #include "model/flight_model.h"
+#include "model/outline.h"
+#include "render/speed_texts.h"
 #include "tools/command_common.h"
 #include "tools/json_text.h"
 #include "tools/parameter_fields.h"
-#include "view/outline.h"
-#include "view/speed_texts.h"
 
 namespace {
 

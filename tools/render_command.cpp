@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "app/display_commands.h"
 #include "platform/qt/qt_surface.h"
 #include "tools/batch_runner.h"
 #include "tools/command_common.h"

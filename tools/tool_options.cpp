@@ -121,6 +121,7 @@ bool ReadOption(int argc, char** argv, int& i, unsigned accepted, ToolOptions& o
 
 int ParseToolOptions(int argc, char** argv, int first, unsigned accepted, ToolOptions& options,
                      std::string& error) {
+  options.command_line = argv;
   bool operands_only = false;
   for (int i = first; i < argc; ++i) {
     const char* arg = argv[i];

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_file_list.h"
+#include "platform/posix/file_list.h"
 
 #include <dirent.h>
 #include <fnmatch.h>

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "platform/posix/file_list.h"
 #include "platform/qt/qt_dialog_builder.h"
-#include "platform/qt/qt_file_list.h"
 #include "platform/qt/qt_main_window_ref.h"
 #include "resources/templates.h"
 

@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "app/display_commands.h"
+#include "app/model_file.h"
 #include "model/flight_model.h"
-#include "model/model_file.h"
 #include "resources/shell_resources.h"
 #include "tests/model/model_file_fixture.h"
 #include "tests/support/fake_platform.h"

@@ -1,4 +1,4 @@
-#include "view/drag.h"
+#include "app/mouse_editing.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/document.h"
+#include "model/outline.h"
+#include "render/renderer.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_surface.h"
-#include "view/outline.h"
-#include "view/renderer.h"
 #include "view/view_state.h"
 
 namespace {

@@ -5,10 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "app/model_file.h"
+#include "app/model_reset.h"
 #include "model/flight_model.h"
-#include "model/model_file.h"
+#include "model/outline.h"
 #include "tests/model/model_file_fixture.h"
-#include "view/outline.h"
 
 namespace {
 

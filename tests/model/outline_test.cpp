@@ -1,4 +1,4 @@
-#include "view/outline.h"
+#include "model/outline.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ TEST_F(OutlineTest, ReleasedPointsFollowTheRules) {
     outline[c.release.point] = c.release.released;
     Outline before;
     std::memcpy(before, outline, sizeof outline);
-    ApplyOutlineConstraints(c.release.point);
+    ApplyOutlineConstraints(c.release.point, CurrentOutlineBounds());
     for (const auto& [index, point] : c.expected) {
       EXPECT_EQ(point.x, outline[index].x) << c.name << ", point " << index;
       EXPECT_EQ(point.y, outline[index].y) << c.name << ", point " << index;
@@ -78,7 +78,7 @@ TEST_F(OutlineTest, IndicesOutsideTheEditablePointsChangeNothing) {
     outline[1] = {500, 500};
     Outline before;
     std::memcpy(before, outline, sizeof outline);
-    ApplyOutlineConstraints(n);
+    ApplyOutlineConstraints(n, CurrentOutlineBounds());
     EXPECT_EQ(0, std::memcmp(before, outline, sizeof outline)) << n;
   }
 }
@@ -104,11 +104,11 @@ TEST_F(OutlineTest, RulesAtTheEndsOfTheRangeSaturate) {
   outline[1] = {INT32_MAX, 19};
   outline[0] = {0, 0};
   view_state.plan_width = INT32_MAX;
-  ApplyOutlineConstraints(0);
+  ApplyOutlineConstraints(0, CurrentOutlineBounds());
   EXPECT_EQ(INT32_MAX, outline[0].x);
   // The -y wing tip at the far end keeps its y; its mirror cannot be negated exactly.
   outline[9] = {-24, INT32_MIN};
-  ApplyOutlineConstraints(9);
+  ApplyOutlineConstraints(9, CurrentOutlineBounds());
   EXPECT_EQ(INT32_MIN, outline[9].y);
   EXPECT_EQ(INT32_MAX, outline[7].y);
 }

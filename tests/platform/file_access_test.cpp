@@ -10,7 +10,7 @@
 #include <csignal>
 #include <string>
 
-#include "model/model_file.h"
+#include "app/model_file.h"
 #include "tests/model/model_file_fixture.h"
 
 namespace {

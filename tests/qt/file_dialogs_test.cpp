@@ -9,7 +9,8 @@
 #include <QtTest>
 
 #include "app/document.h"
-#include "model/model_file.h"
+#include "app/model_file.h"
+#include "app/model_reset.h"
 #include "platform/qt/qt_dialogs.h"
 #include "resources/shell_resources.h"
 #include "tests/qt/dialog_script.h"

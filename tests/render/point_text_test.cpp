@@ -1,4 +1,4 @@
-#include "view/point_text.h"
+#include "render/point_text.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "view/renderer.h"
+#include "render/renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/display_commands.h"
 #include "estimate/speed_estimates.h"
 #include "model/flight_model.h"
+#include "model/outline.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/recording_surface.h"
 #include "view/drag_state.h"
-#include "view/outline.h"
 #include "view/view_state.h"
 
 namespace {
