@@ -11,6 +11,7 @@ import json
 import locale
 import os
 import shutil
+import socket
 import struct
 import subprocess
 import sys
@@ -23,7 +24,9 @@ DATA = None
 
 
 def run(*args, cwd=None, stderr=subprocess.PIPE):
-    return subprocess.run([FMDTOOL, *args], cwd=cwd, stdout=subprocess.PIPE, stderr=stderr)
+    # A command that waits for ever (on a pipe, say) fails its test instead of stopping CTest.
+    return subprocess.run([FMDTOOL, *args], cwd=cwd, stdout=subprocess.PIPE, stderr=stderr,
+                          timeout=60)
 
 
 class ToolTest(unittest.TestCase):
@@ -217,8 +220,13 @@ class BatchTest(ToolTest):
         os.mkdir(self.path("folder.fmd"))
         self.write("empty.fmd", b"")
         self.write("junk.fmd", b"hello world\n")
+        # Neither a pipe without a writer nor a socket may hold up the batch.
+        os.mkfifo(self.path("pipe.fmd"))
+        listener = socket.socket(socket.AF_UNIX)
+        self.addCleanup(listener.close)
+        listener.bind(self.path("socket.fmd"))
         files = ["default_v1.fmd", "missing.fmd", "folder.fmd", "empty.fmd", "junk.fmd",
-                 "default_v2.fmd"]
+                 "pipe.fmd", "socket.fmd", "/dev/null", "default_v2.fmd"]
         for jobs in ("1", "3"):
             result = self.fmdtool("check", "--jobs", jobs, *files)
             self.assertResult(result, 2, "default_v1.fmd: ok\ndefault_v2.fmd: ok\n")
@@ -227,12 +235,15 @@ class BatchTest(ToolTest):
                 "folder.fmd: cannot read: Is a directory",
                 "empty.fmd: empty file",
                 "junk.fmd: not a model file: its header gives no version number",
+                "pipe.fmd: not a regular file",
+                "socket.fmd: not a regular file",
+                "/dev/null: not a regular file",
             ])
             infos = json.loads(self.fmdtool("info", "--json", "--jobs", jobs, *files).stdout)
             self.assertEqual([i["file"] for i in infos], files)
             self.assertEqual(infos[1], {"file": "missing.fmd",
                                         "error": "cannot open: No such file or directory"})
-            self.assertEqual(infos[5]["format_version"], 2)
+            self.assertEqual(infos[8]["format_version"], 2)
 
     def test_workers_print_in_input_order(self):
         names = self.make_batch(41)
