@@ -77,12 +77,12 @@ void AppendLimitText(std::string& out, const CheckReport& r, const LimitFinding&
 
 void AppendOutlineText(std::string& out, const OutlineFinding& f) {
   out += "point ";
-  AppendInt(out, f.released);
+  AppendInt(out, EditorPointNumber(f.released));
   out += " released where it stands:";
   for (const PointChange& c : f.changes) {
     out += c.point == f.released ? " it moves from " : " its partner ";
     if (c.point != f.released) {
-      AppendInt(out, c.point);
+      AppendInt(out, EditorPointNumber(c.point));
       out += " moves from ";
     }
     AppendPoint(out, c.from);
@@ -160,13 +160,13 @@ void JsonOutline(JsonWriter& w, const CheckReport& r) {
   for (const OutlineFinding& f : r.outline) {
     JsonBeginObject(w);
     JsonKey(w, "point");
-    JsonInt(w, f.released);
+    JsonInt(w, EditorPointNumber(f.released));
     JsonKey(w, "changes");
     JsonBeginArray(w);
     for (const PointChange& c : f.changes) {
       JsonBeginObject(w);
       JsonKey(w, "point");
-      JsonInt(w, c.point);
+      JsonInt(w, EditorPointNumber(c.point));
       JsonKey(w, "from");
       JsonPoint(w, c.from.x, c.from.y);
       JsonKey(w, "to");

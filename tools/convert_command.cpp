@@ -40,7 +40,7 @@ void WarnDropped(const char* file, const std::string& what, const std::string& r
 
 std::string PointText(int index, const OutlinePoint& p) {
   std::string text = "point ";
-  AppendInt(text, index);
+  AppendInt(text, EditorPointNumber(index));
   text += " (";
   AppendInt(text, p.x);
   text += ", ";

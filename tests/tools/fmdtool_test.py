@@ -120,11 +120,12 @@ class CheckTest(ToolTest):
         self.assertEqual(rules, [("thrust_at_least_idle_thrust", 3000, 5000),
                                  ("reheat_thrust_at_least_thrust", 3750, 5000)])
         moved = {f["point"]: f["changes"] for f in report["outline"]}
-        self.assertEqual(sorted(moved), [0, 1, 3, 15])
+        # Numbered as the editor's status strip numbers them: the nose is "Vertex 1".
+        self.assertEqual(sorted(moved), [1, 2, 4, 16])
         # Released where it stands, the nose stops at plan_width - x_centre = 452 - 271.
-        self.assertEqual(moved[0], [{"point": 0, "from": [300, 0], "to": [181, 0]}])
-        self.assertEqual(moved[1], [{"point": 1, "from": [50, 55], "to": [50, 40]},
-                                    {"point": 3, "from": [50, -19], "to": [50, -40]}])
+        self.assertEqual(moved[1], [{"point": 1, "from": [300, 0], "to": [181, 0]}])
+        self.assertEqual(moved[2], [{"point": 2, "from": [50, 55], "to": [50, 40]},
+                                    {"point": 4, "from": [50, -19], "to": [50, -40]}])
 
     def test_thrust_caps(self):
         text = self.read("default_v2.fmd").replace(b"thrust          3000",
@@ -174,7 +175,7 @@ class ConvertTest(ToolTest):
         text = self.read("default_v2.fmd").replace(b"-125 19\r\n-125 9\r\n", b"7 7\r\n-125 9\r\n")
         self.write("spare.fmd", text)
         result = self.fmdtool("convert", "--to", "1", "spare.fmd", "spare_v1.fmd")
-        self.assertIn("spare.fmd: warning: version 1 drops point 19 (7, 7) (it reads back as "
+        self.assertIn("spare.fmd: warning: version 1 drops point 20 (7, 7) (it reads back as "
                       "(-125, 19))", result.stderr.decode())
 
     def test_clamp_writes_in_the_files_version(self):
