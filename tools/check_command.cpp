@@ -93,7 +93,7 @@ void AppendOutlineText(std::string& out, const OutlineFinding& f) {
 }
 
 void WriteCheckText(const char* file, const CheckReport& r, std::string& out) {
-  const std::string prefix = std::string(file) + ": ";
+  const std::string prefix = OneLine(file) + ": ";
   for (const LimitFinding& f : r.limits) {
     out += prefix;
     AppendLimitText(out, r, f);

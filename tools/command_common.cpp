@@ -7,7 +7,7 @@
 
 void ReportFileError(const char* file, const std::string& reason, FileResult& result) {
   result.status = 2;
-  result.err += std::string(file) + ": " + reason + "\n";
+  result.err += OneLine(file) + ": " + reason + "\n";
 }
 
 int OpenForTask(const char* file, bool json, FileResult& result) {

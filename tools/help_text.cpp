@@ -38,6 +38,10 @@ DESCRIPTION
        A file that cannot be read is reported on standard error as one line "FILE: reason"
        and the other files are still handled.
 
+       In text output a file name always stays on one line: a backslash is shown as "\\",
+       control characters as "\n", "\t", "\r", "\x1b" (C1 controls as "\u009b"), and bytes
+       that are not UTF-8 as "\xe9". JSON output escapes names as JSON does.
+
        With several files, info, check and render --out-dir share the files among worker
        processes, one per processor unless --jobs says otherwise, print the results in the
        order of the files, and show a progress bar on standard error when it is a terminal.

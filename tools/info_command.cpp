@@ -36,7 +36,7 @@ void AppendSpeedText(std::string& out, const char* label, int32_t speed) {
 }
 
 void WriteInfoText(const char* file, const Speeds& speeds, std::string& out) {
-  out += std::string("file: ") + file + "\nformat_version: ";
+  out += "file: " + OneLine(file) + "\nformat_version: ";
   AppendInt(out, document.format_version);
   out += "\nparameters:\n";
   for (const ParameterField& field : kParameterFields) {

@@ -17,6 +17,7 @@
 #include "tools/batch_runner.h"
 #include "tools/command_common.h"
 #include "tools/editor_session.h"
+#include "tools/json_text.h"
 #include "view/view_state.h"
 
 namespace {
@@ -92,7 +93,8 @@ int PrepareOutputDirectory() {
     struct stat info;
     if (stat(tool_options.out_dir, &info) == 0 && S_ISDIR(info.st_mode)) return 0;
   }
-  std::fprintf(stderr, "%s: cannot use as the output directory: %s\n", tool_options.out_dir,
+  std::fprintf(stderr, "%s: cannot use as the output directory: %s\n",
+               OneLine(tool_options.out_dir).c_str(),
                errno == EEXIST ? "not a directory" : std::strerror(errno));
   return 2;
 }

@@ -145,6 +145,24 @@ class CheckTest(ToolTest):
         self.assertTrue(all(line.startswith("clamped.fmd: point ") for line in lines))
 
 
+    def test_names_stay_on_one_line(self):
+        # (name on disk, as the text report shows it)
+        cases = [(b"new\nline.fmd", "new\\nline.fmd"), (b"esc\x1b[31m.fmd", "esc\\x1b[31m.fmd"),
+                 (b"back\\slash.fmd", "back\\\\slash.fmd"), (b"tab\t.fmd", "tab\\t.fmd"),
+                 (b"cr\r.fmd", "cr\\r.fmd"), ("csi\u009b.fmd".encode(), "csi\\u009b.fmd"),
+                 (b"latin1-\xe9.fmd", "latin1-\\xe9.fmd"), ('caf\u00e9 "q".fmd'.encode(),
+                                                          'caf\u00e9 "q".fmd')]
+        for name, _ in cases:
+            shutil.copy(self.path("default_v2.fmd"), os.path.join(os.fsencode(self.dir), name))
+        args = [os.fsdecode(name) for name, _ in cases]
+        result = self.fmdtool("check", *args, "gone\x1b.fmd")
+        self.assertResult(result, 2, "".join(shown + ": ok\n" for _, shown in cases))
+        self.assertEqual(result.stderr.decode(),
+                         "gone\\x1b.fmd: cannot open: No such file or directory\n")
+        info = self.fmdtool("info", args[0]).stdout.decode()
+        self.assertTrue(info.startswith("file: new\\nline.fmd\nformat_version: 2\n"), info)
+
+
 class ConvertTest(ToolTest):
     def test_default_model_bytes(self):
         result = self.fmdtool("convert", "--to", "1", "default_v2.fmd", "out.fmd")
