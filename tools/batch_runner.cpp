@@ -223,9 +223,9 @@ void EndWorkers(Printer& p, std::vector<Worker>& workers) {
   for (size_t i = 0; i < p.pending.size(); ++i) {
     if (i < p.next || p.pending[i]) continue;
     FileResult lost;
-    lost.status = 2;
-    lost.err = std::string(p.batch.files[i]) + ": " + WorkerEnd(wait_status[i % workers.size()]) +
-               " before it reported on this file\n";
+    p.batch.failure(p.batch.files[i],
+                    WorkerEnd(wait_status[i % workers.size()]) + " before it reported on this file",
+                    lost);
     Deliver(p, i, std::move(lost));
   }
 }

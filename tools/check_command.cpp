@@ -196,7 +196,7 @@ void WriteCheckJson(const char* file, const CheckReport& r, std::string& out) {
 }
 
 void CheckTask(const char* file, FileResult& result) {
-  if (!OpenForTask(file, tool_options.json, result)) return;
+  if (!OpenForTask(file, result)) return;
   const CheckReport report = CheckOpenModel();
   result.status = FindingCount(report) > 0 ? 1 : 0;
   if (tool_options.json) {

@@ -91,7 +91,7 @@ void WriteInfoJson(const char* file, const Speeds& speeds, std::string& out) {
 }
 
 void InfoTask(const char* file, FileResult& result) {
-  if (!OpenForTask(file, tool_options.json, result)) return;
+  if (!OpenForTask(file, result)) return;
   const Speeds speeds = EstimateSpeeds();
   if (tool_options.json) {
     WriteInfoJson(file, speeds, result.out);

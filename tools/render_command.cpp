@@ -66,7 +66,7 @@ void ApplyDisplayOptions() {
 }
 
 void RenderTask(const char* file, FileResult& result) {
-  if (!OpenForTask(file, false, result)) return;
+  if (!OpenForTask(file, result)) return;
   ApplyDisplayOptions();
   const QImage image = RenderClientArea(tool_options.width, tool_options.height);
   const std::string path = OutputPathFor(file);
@@ -120,6 +120,7 @@ int RunRenderCommand() {
   batch.files = tool_options.files;
   if (tool_options.out_dir == nullptr) batch.files.resize(1);
   batch.task = RenderTask;
+  batch.failure = ReportFileFailure;
   batch.setup = StartGuiApplication;
   batch.jobs = batch.files.size() > 1 ? JobsFor(tool_options) : 1;
   const int status = RunBatch(batch);

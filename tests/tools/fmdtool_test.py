@@ -11,11 +11,13 @@ import json
 import locale
 import os
 import shutil
+import signal
 import socket
 import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import zlib
 
@@ -27,6 +29,22 @@ def run(*args, cwd=None, stderr=subprocess.PIPE):
     # A command that waits for ever (on a pipe, say) fails its test instead of stopping CTest.
     return subprocess.run([FMDTOOL, *args], cwd=cwd, stdout=subprocess.PIPE, stderr=stderr,
                           timeout=60)
+
+
+def child_processes(pid):
+    """The processes whose parent is pid."""
+    children = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as f:
+                stat = f.read()
+        except OSError:
+            continue
+        if int(stat[stat.rindex(")") + 2:].split()[1]) == pid:
+            children.append(int(entry))
+    return children
 
 
 class ToolTest(unittest.TestCase):
@@ -230,7 +248,7 @@ class BatchTest(ToolTest):
         names = []
         for i in range(count):
             source = ["default_v1.fmd", "default_v2.fmd", "out_of_range.fmd", "old_jet_v1.fmd"][i % 4]
-            name = "m%03d.fmd" % i
+            name = "m%04d.fmd" % i
             shutil.copy(self.path(source), self.path(name))
             names.append(name)
         return names
@@ -275,6 +293,35 @@ class BatchTest(ToolTest):
         checks = json.loads(shared.stdout)
         self.assertEqual([c["file"] for c in checks], names)
         self.assertEqual(shared.returncode, 1)
+
+    def test_killed_worker_keeps_json_whole(self):
+        names = self.make_batch(2000)
+        # Nobody reads standard output at first: the parent blocks on it, the workers on their
+        # pipes (each has far more than a pipe holds to send), so the worker killed below has
+        # files it never reported on.
+        process = subprocess.Popen([FMDTOOL, "info", "--json", "--jobs", "4", *names],
+                                   cwd=self.dir, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        try:
+            workers = []
+            for _ in range(600):
+                workers = child_processes(process.pid)
+                if len(workers) == 4:
+                    break
+                time.sleep(0.05)
+            self.assertEqual(len(workers), 4)
+            os.kill(workers[1], signal.SIGKILL)
+            out, err = process.communicate(timeout=60)
+        finally:
+            process.kill()
+            process.wait()
+        self.assertEqual(process.returncode, 2)
+        infos = json.loads(out)
+        self.assertEqual([i["file"] for i in infos], names)
+        lost = [i for i in infos if "error" in i]
+        self.assertTrue(lost)
+        reason = "worker process killed by signal 9 before it reported on this file"
+        self.assertTrue(all(i["error"] == reason for i in lost), lost)
+        self.assertEqual(err.decode().splitlines(), [i["file"] + ": " + reason for i in lost])
 
     def test_progress_bar_only_on_a_terminal(self):
         names = self.make_batch(8)
