@@ -7,6 +7,7 @@ Every test works in a fresh temporary directory holding copies of the fixtures, 
 are relative to the current directory, as users give them.
 """
 
+import fcntl
 import json
 import locale
 import os
@@ -16,7 +17,9 @@ import socket
 import struct
 import subprocess
 import sys
+import termios
 import tempfile
+import threading
 import time
 import unittest
 import zlib
@@ -323,32 +326,67 @@ class BatchTest(ToolTest):
         self.assertTrue(all(i["error"] == reason for i in lost), lost)
         self.assertEqual(err.decode().splitlines(), [i["file"] + ": " + reason for i in lost])
 
-    def test_progress_bar_only_on_a_terminal(self):
-        names = self.make_batch(8)
-        plain = self.fmdtool("check", *names)
-        self.assertNotIn(b"[", plain.stderr)
+    def run_on_terminal(self, *args, columns=0):
+        """Runs fmdtool with standard error on a terminal (of a width unknown, or of that many
+        columns); returns the result, what the terminal received, and the seconds it took."""
         master, slave = os.openpty()
-        try:
-            result = subprocess.run([FMDTOOL, "check", "--jobs", "2", *names], cwd=self.dir,
-                                    stdout=subprocess.PIPE, stderr=slave)
-            os.close(slave)
-            slave = None
-            shown = b""
+        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 24, columns, 0, 0))
+        shown = bytearray()
+
+        def read_terminal():
             while True:
                 try:
-                    chunk = os.read(master, 4096)
+                    chunk = os.read(master, 65536)
                 except OSError:
-                    break
+                    return
                 if not chunk:
-                    break
-                shown += chunk
+                    return
+                shown.extend(chunk)
+
+        reader = threading.Thread(target=read_terminal)
+        reader.start()
+        try:
+            start = time.monotonic()
+            result = subprocess.run([FMDTOOL, *args], cwd=self.dir, stdout=subprocess.PIPE,
+                                    stderr=slave, timeout=120)
+            elapsed = time.monotonic() - start
         finally:
-            if slave is not None:
-                os.close(slave)
+            os.close(slave)
+            reader.join()
             os.close(master)
-        self.assertEqual(result.stdout, plain.stdout)
-        self.assertIn(b"] 8/8", shown)
-        self.assertTrue(shown.endswith(b"\r"), shown)  # the bar is taken off at the end
+        return result, bytes(shown), elapsed
+
+    def assertBarKeptItsPace(self, shown, elapsed):
+        # At most one drawing every 100 ms, and at the end an empty line with the cursor at
+        # its start, as a terminal shows it after every carriage return.
+        self.assertLessEqual(shown.count(b"\r["), elapsed * 10 + 1, (len(shown), elapsed))
+        self.assertNotIn(b"\n", shown)
+        line = bytearray()
+        column = 0
+        for byte in shown:
+            if byte == 13:
+                column = 0
+                continue
+            line[column:column + 1] = bytes([byte])
+            column += 1
+        self.assertEqual((line.strip(), column), (b"", 0), shown[-200:])
+
+    def test_progress_bar(self):
+        names = self.make_batch(8)
+        plain = self.fmdtool("check", *names)
+        self.assertNotIn(b"[", plain.stderr)  # only on a terminal
+        result, shown, elapsed = self.run_on_terminal("check", "--jobs", "1",
+                                                      *(names * 2500))
+        self.assertEqual(result.stdout, plain.stdout * 2500)
+        self.assertBarKeptItsPace(shown, elapsed)
+        # Slow pictures: the bar shows, fitted into a terminal of 30 columns.
+        result, shown, elapsed = self.run_on_terminal("render", "--size", "2000x2000",
+                                                      "--out-dir", "p", "--jobs", "1", *names,
+                                                      columns=30)
+        self.assertEqual((result.returncode, result.stdout), (0, b""), shown)
+        self.assertRegex(shown, rb"\r\[#*\.*\] [1-7]/8")
+        self.assertTrue(all(len(line) < 30 for line in shown.split(b"\r")), shown)
+        self.assertBarKeptItsPace(shown, elapsed)
 
 
 class ExitCodeTest(ToolTest):
