@@ -211,7 +211,7 @@ const char kRender[] =
     R"(FMDTOOL-RENDER(1)              KVN Model Editor              FMDTOOL-RENDER(1)
 
 NAME
-       fmdtool render - the editor's picture of a model file, as a PNG image
+       fmdtool render - the editor's picture of a model file, as a PNG, JPEG, BMP... image
 
 SYNOPSIS
        fmdtool render [OPTIONS] FILE OUT.png
@@ -220,13 +220,21 @@ SYNOPSIS
 DESCRIPTION
        Draws the editor's client area for FILE, as the editor paints it right after opening
        the file, with the editor's own renderer and no window (Qt's offscreen platform when
-       QT_QPA_PLATFORM is not set), and saves it as a PNG image. The Display menu's settings
-       are given by the options below; point 1, the nose, is the selected one (its handle is
-       red and the status strip shows it as "Vertex 1").
+       QT_QPA_PLATFORM is not set), and saves it in the format OUT's extension names: .png,
+       .jpg or .jpeg, .bmp, .ppm and the others Qt writes (a name without an extension gets
+       PNG). An extension Qt cannot write is refused before anything is drawn. The Display
+       menu's settings are given by the options below; point 1, the nose, is the selected
+       one (its handle is red and the status strip shows it as "Vertex 1").
 
-       With --out-dir, each FILE is drawn to DIR/NAME.png, where NAME is FILE's name without
-       its directory and its ".fmd" ending; DIR is created when it does not exist. Two files
-       of the same NAME are refused before anything is drawn.
+       A picture is written as the editor writes model files: to a new file beside OUT,
+       renamed over OUT only once it is complete on the disk, so that a full disk, a missing
+       folder or a folder the user may not write leaves an old OUT as it was; the reason is
+       reported ("OUT: cannot write: No such file or directory") and the exit status is 2.
+       Only a regular file is replaced (not /dev/stdout, say).
+
+       With --out-dir, each FILE is drawn as PNG to DIR/NAME.png, where NAME is FILE's name
+       without its directory and its ".fmd" ending; DIR is created when it does not exist.
+       Two files of the same NAME are refused before anything is drawn.
 
 OPTIONS
        --size WxH

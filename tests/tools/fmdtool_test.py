@@ -11,6 +11,7 @@ import fcntl
 import json
 import locale
 import os
+import resource
 import shutil
 import signal
 import socket
@@ -550,6 +551,75 @@ class RenderTest(ToolTest):
                            env=env, check=True)
             pictures.append(self.read(name + ".png"))
         self.assertEqual(pictures[0], pictures[1])
+
+    def test_format_follows_the_extension(self):
+        starts = {"a.png": b"\x89PNG", "b.JPG": b"\xff\xd8\xff", "c.jpeg": b"\xff\xd8\xff",
+                  "d.bmp": b"BM", "e.ppm": b"P6", "no_extension": b"\x89PNG"}
+        for name, start in starts.items():
+            with self.subTest(name=name):
+                self.assertResult(self.fmdtool("render", "default_v2.fmd", name), 0, "")
+                self.assertTrue(self.read(name).startswith(start), self.read(name)[:8])
+        # Refused before anything is read or drawn, even for a file that is not there.
+        for name in ("x.gif", "x.tiff", "x.", "x.png.bak"):
+            with self.subTest(name=name):
+                result = self.fmdtool("render", "missing.fmd", name)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn(name + ": the name's extension gives no picture format fmdtool "
+                              "writes (one of ", result.stderr.decode())
+                self.assertIn("jpg", result.stderr.decode())
+                self.assertFalse(os.path.exists(self.path(name)))
+
+    def assertPictureNotWritten(self, result, out, reason):
+        self.assertEqual((result.returncode, result.stdout), (2, b""))
+        self.assertEqual(result.stderr.decode(), out + ": " + reason + "\n")
+
+    def test_failed_writes_keep_the_old_picture(self):
+        self.assertResult(self.fmdtool("render", "default_v2.fmd", "old.png"), 0)
+        old = self.read("old.png")
+        cases = [("/dev/full", "not a regular file, which is never replaced"),
+                 ("no/such/folder/out.png", "cannot write: No such file or directory")]
+        for out, reason in cases:
+            with self.subTest(out=out):
+                self.assertPictureNotWritten(self.fmdtool("render", "old_jet_v1.fmd", out), out,
+                                             reason)
+        self.assertFalse(os.path.exists(self.path("no")))
+
+        def full_disk():  # the file may grow to 1000 bytes: a write beyond fails
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (1000, 1000))
+
+        result = subprocess.run([FMDTOOL, "render", "old_jet_v1.fmd", "old.png"], cwd=self.dir,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                preexec_fn=full_disk, timeout=60)
+        self.assertPictureNotWritten(result, "old.png", "cannot write: File too large")
+        self.assertEqual(self.read("old.png"), old)
+        self.assertEqual(sorted(os.listdir(self.dir)), sorted(os.listdir(DATA) + ["old.png"]))
+
+    def test_read_only_folder(self):
+        os.mkdir(self.path("locked"))
+        shutil.copy(self.path("default_v2.fmd"), self.path("locked/old.png"))
+        os.chmod(self.path("locked"), 0o555)
+        as_user = None
+        if os.geteuid() == 0:
+            # Root writes into any folder: the run drops to the ordinary user "nobody".
+            os.chmod(self.dir, 0o755)
+            os.chown(self.path("locked"), 65534, 65534)
+
+            def as_user():
+                os.setgroups([])
+                os.setgid(65534)
+                os.setuid(65534)
+        try:
+            result = subprocess.run([FMDTOOL, "render", "default_v2.fmd", "locked/old.png"],
+                                    cwd=self.dir, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                    preexec_fn=as_user, timeout=60)
+        except (OSError, subprocess.SubprocessError) as error:
+            self.skipTest("no ordinary user can run fmdtool here (%s)" % error)
+        finally:
+            os.chmod(self.path("locked"), 0o755)  # so that the folder can be removed
+        self.assertPictureNotWritten(result, "locked/old.png", "cannot write: Permission denied")
+        self.assertEqual(self.read("locked/old.png"), self.read("default_v2.fmd"))
+        self.assertEqual(os.listdir(self.path("locked")), ["old.png"])
 
     def test_out_dir_batch(self):
         files = ["default_v1.fmd", "missing.fmd", "sub/old_jet_v1.fmd", "out_of_range.fmd"]
