@@ -460,6 +460,30 @@ class JsonTest(ToolTest):
         self.assertEqual(json.loads(result.stdout)["parameters"]["dihedral"], -3.5)
 
 
+class ExamplesTest(unittest.TestCase):
+    """The sample models in examples/: clean, both versions, as the editor writes them."""
+
+    def test_examples_are_clean(self):
+        folder = os.environ["KVN_EXAMPLES"]
+        names = sorted(n for n in os.listdir(folder) if n.endswith(".fmd"))
+        result = run("check", *names, cwd=folder)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertEqual(result.stdout.decode(), "".join(n + ": ok\n" for n in names))
+        infos = json.loads(run("info", "--json", *names, cwd=folder).stdout)
+        self.assertEqual({i["format_version"] for i in infos}, {1, 2})
+        self.assertGreaterEqual(len(names), 3)
+        with tempfile.TemporaryDirectory() as scratch:
+            for name, info in zip(names, infos):
+                with self.subTest(name=name):
+                    # Saved again in its own version, each file is the same to the byte.
+                    again = os.path.join(scratch, name)
+                    result = run("convert", "--to", str(info["format_version"]),
+                                 os.path.join(folder, name), again)
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    with open(os.path.join(folder, name), "rb") as a, open(again, "rb") as b:
+                        self.assertEqual(a.read(), b.read())
+
+
 def png_pixels(data):
     """Width, height and a pixel reader for the 8-bit RGB or RGBA PNG that Qt writes."""
     assert data[:8] == b"\x89PNG\r\n\x1a\n"
