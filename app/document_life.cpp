@@ -40,9 +40,11 @@ void MarkZoom100() {
   PlatformCheckMenuItem(kCommandZoom100, 1);
 }
 
-void LoadChosenFile() {
+}  // namespace
+
+void OpenChosenFile() {
   if (!LoadModelFile(dialog_path)) {
-    WarnAboutFile("Could not read model file '%s'", dialog_path);
+    WarnCouldNotRead(dialog_path);
     return;
   }
   CopyPath(document.current_path, dialog_path);
@@ -50,7 +52,9 @@ void LoadChosenFile() {
   document.dirty = 0;
 }
 
-}  // namespace
+void WarnCouldNotRead(const char* name) {
+  WarnAboutFile("Could not read model file '%s'", name);
+}
 
 void NewDocument() {
   ResetModel();
@@ -63,7 +67,7 @@ void NewDocument() {
 void OpenDocument() {
   if (!MayLeaveDocument()) return;
   CopyPath(dialog_path, ResolveProjectPath("*.fmd"));
-  if (ChooseFileToOpen()) LoadChosenFile();
+  if (ChooseFileToOpen()) OpenChosenFile();
   RequestRepaint();
 }
 
