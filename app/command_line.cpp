@@ -20,8 +20,7 @@ int PrintUsage(const char* bad_argument) {
   if (IsOption(bad_argument)) {
     std::fprintf(stderr, "kvn-model-editor: unknown option '%s'\n", bad_argument);
   } else {
-    std::fprintf(stderr, "kvn-model-editor: one model file at most, not also '%s'\n",
-                 bad_argument);
+    std::fprintf(stderr, "kvn-model-editor: one model file at most, not also '%s'\n", bad_argument);
   }
   std::fputs(
       "usage: kvn-model-editor [FILE]\n"

@@ -147,13 +147,18 @@ std::string KeptSection(const std::vector<Line>& body, int base) {
   return out + ".fi\n";
 }
 
-// NAME must read "name \- what it does" for whatis(1): there the dash is always roff's.
+// NAME must read "name \- what it does" for whatis(1), with one word for the name: a
+// command's page "fmdtool info - ..." is named fmdtool-info, as its file is.
 std::string NameSection(const std::vector<Line>& body) {
   std::string text;
   for (const Line& line : body) {
     if (line.indent >= 0) text += (text.empty() ? "" : " ") + line.text;
   }
-  return TextLine(text);
+  const size_t dash = text.find(" - ");
+  if (dash == std::string::npos) return TextLine(text);
+  std::string name = text.substr(0, dash);
+  for (char& c : name) c = c == ' ' ? '-' : c;
+  return TextLine(name + text.substr(dash));
 }
 
 std::string FilledSection(const std::vector<Line>& body, int base) {
@@ -214,8 +219,8 @@ std::string ManPageFromHelp(const char* help_text, const char* version) {
   std::string section;
   std::string manual;
   if (lines.empty() || !ParseHeading(lines[0].text, title, section, manual)) return "";
-  std::string out = ".TH " + title + " " + section + " \"\" \"" + manual + " " + version +
-                    "\" \"" + manual + "\"\n";
+  std::string out = ".TH " + title + " " + section + " \"\" \"" + manual + " " + version + "\" \"" +
+                    manual + "\"\n";
   int base = -1;
   for (const Line& line : lines) {
     if (line.indent > 0 && (base < 0 || line.indent < base)) base = line.indent;
