@@ -110,3 +110,13 @@ in two dialogs with fixed limits and shows two estimated speeds.
 The command-line companion fmdtool reports, checks, converts, clamps and draws
 whole collections of model files by the editor's own rules.")
 include(CPack)
+
+# Tests: the manual pages' roff; the package as Debian's tools see it, unpacked and started.
+find_package(GTest)
+if(GTest_FOUND)
+  add_executable(man_page_tests ${PROJECT_SOURCE_DIR}/tests/packaging/man_page_test.cpp
+                                ${kvn_packaging}/man_page.cpp)
+  target_include_directories(man_page_tests PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(man_page_tests PRIVATE GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(man_page_tests DISCOVERY_TIMEOUT 60)
+endif()

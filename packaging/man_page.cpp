@@ -127,13 +127,12 @@ std::string ListItem(const std::vector<Line>& block) {
 }
 
 std::string Block(const std::vector<Line>& block, int base) {
+  if (IsListItem(block[0])) return ListItem(block);
   std::string tag;
   std::string text;
-  const bool tagged = SplitTagLine(block[0], tag, text) ||
-                      (block[0].text[0] == '-' && !IsListItem(block[0])) ||
-                      (block.size() > 1 && block[1].indent > base);
+  const bool tagged = SplitTagLine(block[0], tag, text) || block[0].text[0] == '-' ||
+                      (block.size() > 1 && block[1].indent >= base + kTagDepth);
   if (tagged) return TaggedBlock(block, base);
-  if (IsListItem(block[0])) return ListItem(block);
   size_t i = 0;
   return ".PP\n" + FilledLines(block, i, base);
 }
