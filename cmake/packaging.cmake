@@ -120,3 +120,21 @@ if(GTest_FOUND)
   target_link_libraries(man_page_tests PRIVATE GTest::gtest GTest::gtest_main)
   gtest_discover_tests(man_page_tests DISCOVERY_TIMEOUT 60)
 endif()
+
+# The package's tests make the .deb first (CPack, a few seconds). The sanitizer build is not
+# packaged: its binaries are not what a user installs.
+if(NOT KVN_SANITIZE)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(kvn_package_test ${PROJECT_SOURCE_DIR}/tests/packaging/package_test.py)
+  foreach(group Build Lintian DesktopEntry AppStream MimeType Manual Title)
+    add_test(NAME package_${group}
+             COMMAND Python3::Interpreter ${kvn_package_test} ${PROJECT_BINARY_DIR}
+                     ${PROJECT_SOURCE_DIR}/tests/data ${group})
+    set_tests_properties(package_${group} PROPERTIES TIMEOUT 300)
+    if(group STREQUAL "Build")
+      set_tests_properties(package_Build PROPERTIES FIXTURES_SETUP kvn_deb)
+    else()
+      set_tests_properties(package_${group} PROPERTIES FIXTURES_REQUIRED kvn_deb)
+    endif()
+  endforeach()
+endif()
