@@ -117,7 +117,11 @@ def Manual(build, data):
     try:
         pages = {"kvn-model-editor": ["usr/bin/kvn-model-editor", "--help"],
                  "fmdtool": ["usr/bin/fmdtool", "--help"]}
-        for command in ["info", "check", "convert", "clamp", "render"]:
+        man1 = os.path.join(root, "usr/share/man/man1")
+        commands = [name[len("fmdtool-"):-len(".1.gz")] for name in os.listdir(man1)
+                    if name.startswith("fmdtool-")]
+        assert "check" in commands, commands
+        for command in commands:
             pages[f"fmdtool-{command}"] = ["usr/bin/fmdtool", command, "--help"]
         for page, command in pages.items():
             helped = run([os.path.join(root, command[0])] + command[1:])
