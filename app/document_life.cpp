@@ -37,9 +37,11 @@ void MarkZoom100() {
   PlatformCheckMenuItem(kCommandZoom100, 1);
 }
 
-void LoadChosenFile() {
+}  // namespace
+
+void OpenChosenFile() {
   if (!LoadModelFile(dialog_path)) {
-    WarnAboutFile("Could not read model file '%s'", dialog_path);
+    WarnCouldNotRead(dialog_path);
     return;
   }
   CopyPath(document.current_path, dialog_path);
@@ -47,7 +49,9 @@ void LoadChosenFile() {
   document.dirty = 0;
 }
 
-}  // namespace
+void WarnCouldNotRead(const char* name) {
+  WarnAboutFile("Could not read model file '%s'", name);
+}
 
 void NewDocument() {
   ResetModel();
@@ -60,7 +64,7 @@ void NewDocument() {
 void OpenDocument() {
   if (!MayLeaveDocument()) return;
   CopyPath(dialog_path, ResolveProjectPath(kUntitledName));
-  if (ChooseFileToOpen()) LoadChosenFile();
+  if (ChooseFileToOpen()) OpenChosenFile();
   RequestRepaint();
 }
 
