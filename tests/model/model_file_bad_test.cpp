@@ -73,7 +73,7 @@ std::vector<BadFile> BadFiles() {
       {.name = "+-2", .text = Drag("+-2"), .weight = 1},
       {.name = "decimal comma", .text = Drag("1,5"), .weight = 1, .drag = 1.0f},
       {.name = "no leading digit", .text = Drag(".5"), .weight = 1, .drag = 0.5f},
-      {.name = "hex", .text = Drag("0x1p3"), .weight = 1, .drag = 0.0f},
+      {.name = "hex", .text = Drag("0x1p3"), .weight = 1, .drag = 8.0f},
       {.name = "key of any length",
        .text = kHead + std::string(100000, 'k') + " 7000",
        .weight = 7000},
@@ -95,9 +95,10 @@ std::vector<BadFile> BadFiles() {
       {.name = "scale not a number: points as stored",
        .text = Replaced(Replaced(v2, "r 24", "r abc"), "\r\n50 19\r\n", "\r\n51 20\r\n"),
        .p1 = {51, 20}},
-      {.name = "beyond the 1 MiB read",
-       .text = kHead + "w 7000\r\n" + std::string(kModelFileReadLimit, ' ') + "d 3.5\r\n",
-       .weight = 7000},
+      {.name = "far beyond 1 MiB, read to the end",
+       .text = kHead + "w 7000\r\n" + std::string(3 << 20, ' ') + "d 3.5\r\n",
+       .weight = 7000,
+       .drag = 3.5f},
   };
 }
 
