@@ -9,6 +9,7 @@
 #include "app/document.h"
 #include "model/flight_model.h"
 #include "model/model_file.h"
+#include "platform/posix/file_access.h"
 #include "view/drag_state.h"
 #include "view/outline.h"
 #include "view/view_state.h"
@@ -50,6 +51,9 @@ std::string SystemReason(const char* what) {
 // Why the editor's reader refused the file: asked again only after it has, so that a
 // successful open costs nothing extra.
 std::string LoadFailureReason(const char* name) {
+  if (const uint64_t size = RefusedFileSize()) {
+    return "too large: " + std::to_string(size) + " bytes";
+  }
   errno = 0;
   std::FILE* file = std::fopen(name, "rb");
   if (file == nullptr) return SystemReason("cannot open");

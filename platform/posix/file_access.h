@@ -45,6 +45,9 @@ uint64_t RefusedFileSize();
 // it.
 int ReplaceFileContents(const char* path, const char* data, size_t size);
 
+// The longest path the file functions handle, with its terminator.
+constexpr size_t kLongestFilePath = 4096;
+
 // After a ReplaceFileContents that returned 0: the path of the copy of the old contents it had
 // to leave, since the file itself may be left half written; empty otherwise.
 const char* KeptCopyPath();

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr size_t kLongestPath = 4096;
+constexpr size_t kLongestPath = kLongestFilePath;
 // Symbolic links followed before giving up, as the system itself does.
 constexpr int kMostLinks = 40;
 // Hidden, and short so that it fits beside any name the directory can hold.

@@ -7,6 +7,7 @@
 
 #include "model/flight_model.h"
 #include "model/model_file.h"
+#include "platform/posix/file_access.h"
 #include "tests/model/model_file_fixture.h"
 #include "view/outline.h"
 
@@ -123,6 +124,20 @@ TEST_F(BadModelFileTest, EveryBadFileReadsWithoutHarm) {
     if (failed) continue;
     EXPECT_EQ(c.p1.x, outline[1].x) << c.name;
     EXPECT_EQ(c.p1.y, outline[1].y) << c.name;
+  }
+}
+
+// Beyond the limit a file is refused as a whole, never read in part; up to it, it reads.
+TEST_F(BadModelFileTest, AFileBeyond64MiBIsRefusedNotCut) {
+  const std::string v2 = WithValue(ReadTestData("default_v2.fmd"), "airframe_weight", "7777");
+  for (const uint64_t size : {kLargestReadableFile, kLargestReadableFile + 1}) {
+    ResetModel();
+    WriteFile("big.fmd", v2);
+    std::filesystem::resize_file(PathOf("big.fmd"), size);  // the rest: a hole of zero bytes
+    const int expected = size <= kLargestReadableFile ? 1 : 0;
+    EXPECT_EQ(expected, LoadModelFile("big.fmd")) << size;
+    EXPECT_EQ(expected ? 7777 : 5000, flight_model.airframe_weight) << size;
+    EXPECT_EQ(expected ? 0 : size, RefusedFileSize()) << size;
   }
 }
 
