@@ -1,7 +1,7 @@
 // Fuzz target for the model file reader: any bytes at all must read without a crash, a hang or
 // undefined behaviour. Beyond that, what a file reads as must be what its records save as: the
 // text the writer makes of a read file reads back to the very same text, and LoadModelFile on
-// the bytes leaves the records that the text reader gave.
+// the bytes leaves the records that the text reader gave, as does the text read in small pieces.
 #include <unistd.h>
 
 #include <cstdint>
@@ -37,6 +37,30 @@ void CheckTextRoundTrip(const ModelFileContent& content) {
   if (second_size != first_size || std::memcmp(first, second, first_size) != 0) std::abort();
 }
 
+// Pieces of 1 to 7 bytes, so that tokens straddle them.
+struct Pieces {
+  const uint8_t* data;
+  size_t size;
+  size_t step;
+};
+
+long NextPiece(void* context, const char** piece) {
+  Pieces& rest = *static_cast<Pieces*>(context);
+  const size_t size = rest.step < rest.size ? rest.step : rest.size;
+  *piece = reinterpret_cast<const char*>(rest.data);
+  rest.data += size;
+  rest.size -= size;
+  rest.step = rest.step % 7 + 1;
+  return long(size);
+}
+
+void CheckPieces(const uint8_t* data, size_t size, int parsed, const ModelFileContent& content) {
+  Pieces pieces{data, size, 1};
+  ModelFileContent pieced;
+  if (ParseModelSource(TextSource{NextPiece, &pieces}, kUnits, &pieced) != parsed) std::abort();
+  if (parsed == 1 && std::memcmp(&pieced, &content, sizeof content) != 0) std::abort();
+}
+
 // The same bytes through the file: the records end as the text reader said.
 void CheckFileLoad(const uint8_t* data, size_t size, int parsed, const ModelFileContent& content) {
   // Memory-backed, so that each run costs little.
@@ -68,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ModelFileContent content;
   const int parsed = ParseModelFile(reinterpret_cast<const char*>(data), size, kUnits, &content);
   if (parsed == 1) CheckTextRoundTrip(content);
+  CheckPieces(data, size, parsed, content);
   CheckFileLoad(data, size, parsed, content);
   return 0;
 }
