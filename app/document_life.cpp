@@ -8,6 +8,7 @@
 #include "app/model_reset.h"
 #include "app/platform.h"
 #include "resources/shell_resources.h"
+#include "platform/posix/file_access.h"
 #include "view/view_state.h"
 
 namespace {
@@ -24,9 +25,20 @@ void WarnAboutFile(const char* format, const char* name) {
 }
 
 // Writes the document; a failure is reported, since the caller must not treat it as saved.
+// Where the failed write may have left the file half written, the user learns where its
+// previous contents were kept.
 int WriteDocument(const char* name) {
   if (SaveModelFile(name)) return 1;
-  WarnAboutFile("Could not write model file '%s'", name);
+  const char* copy = KeptCopyPath();
+  if (copy[0] == '\0') {
+    WarnAboutFile("Could not write model file '%s'", name);
+    return 0;
+  }
+  char text[kMessageBufferSize + kLongestFilePath];
+  std::snprintf(text, sizeof text,
+                "Could not write model file '%s'; its previous contents are kept in '%s'", name,
+                copy);
+  ShowWarning(text);
   return 0;
 }
 
