@@ -53,6 +53,7 @@ void LoadChosenFile() {
 }  // namespace
 
 void NewDocument() {
+  if (!MayLeaveDocument()) return;
   ResetModel();
   CopyPath(document.current_path, kUntitledName);
   SetDocumentTitle(document.current_path);
