@@ -55,6 +55,9 @@ def main():
     server, display = start_server()
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                KVN_WINDOW_MANAGER="0" if args.window_manager == "none" else "1")
+    suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
+    env["LSAN_OPTIONS"] = ":".join(
+        filter(None, [env.get("LSAN_OPTIONS"), "suppressions=" + suppressions]))
     manager = None
     try:
         if args.window_manager != "none":
