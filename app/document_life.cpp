@@ -66,6 +66,7 @@ void WarnCouldNotRead(const char* name) {
 }
 
 void NewDocument() {
+  if (!MayLeaveDocument()) return;
   ResetModel();
   CopyPath(document.current_path, kUntitledName);
   SetDocumentTitle(document.current_path);

@@ -6,7 +6,8 @@
 
 constexpr const char* kEditorTitle = "KVN Model Editor";
 
-// Resets to the default aircraft, untitled, without asking; the zoom marks follow the reset.
+// Asks about unsaved changes as Open does; unless cancelled, resets to the default aircraft,
+// untitled, and the zoom marks follow the reset.
 void NewDocument();
 // Asks about unsaved changes, then loads the file chosen from the project directory's list; a
 // failed load is reported and changes nothing. Repaints unless the prompt was cancelled.
