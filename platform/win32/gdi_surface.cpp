@@ -1,7 +1,8 @@
 // GDI keeps the rules the renderer relies on: LineTo leaves its end pixel out, Polygon fills
-// with the alternate rule and borders with the pen, Arc with equal start and end draws the
-// whole ellipse of its box without the right and bottom edges, FillRect leaves out its right
-// and bottom edges, R2_XORPEN twice restores. What GDI does not do is take coordinates
+// with the alternate rule and borders with the pen, FillRect leaves out its right and bottom
+// edges, R2_XORPEN twice restores. The whole ellipse of a box (right and bottom left out) is
+// an Ellipse with the hollow brush: Wine's Arc with equal start and end leaves out the pixel
+// beside its start. What GDI does not do is take coordinates
 // anywhere in the 32-bit range (a strange file's outline can put them there): figures are cut
 // to a box far outside any window before they reach it.
 #include "platform/win32/gdi_surface.h"
@@ -149,11 +150,13 @@ void Polygon(void* impl, const SurfacePoint* points, int count) {
 }
 
 // A box beyond reach holds nothing that can be seen but an arc of an immense ellipse; it is
-// left out, like the Qt surface does with boxes it cannot hold.
+// left out, as the Qt surface leaves out boxes it cannot hold.
 void Ellipse(void* impl, int32_t l, int32_t t, int32_t r, int32_t b) {
   if (!WithinReach(l, t) || !WithinReach(r, b)) return;
-  const int top_middle = int((int64_t{l} + r) / 2);
-  Arc(Of(impl).dc, l, t, r, b, top_middle, t, top_middle, t);
+  GdiSurface& g = Of(impl);
+  const HGDIOBJ brush = SelectObject(g.dc, GetStockObject(NULL_BRUSH));
+  Ellipse(g.dc, l, t, r, b);
+  SelectObject(g.dc, brush);
 }
 
 LONG Clamp(int32_t v) {
