@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include "app/about_dialog.h"
+#include "app/display_commands.h"
 #include "app/document_life.h"
 #include "app/help_text.h"
 #include "app/main_window.h"
@@ -8,7 +9,6 @@
 #include "dialogs/power_plant_dialog.h"
 #include "dialogs/properties_dialog.h"
 #include "resources/shell_resources.h"
-#include "view/view_state.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-Document document = {"*.fmd", 0, 1, ""};
+Document document = UntitledDocument();
 char dialog_path[kPathBufferSize] = "";
 
 void CopyPath(char (&buffer)[kPathBufferSize], const char* text) {

@@ -12,7 +12,21 @@ struct Document {
   char project_dir[kPathBufferSize];   // prefix of every model file name
 };
 
+// The name of a document never saved. It is also the wildcard the file dialogs list the
+// project directory's model files with, so a name beginning with '*' is never a file's.
 constexpr const char* kUntitledName = "*.fmd";
+
+inline bool IsUntitled(const char* name) {
+  return name[0] == '*';
+}
+
+// The document as the program starts: untitled, unchanged, version 1, no project directory.
+constexpr Document UntitledDocument() {
+  Document untitled{};
+  for (int i = 0; kUntitledName[i] != '\0'; ++i) untitled.current_path[i] = kUntitledName[i];
+  untitled.format_version = 1;
+  return untitled;
+}
 
 extern Document document;
 extern char dialog_path[kPathBufferSize];

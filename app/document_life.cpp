@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include "app/file_dialogs.h"
+#include "app/model_file.h"
+#include "app/model_reset.h"
 #include "app/platform.h"
-#include "model/flight_model.h"
-#include "model/model_file.h"
+#include "resources/shell_resources.h"
+#include "platform/posix/file_access.h"
 #include "view/view_state.h"
 
 namespace {
@@ -16,10 +18,6 @@ constexpr const char* kModelExtension = ".fmd";
 // Room for the longest name in either message, so neither is ever cut short.
 constexpr int kMessageBufferSize = kPathBufferSize + 64;
 
-bool IsUntitled(const char* name) {
-  return name[0] == '*';
-}
-
 void WarnAboutFile(const char* format, const char* name) {
   char text[kMessageBufferSize];
   std::snprintf(text, sizeof text, format, name);
@@ -27,9 +25,20 @@ void WarnAboutFile(const char* format, const char* name) {
 }
 
 // Writes the document; a failure is reported, since the caller must not treat it as saved.
+// Where the failed write may have left the file half written, the user learns where its
+// previous contents were kept.
 int WriteDocument(const char* name) {
   if (SaveModelFile(name)) return 1;
-  WarnAboutFile("Could not write model file '%s'", name);
+  const char* copy = KeptCopyPath();
+  if (copy[0] == '\0') {
+    WarnAboutFile("Could not write model file '%s'", name);
+    return 0;
+  }
+  char text[kMessageBufferSize + kLongestFilePath];
+  std::snprintf(text, sizeof text,
+                "Could not write model file '%s'; its previous contents are kept in '%s'", name,
+                copy);
+  ShowWarning(text);
   return 0;
 }
 
@@ -40,9 +49,11 @@ void MarkZoom100() {
   PlatformCheckMenuItem(kCommandZoom100, 1);
 }
 
-void LoadChosenFile() {
+}  // namespace
+
+void OpenChosenFile() {
   if (!LoadModelFile(dialog_path)) {
-    WarnAboutFile("Could not read model file '%s'", dialog_path);
+    WarnCouldNotRead(dialog_path);
     return;
   }
   CopyPath(document.current_path, dialog_path);
@@ -50,9 +61,12 @@ void LoadChosenFile() {
   document.dirty = 0;
 }
 
-}  // namespace
+void WarnCouldNotRead(const char* name) {
+  WarnAboutFile("Could not read model file '%s'", name);
+}
 
 void NewDocument() {
+  if (!MayLeaveDocument()) return;
   ResetModel();
   CopyPath(document.current_path, kUntitledName);
   SetDocumentTitle(document.current_path);
@@ -62,8 +76,8 @@ void NewDocument() {
 
 void OpenDocument() {
   if (!MayLeaveDocument()) return;
-  CopyPath(dialog_path, ResolveProjectPath("*.fmd"));
-  if (ChooseFileToOpen()) LoadChosenFile();
+  CopyPath(dialog_path, ResolveProjectPath(kUntitledName));
+  if (ChooseFileToOpen()) OpenChosenFile();
   RequestRepaint();
 }
 

@@ -33,7 +33,8 @@ int OpenDialogHandler(int event, int control, int) {
 }
 
 void InitialiseSaveDialog() {
-  std::snprintf(save_list_pattern, sizeof save_list_pattern, "%s%s", document.project_dir, "*.fmd");
+  std::snprintf(save_list_pattern, sizeof save_list_pattern, "%s%s", document.project_dir,
+                kUntitledName);
   PlatformSetControlText(kIdNameBox, dialog_path);
   PlatformSetButtonCheck(kIdNewModelFile, document.format_version > 1 ? 1 : 0);
   PlatformFillFileList(kIdSaveFileList, save_list_pattern);

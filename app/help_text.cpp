@@ -1,6 +1,7 @@
 #include "app/help_text.h"
 
 #include <cctype>
+#include <cstdio>
 
 namespace {
 
@@ -67,4 +68,15 @@ const HelpTopic* FindHelpTopic(const char* keyword) {
     if (SameKeyword(topic.keyword, keyword)) return &topic;
   }
   return nullptr;
+}
+
+HelpPage HelpPageFor(const char* keyword) {
+  static char caption[320];
+  static char missing[320];
+  const HelpTopic* topic = FindHelpTopic(keyword);
+  const char* name = topic ? topic->title : keyword;
+  std::snprintf(caption, sizeof caption, "KVN Model Editor Help - %s", name);
+  if (topic) return {caption, topic->text};
+  std::snprintf(missing, sizeof missing, "There is no help on \"%s\".", keyword);
+  return {caption, missing};
 }

@@ -12,3 +12,11 @@ struct HelpTopic {
 
 // The topic of the keyword (compared without regard to case); null when there is none.
 const HelpTopic* FindHelpTopic(const char* keyword);
+
+// What the help window shows for a keyword: its caption and its text. A keyword without a
+// topic gets a page saying so. The texts stay valid until the next call.
+struct HelpPage {
+  const char* caption;
+  const char* text;
+};
+HelpPage HelpPageFor(const char* keyword);

@@ -1,10 +1,12 @@
 #include "app/main_window.h"
 
 #include "app/commands.h"
+#include "app/document.h"
 #include "app/document_life.h"
+#include "app/mouse_editing.h"
 #include "app/platform.h"
-#include "view/drag.h"
-#include "view/renderer.h"
+#include "render/renderer.h"
+#include "view/view_state.h"
 
 WindowHandle main_window = nullptr;
 
@@ -61,7 +63,7 @@ int MainWindowProc(const WindowEvent& e) {
     case kWindowClose:
       return HandleClose();
     case kWindowQueryEndSession:
-      return MayLeaveDocument();
+      return e.may_ask ? MayLeaveDocument() : document.dirty == 0;
     case kWindowDestroy:
       PlatformPostQuit(0);
       return 0;

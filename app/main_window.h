@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "view/surface.h"
-#include "view/view_state.h"
+#include "app/display_commands.h"
+#include "render/surface.h"
 
 enum WindowMessage {
   kWindowCreate,           // the window exists; nothing has been shown yet
@@ -33,6 +33,7 @@ struct WindowEvent {
   int command = 0;                    // command: the whole command number
   int16_t x = 0, y = 0;               // mouse: client position, negative left of or above it
   int left_button_down = 0;           // mouse move: the left button is held
+  int may_ask = 1;                    // end-of-session query: the user may be asked
 };
 
 // What a message the handler does not take is given: the window system's default handling.
@@ -42,5 +43,6 @@ constexpr int kDefaultHandling = -1;
 extern WindowHandle main_window;
 
 // Returns 0 for the messages it handles, except the end-of-session query: 1 allows the session
-// to end, 0 refuses. Unknown commands return kDefaultHandling.
+// to end, 0 refuses (without may_ask, it allows only what needs no question: an unchanged
+// document). Unknown commands return kDefaultHandling.
 int MainWindowProc(const WindowEvent& event);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/document.h"
-#include "model/flight_model.h"
+#include "app/model_reset.h"
 #include "model/model_tokens.h"
 
 namespace {

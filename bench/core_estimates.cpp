@@ -3,9 +3,10 @@
 
 #include <cstring>
 
+#include "app/model_reset.h"
 #include "estimate/speed_estimates.h"
 #include "model/flight_model.h"
-#include "view/outline.h"
+#include "model/outline.h"
 #include "view/view_state.h"
 
 namespace {
@@ -31,7 +32,7 @@ void BM_ApplyOutlineConstraintsAllCases(benchmark::State& state) {
       std::memcpy(outline, kDefaultOutline, sizeof kDefaultOutline);
       outline[n].x += 500;
       outline[n].y -= 300;
-      ApplyOutlineConstraints(n);
+      ApplyOutlineConstraints(n, CurrentOutlineBounds());
     }
     benchmark::DoNotOptimize(outline);
   }

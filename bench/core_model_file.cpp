@@ -10,9 +10,10 @@
 #include <string>
 
 #include "app/document.h"
+#include "app/model_file.h"
+#include "app/model_reset.h"
 #include "model/flight_model.h"
-#include "model/model_file.h"
-#include "view/outline.h"
+#include "model/outline.h"
 #include "view/view_state.h"
 
 namespace {

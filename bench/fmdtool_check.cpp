@@ -18,7 +18,7 @@
 
 #include "model/flight_model.h"
 #include "model/model_file_text.h"
-#include "view/outline.h"
+#include "model/outline.h"
 
 namespace {
 

@@ -8,14 +8,16 @@
 #include <QImage>
 
 #include "app/main_window.h"
+#include "app/model_reset.h"
+#include "app/mouse_editing.h"
 #include "app/platform.h"
 #include "app/startup.h"
 #include "model/flight_model.h"
+#include "model/outline.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_surface.h"
-#include "view/drag.h"
-#include "view/outline.h"
-#include "view/renderer.h"
+#include "render/renderer.h"
+#include "view/view_state.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include "app/model_reset.h"
 #include "model/flight_model.h"
 #include "platform/qt/qt_surface.h"
-#include "view/renderer.h"
+#include "render/renderer.h"
 #include "view/view_state.h"
 
 namespace {

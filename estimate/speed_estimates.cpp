@@ -16,14 +16,10 @@ ScaledOutline scaled_outline{};
 
 namespace {
 
-int32_t Saturate(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
-
 int32_t ToDecimetres(int32_t c) {
   const int32_t upm = view_state.units_per_meter;
   if (upm == 0) return 0;
-  return Saturate(int64_t{c} * 10 / upm);
+  return SaturateToInt32(int64_t{c} * 10 / upm);
 }
 
 // The square root of a stored double, truncated; kSpeedUndefined when there is none.
@@ -43,7 +39,7 @@ double Side(const OutlinePoint& p, const OutlinePoint& q) {
 }  // namespace
 
 void BuildScaledOutline() {
-  for (int i = 0; i < kScaledOutlineCount; ++i) {
+  for (int i = 0; i < kDefaultOutlineCount; ++i) {
     scaled_outline[i] = {ToDecimetres(outline[i].x), ToDecimetres(outline[i].y)};
   }
 }
@@ -64,7 +60,7 @@ int32_t TriangleArea(int i, int j, int k) {
 }
 
 int32_t WingArea() {
-  return Saturate(int64_t{TriangleArea(1, 7, 2)} + TriangleArea(8, 2, 7));
+  return SaturateToInt32(int64_t{TriangleArea(1, 7, 2)} + TriangleArea(8, 2, 7));
 }
 
 int32_t WingSemiSpan() {
@@ -76,12 +72,12 @@ int32_t TailplaneSemiSpan() {
 }
 
 int32_t FinHeight() {
-  return Saturate(int64_t{scaled_outline[18].y} -
-                  std::min(scaled_outline[15].y, scaled_outline[16].y));
+  return SaturateToInt32(int64_t{scaled_outline[18].y} -
+                         std::min(scaled_outline[15].y, scaled_outline[16].y));
 }
 
 int32_t RootChord() {
-  return Saturate(int64_t{scaled_outline[1].x} - scaled_outline[2].x);
+  return SaturateToInt32(int64_t{scaled_outline[1].x} - scaled_outline[2].x);
 }
 
 int32_t WingFactor() {

@@ -3,10 +3,9 @@
 
 #include <cstdint>
 
-#include "view/outline.h"
+#include "model/outline.h"
 
-constexpr int kScaledOutlineCount = 21;  // points 0..20
-using ScaledOutline = OutlinePoint[kScaledOutlineCount];
+using ScaledOutline = OutlinePoint[kDefaultOutlineCount];  // points 0..20
 
 // The outline in decimetres, rebuilt at the start of each estimate.
 extern ScaledOutline scaled_outline;

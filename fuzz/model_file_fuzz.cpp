@@ -1,7 +1,6 @@
-// Fuzz target for the model file reader: any bytes at all must read without a crash, a hang or
-// undefined behaviour. Beyond that, what a file reads as must be what its records save as: the
-// text the writer makes of a read file reads back to the very same text, and LoadModelFile on
-// the bytes leaves the records that the text reader gave.
+// Fuzz target for loading a model file into the program's records, on the null platform: any
+// bytes at all must load without a crash, a hang or undefined behaviour, and LoadModelFile on
+// them must leave the records that the text reader gave (model_text_fuzz.cpp checks the text).
 #include <unistd.h>
 
 #include <cstdint>
@@ -10,32 +9,13 @@
 #include <cstring>
 
 #include "app/document.h"
-#include "model/model_file.h"
-#include "view/outline.h"
-#include "view/view_state.h"
+#include "app/model_file.h"
+#include "app/model_reset.h"
+#include "model/outline.h"
 
 namespace {
 
 constexpr int32_t kUnits = 24;
-
-// The text a save would write after loading this content.
-size_t SavedText(ModelFileContent content, char* buffer, size_t size) {
-  content.units_per_meter = kInitialViewState.units_per_meter;
-  content.grid_space = kInitialViewState.grid_space;
-  content.x_centre = kInitialViewState.x_centre;
-  return FormatModelFile(content, buffer, size);
-}
-
-void CheckTextRoundTrip(const ModelFileContent& content) {
-  static char first[kModelFileTextSize];
-  static char second[kModelFileTextSize];
-  const size_t first_size = SavedText(content, first, sizeof first);
-  if (first_size == 0) std::abort();  // the writer's buffer must always be large enough
-  ModelFileContent again;
-  if (ParseModelFile(first, first_size, kUnits, &again) != 1) std::abort();
-  const size_t second_size = SavedText(again, second, sizeof second);
-  if (second_size != first_size || std::memcmp(first, second, first_size) != 0) std::abort();
-}
 
 // The same bytes through the file: the records end as the text reader said.
 void CheckFileLoad(const uint8_t* data, size_t size, int parsed, const ModelFileContent& content) {
@@ -67,7 +47,6 @@ void CheckFileLoad(const uint8_t* data, size_t size, int parsed, const ModelFile
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ModelFileContent content;
   const int parsed = ParseModelFile(reinterpret_cast<const char*>(data), size, kUnits, &content);
-  if (parsed == 1) CheckTextRoundTrip(content);
   CheckFileLoad(data, size, parsed, content);
   return 0;
 }

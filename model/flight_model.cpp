@@ -1,30 +1,116 @@
 #include "model/flight_model.h"
 
-#include <cstring>
+#include <cstddef>
 
-#include "app/document.h"
-#include "view/outline.h"
-#include "view/view_state.h"
+#include "model/model_file_layout.h"
 
 FlightModel flight_model{};
 
+// What New gives, and what a parameter a file cannot give keeps.
 const FlightModel kModelDefaults = {
-    5000, 2.0f,  0.5f,  1.0f, 0.0f, 2.0f, 15.0f, 1.5f, 2.0f, 1.5f, 1.5f,  //
-    1,    1,     1,     0,    0,    1,    0,                              //
-    1000, 1,     1,     0,    0,    100,  1000,  750,  3000, 3750,        //
-    300,  64000, 50000, 0};
+    .airframe_weight = 5000,
+    .airframe_drag = 2.0f,
+    .uc_drag = 0.5f,
+    .airbrake_drag = 1.0f,
+    .dihedral = 0.0f,
+    .incidence = 2.0f,
+    .stall_angle = 15.0f,
+    .wing_efficiency = 1.5f,
+    .control_power = 2.0f,
+    .roll_inertia = 1.5f,
+    .pitch_inertia = 1.5f,
+    .retracts = 1,
+    .flaps = 1,
+    .airbrakes = 1,
+    .biplane = 0,
+    .tail_dragger = 0,
+    .ejector = 1,
+    .autopilot = 0,
+    .fuel_weight = 1000,
+    .num_engines = 1,
+    .jet_engine = 1,
+    .reheat = 0,
+    .vectored_thrust = 0,
+    .max_vector_thrust_angle = 100,
+    .fuel_consumption = 1000,
+    .idle_thrust = 750,
+    .thrust = 3000,
+    .reheat_thrust = 3750,
+    .fast_shape_speed = 300,
+    .max_ceiling = 64000,
+    .restart_alt = 50000,
+    .cargo_load = 0,
+};
 
-const FlightModel kModelMinimum = {500,  0.2f, 0.2f, 0.2f, -20.0f, -10.0f, 10.0f, 0.3f, 0.1f, 0.1f,
-                                   0.1f,                                                          //
-                                   0,    0,    0,    0,    0,      0,      0,                     //
-                                   50,   1,    0,    0,    0,      0,      0,     0,    0,    0,  //
-                                   0,    0,    0,    0};
+const FlightModel kModelMinimum = {
+    .airframe_weight = 500,
+    .airframe_drag = 0.2f,
+    .uc_drag = 0.2f,
+    .airbrake_drag = 0.2f,
+    .dihedral = -20.0f,
+    .incidence = -10.0f,
+    .stall_angle = 10.0f,
+    .wing_efficiency = 0.3f,
+    .control_power = 0.1f,
+    .roll_inertia = 0.1f,
+    .pitch_inertia = 0.1f,
+    .retracts = 0,
+    .flaps = 0,
+    .airbrakes = 0,
+    .biplane = 0,
+    .tail_dragger = 0,
+    .ejector = 0,
+    .autopilot = 0,
+    .fuel_weight = 50,
+    .num_engines = 1,
+    .jet_engine = 0,
+    .reheat = 0,
+    .vectored_thrust = 0,
+    .max_vector_thrust_angle = 0,
+    .fuel_consumption = 0,
+    .idle_thrust = 0,
+    .thrust = 0,
+    .reheat_thrust = 0,
+    .fast_shape_speed = 0,
+    .max_ceiling = 0,
+    .restart_alt = 0,
+    .cargo_load = 0,
+};
 
 const FlightModel kModelMaximum = {
-    100000, 10.0f, 10.0f, 10.0f, 20.0f, 10.0f, 45.0f, 5.0f,   10.0f,  10.0f,  10.0f,  //
-    1,      1,     1,     1,     1,     1,     1,                                     //
-    60000,  4,     1,     1,     1,     120,   60000, 500000, 500000, 500000,         //
-    10000,  90000, 90000, 100000};
+    .airframe_weight = 100000,
+    .airframe_drag = 10.0f,
+    .uc_drag = 10.0f,
+    .airbrake_drag = 10.0f,
+    .dihedral = 20.0f,
+    .incidence = 10.0f,
+    .stall_angle = 45.0f,
+    .wing_efficiency = 5.0f,
+    .control_power = 10.0f,
+    .roll_inertia = 10.0f,
+    .pitch_inertia = 10.0f,
+    .retracts = 1,
+    .flaps = 1,
+    .airbrakes = 1,
+    .biplane = 1,
+    .tail_dragger = 1,
+    .ejector = 1,
+    .autopilot = 1,
+    .fuel_weight = 60000,
+    .num_engines = 4,
+    .jet_engine = 1,
+    .reheat = 1,
+    .vectored_thrust = 1,
+    .max_vector_thrust_angle = 120,
+    .fuel_consumption = 60000,
+    .idle_thrust = 500000,
+    .thrust = 500000,
+    .reheat_thrust = 500000,
+    .fast_shape_speed = 10000,
+    .max_ceiling = 90000,
+    .restart_alt = 90000,
+    .cargo_load = 100000,
+};
 
 namespace {
 
@@ -45,47 +131,22 @@ void ClampFloat(float& value, float lo, float hi) {
   }
 }
 
-#define CLAMP_INT(field) ClampInt(m.field, kModelMinimum.field, kModelMaximum.field)
-#define CLAMP_FLOAT(field) ClampFloat(m.field, kModelMinimum.field, kModelMaximum.field)
-
-void ClampAirframe(FlightModel& m) {
-  CLAMP_INT(airframe_weight);
-  CLAMP_FLOAT(airframe_drag);
-  CLAMP_FLOAT(uc_drag);
-  CLAMP_FLOAT(airbrake_drag);
-  CLAMP_FLOAT(dihedral);
-  CLAMP_FLOAT(incidence);
-  CLAMP_FLOAT(stall_angle);
-  CLAMP_FLOAT(wing_efficiency);
-  CLAMP_FLOAT(control_power);
-  CLAMP_FLOAT(roll_inertia);
-  CLAMP_FLOAT(pitch_inertia);
-  CLAMP_INT(retracts);
-  CLAMP_INT(flaps);
-  CLAMP_INT(airbrakes);
-  CLAMP_INT(biplane);
-  CLAMP_INT(tail_dragger);
-  CLAMP_INT(ejector);
+// Maximum and afterburner thrust have no limits of their own: the coupled rules bound them.
+bool IsCoupledThrust(const ParameterLine& line) {
+  return line.int_field == &FlightModel::thrust || line.int_field == &FlightModel::reheat_thrust;
 }
 
-void ClampEngineAndMisc(FlightModel& m) {
-  CLAMP_INT(fuel_weight);
-  CLAMP_INT(num_engines);
-  CLAMP_INT(jet_engine);
-  CLAMP_INT(fast_shape_speed);
-  CLAMP_INT(max_ceiling);
-  CLAMP_INT(restart_alt);
-  CLAMP_INT(cargo_load);
-  CLAMP_INT(autopilot);
-  CLAMP_INT(reheat);
-  CLAMP_INT(vectored_thrust);
-  CLAMP_INT(max_vector_thrust_angle);
-  CLAMP_INT(fuel_consumption);
-  CLAMP_INT(idle_thrust);
+template <size_t N>
+void ClampFields(FlightModel& m, const ParameterLine (&lines)[N]) {
+  for (const ParameterLine& line : lines) {
+    if (line.float_field != nullptr) {
+      ClampFloat(m.*line.float_field, kModelMinimum.*line.float_field,
+                 kModelMaximum.*line.float_field);
+    } else if (!IsCoupledThrust(line)) {
+      ClampInt(m.*line.int_field, kModelMinimum.*line.int_field, kModelMaximum.*line.int_field);
+    }
+  }
 }
-
-#undef CLAMP_INT
-#undef CLAMP_FLOAT
 
 // Maximum thrust never below idle; afterburner thrust between maximum and 1.5 x maximum.
 void ClampCoupledThrust(FlightModel& m) {
@@ -105,17 +166,9 @@ void ClampCoupledThrust(FlightModel& m) {
 
 }  // namespace
 
+// Each field is bounded on its own, so the order of the lines does not matter.
 void ClampModel() {
-  ClampAirframe(flight_model);
-  ClampEngineAndMisc(flight_model);
+  ClampFields(flight_model, kCommonBlock);
+  ClampFields(flight_model, kFullEngineBlock);
   ClampCoupledThrust(flight_model);
-}
-
-void ResetModel() {
-  view_state.pan_x = 0;
-  view_state.pan_y = 0;
-  view_state.zoom = 1.0f;
-  document.dirty = 0;
-  flight_model = kModelDefaults;
-  std::memcpy(outline, kDefaultOutline, sizeof(kDefaultOutline));
 }

@@ -50,6 +50,3 @@ extern FlightModel flight_model;
 
 // Brings every field of flight_model within its limits, with the coupled thrust rules.
 void ClampModel();
-
-// Default parameters and outline, zoom 1.0, no pan, dirty cleared.
-void ResetModel();

@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "resources/shell_resources.h"
-#include "view/view_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "resources/templates.h"
 
-// Commands of the menu "MENU_1" beyond the Display ones (view/view_state.h).
+// Commands of the menu "MENU_1".
 enum ShellCommand {
   kCommandHelp = 999,
   kCommandOpen = 1001,
@@ -14,6 +14,20 @@ enum ShellCommand {
   kCommandSaveAs = 1006,
   kCommandProperties = 1011,
   kCommandEngine = 1012,
+};
+
+// Commands of the Display popup, whose check marks the Display commands keep.
+enum DisplayCommand {
+  kCommandFilled = 1014,
+  kCommandVertex = 1015,
+  kCommandGrid = 1016,
+  kCommandZoom50 = 1017,
+  kCommandZoom75 = 1018,
+  kCommandZoom100 = 1019,
+  kCommandZoom150 = 1020,
+  kCommandZoom200 = 1021,
+  kCommandFeet = 1022,
+  kCommandMetres = 1023,
 };
 
 // Controls of the two file dialogs.

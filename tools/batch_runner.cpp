@@ -22,6 +22,7 @@ namespace {
 struct Printer {
   const Batch& batch;
   ProgressBar bar;
+  bool stdout_on_terminal;  // then the bar shares its line with the output
   std::vector<std::optional<FileResult>> pending;
   size_t next = 0;
   int status = 0;
@@ -40,14 +41,15 @@ void PrintOne(Printer& p, const FileResult& result) {
 
 void Deliver(Printer& p, size_t index, FileResult&& result) {
   p.pending[index] = std::move(result);
-  if (p.pending[p.next]) HideProgressBar(p.bar);
   while (p.next < p.pending.size() && p.pending[p.next]) {
+    // Text for the bar's terminal starts on a clean line; output to a file leaves it alone.
+    if (p.stdout_on_terminal || !p.pending[p.next]->err.empty()) HideProgressBar(p.bar);
     PrintOne(p, *p.pending[p.next]);
     p.pending[p.next].reset();
     ++p.next;
   }
-  // The bar shares the terminal with the output: what is printed goes out before it.
-  if (p.bar.shown) std::fflush(stdout);
+  // What is printed goes out before the bar is drawn after it.
+  if (p.bar.shown && p.stdout_on_terminal) std::fflush(stdout);
   AdvanceProgressBar(p.bar);
 }
 
@@ -223,9 +225,9 @@ void EndWorkers(Printer& p, std::vector<Worker>& workers) {
   for (size_t i = 0; i < p.pending.size(); ++i) {
     if (i < p.next || p.pending[i]) continue;
     FileResult lost;
-    lost.status = 2;
-    lost.err = std::string(p.batch.files[i]) + ": " + WorkerEnd(wait_status[i % workers.size()]) +
-               " before it reported on this file\n";
+    p.batch.failure(p.batch.files[i],
+                    WorkerEnd(wait_status[i % workers.size()]) + " before it reported on this file",
+                    lost);
     Deliver(p, i, std::move(lost));
   }
 }
@@ -244,7 +246,7 @@ void StopWorkers(std::vector<Worker>& workers) {
 }  // namespace
 
 int RunBatch(const Batch& batch) {
-  Printer p{batch, StartProgressBar(batch.files.size()), {}, 0, 0};
+  Printer p{batch, StartProgressBar(batch.files.size()), isatty(STDOUT_FILENO) == 1, {}, 0, 0};
   p.pending.resize(batch.files.size());
   const int jobs = static_cast<int>(std::min<size_t>(std::max(batch.jobs, 1), batch.files.size()));
   if (jobs <= 1) {

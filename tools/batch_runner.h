@@ -17,6 +17,9 @@ struct FileResult {
 
 // The work on one file.
 using FileTask = void (*)(const char* file, FileResult& result);
+// Reports a file that could not be handled, for the reason given: status 2, the "file: reason"
+// line and whatever stands for the file in standard output.
+using FileFailure = void (*)(const char* file, const std::string& reason, FileResult& result);
 // Runs once in each worker before its first file (and once in this process when there are no
 // workers), for what must not be inherited across a fork, such as the GUI application.
 using WorkerSetup = void (*)();
@@ -31,13 +34,14 @@ struct OutputFraming {
 struct Batch {
   std::vector<const char*> files;
   FileTask task = nullptr;
+  FileFailure failure = nullptr;  // for the files a dying worker leaves; needed with workers
   WorkerSetup setup = nullptr;
   int jobs = 1;  // 1: everything in this process
   OutputFraming framing{"", "", ""};
 };
 
-// Returns the highest status of all the files. A worker that dies is reported as a
-// "file: reason" line for each file it did not finish, with status 2.
+// Returns the highest status of all the files. A worker that dies leaves each file it did not
+// report on to `failure`, with the reason.
 int RunBatch(const Batch& batch);
 
 // The processors this process may run on (at least 1): the default number of jobs.

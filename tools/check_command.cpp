@@ -77,12 +77,12 @@ void AppendLimitText(std::string& out, const CheckReport& r, const LimitFinding&
 
 void AppendOutlineText(std::string& out, const OutlineFinding& f) {
   out += "point ";
-  AppendInt(out, f.released);
+  AppendInt(out, EditorPointNumber(f.released));
   out += " released where it stands:";
   for (const PointChange& c : f.changes) {
     out += c.point == f.released ? " it moves from " : " its partner ";
     if (c.point != f.released) {
-      AppendInt(out, c.point);
+      AppendInt(out, EditorPointNumber(c.point));
       out += " moves from ";
     }
     AppendPoint(out, c.from);
@@ -93,7 +93,7 @@ void AppendOutlineText(std::string& out, const OutlineFinding& f) {
 }
 
 void WriteCheckText(const char* file, const CheckReport& r, std::string& out) {
-  const std::string prefix = std::string(file) + ": ";
+  const std::string prefix = OneLine(file) + ": ";
   for (const LimitFinding& f : r.limits) {
     out += prefix;
     AppendLimitText(out, r, f);
@@ -160,13 +160,13 @@ void JsonOutline(JsonWriter& w, const CheckReport& r) {
   for (const OutlineFinding& f : r.outline) {
     JsonBeginObject(w);
     JsonKey(w, "point");
-    JsonInt(w, f.released);
+    JsonInt(w, EditorPointNumber(f.released));
     JsonKey(w, "changes");
     JsonBeginArray(w);
     for (const PointChange& c : f.changes) {
       JsonBeginObject(w);
       JsonKey(w, "point");
-      JsonInt(w, c.point);
+      JsonInt(w, EditorPointNumber(c.point));
       JsonKey(w, "from");
       JsonPoint(w, c.from.x, c.from.y);
       JsonKey(w, "to");
@@ -196,7 +196,7 @@ void WriteCheckJson(const char* file, const CheckReport& r, std::string& out) {
 }
 
 void CheckTask(const char* file, FileResult& result) {
-  if (!OpenForTask(file, tool_options.json, result)) return;
+  if (!OpenForTask(file, result)) return;
   const CheckReport report = CheckOpenModel();
   result.status = FindingCount(report) > 0 ? 1 : 0;
   if (tool_options.json) {

@@ -7,24 +7,27 @@
 
 void ReportFileError(const char* file, const std::string& reason, FileResult& result) {
   result.status = 2;
-  result.err += std::string(file) + ": " + reason + "\n";
+  result.err += OneLine(file) + ": " + reason + "\n";
 }
 
-int OpenForTask(const char* file, bool json, FileResult& result) {
+void ReportFileFailure(const char* file, const std::string& reason, FileResult& result) {
+  ReportFileError(file, reason, result);
+  if (!tool_options.json) return;
+  JsonWriter w;
+  JsonBeginObject(w);
+  JsonKey(w, "file");
+  JsonString(w, file);
+  JsonKey(w, "error");
+  JsonString(w, reason);
+  JsonEndObject(w);
+  result.out = w.text;
+}
+
+int OpenForTask(const char* file, FileResult& result) {
   StartEditorSession(kReferenceClientWidth, kReferenceClientHeight);
   std::string reason;
   if (OpenModelFile(file, reason)) return 1;
-  ReportFileError(file, reason, result);
-  if (json) {
-    JsonWriter w;
-    JsonBeginObject(w);
-    JsonKey(w, "file");
-    JsonString(w, file);
-    JsonKey(w, "error");
-    JsonString(w, reason);
-    JsonEndObject(w);
-    result.out = w.text;
-  }
+  ReportFileFailure(file, reason, result);
   return 0;
 }
 
@@ -42,6 +45,7 @@ int RunFileCommand(FileTask task, const char* text_between) {
   Batch batch;
   batch.files = tool_options.files;
   batch.task = task;
+  batch.failure = ReportFileFailure;
   batch.jobs = JobsFor(tool_options);
   batch.framing = FramingFor(tool_options.json, batch.files.size(), text_between);
   return RunBatch(batch);

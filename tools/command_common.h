@@ -8,13 +8,15 @@
 #include "tools/tool_options.h"
 
 // Starts an editor session with the reference client area and opens `file`. When it cannot
-// be read, fills `result` (status 2, "file: reason" for standard error and, with `json`, an
-// object {"file": ..., "error": ...} for standard output, so the array keeps one entry per
-// file) and returns 0.
-int OpenForTask(const char* file, bool json, FileResult& result);
+// be read, reports it with ReportFileFailure and returns 0.
+int OpenForTask(const char* file, FileResult& result);
 
 // Sets status 2 and the "file: reason" line.
 void ReportFileError(const char* file, const std::string& reason, FileResult& result);
+
+// ReportFileError and, with tool_options' --json, an object {"file": ..., "error": ...} for
+// standard output, so that the array keeps one entry per file. A Batch's failure.
+void ReportFileFailure(const char* file, const std::string& reason, FileResult& result);
 
 // With `json`, one object (the tasks write each without a line end), or for several files a
 // JSON array of one object per line; otherwise the files' texts separated by `text_between`.

@@ -6,11 +6,11 @@
 
 #include "app/document.h"
 #include "model/flight_model.h"
+#include "model/outline.h"
 #include "tools/editor_session.h"
 #include "tools/json_text.h"
 #include "tools/parameter_fields.h"
 #include "tools/tool_options.h"
-#include "view/outline.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ namespace {
 constexpr int kFirstPointNotInVersion1 = kEditablePointCount;
 
 int Fail(const char* file, const std::string& reason) {
-  std::fprintf(stderr, "%s: %s\n", file, reason.c_str());
+  std::fprintf(stderr, "%s: %s\n", OneLine(file).c_str(), reason.c_str());
   return 2;
 }
 
@@ -34,13 +34,13 @@ int Save(const char* file, int32_t version) {
 }
 
 void WarnDropped(const char* file, const std::string& what, const std::string& read_back) {
-  std::fprintf(stderr, "%s: warning: version 1 drops %s (it reads back as %s)\n", file,
-               what.c_str(), read_back.c_str());
+  std::fprintf(stderr, "%s: warning: version 1 drops %s (it reads back as %s)\n",
+               OneLine(file).c_str(), what.c_str(), read_back.c_str());
 }
 
 std::string PointText(int index, const OutlinePoint& p) {
   std::string text = "point ";
-  AppendInt(text, index);
+  AppendInt(text, EditorPointNumber(index));
   text += " (";
   AppendInt(text, p.x);
   text += ", ";

@@ -1,27 +1,17 @@
 #include "tools/editor_session.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "app/document.h"
-#include "model/flight_model.h"
-#include "model/model_file.h"
-#include "view/drag_state.h"
-#include "view/outline.h"
+#include "app/model_file.h"
+#include "app/program_records.h"
+#include "model/outline.h"
+#include "tools/file_failure.h"
 #include "view/view_state.h"
 
 void StartEditorSession(int32_t client_width, int32_t client_height) {
-  view_state = kInitialViewState;
-  display_options = kInitialDisplayOptions;
-  drag_state = DragState{};
-  document = Document{};
-  CopyPath(document.current_path, kUntitledName);
-  document.format_version = 1;
-  std::memset(outline, 0, sizeof outline);
-  ResetModel();
+  ResetProgramRecords();
   UpdateLayout(client_width, client_height);
 }
 
@@ -42,42 +32,13 @@ bool EditorName(const char* file, std::string& name, std::string& reason) {
   return true;
 }
 
-std::string SystemReason(const char* what) {
-  if (errno == 0) return what;
-  return std::string(what) + ": " + std::strerror(errno);
-}
-
-// Why the editor's reader refused the file: asked again only after it has, so that a
-// successful open costs nothing extra.
-std::string LoadFailureReason(const char* name) {
-  errno = 0;
-  std::FILE* file = std::fopen(name, "rb");
-  if (file == nullptr) return SystemReason("cannot open");
-  char first;
-  const bool empty = std::fread(&first, 1, 1, file) == 0;
-  const std::string reason = std::ferror(file) ? SystemReason("cannot read")
-                             : empty           ? "empty file"
-                                     : "not a model file: its header gives no version number";
-  std::fclose(file);
-  return reason;
-}
-
-std::string SaveFailureReason(const char* name, int saved_errno) {
-  struct stat info;
-  if (stat(name, &info) == 0 && !S_ISREG(info.st_mode)) {
-    return "not a regular file, which is never replaced";
-  }
-  errno = saved_errno;
-  return SystemReason("cannot write");
-}
-
 }  // namespace
 
 int OpenModelFile(const char* file, std::string& reason) {
   std::string name;
   if (!EditorName(file, name, reason)) return 0;
   if (!LoadModelFile(name.c_str())) {
-    reason = LoadFailureReason(name.c_str());
+    reason = ReadFailureReason(name.c_str());
     return 0;
   }
   DeriveTailConeCorners();
@@ -90,7 +51,7 @@ int SaveModelFileAs(const char* file, int32_t version, std::string& reason) {
   document.format_version = version;
   errno = 0;
   if (!SaveModelFile(name.c_str())) {
-    reason = SaveFailureReason(name.c_str(), errno);
+    reason = WriteFailureReason(name.c_str(), errno);
     return 0;
   }
   return 1;

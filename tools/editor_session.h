@@ -11,6 +11,12 @@
 constexpr int32_t kReferenceClientWidth = 464;
 constexpr int32_t kReferenceClientHeight = 496;
 
+// The number the editor gives outline point `index` in its status strip ("Vertex 1" for the
+// nose, index 0): how fmdtool names points to the user.
+constexpr int EditorPointNumber(int index) {
+  return index + 1;
+}
+
 // Every record as the editor has it after start-up with a client area of the given size:
 // default model and outline, zoom 100 %, display switches on, point 0 selected, an untitled
 // version-1 document, no project directory.

@@ -9,6 +9,7 @@
 #include "tools/convert_command.h"
 #include "tools/help_text.h"
 #include "tools/info_command.h"
+#include "tools/json_text.h"
 #include "tools/render_command.h"
 #include "tools/tool_options.h"
 
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
   }
   const Command* command = FindCommand(first);
   if (command == nullptr) {
-    std::fprintf(stderr, "fmdtool: unknown command '%s'\n", first);
+    std::fprintf(stderr, "fmdtool: unknown command '%s'\n", OneLine(first).c_str());
     return Usage();
   }
   return RunCommand(*command, argc, argv);

@@ -27,12 +27,20 @@ DESCRIPTION
 
        File names are taken relative to the current directory (the editor's project.dat is
        not read). Each file is handled as if the editor had just started and opened it: the
-       default view (100 %, metres, grid, fill and handles on, point 0 selected, 24 model units
-       per metre) in a client area of 464 x 496 pixels, the reference size of the editor's
-       main window at start-up (its 480 x 600 frame).
+       default view (100 %, metres, grid, fill and handles on, point 1 selected, 24 model units
+       per metre) in a client area of 464 x 496 pixels, the reference size: what the
+       editor's 480 x 600 window leaves inside a frame of the usual thickness.
+
+       Outline points are numbered as the editor's status strip numbers them: point 1 is the
+       nose ("Vertex 1"), points 1 to 19 are the ones the user can move, point 20 is the spare
+       point and point 21 the tail-cone corner.
 
        A file that cannot be read is reported on standard error as one line "FILE: reason"
        and the other files are still handled.
+
+       In text output a file name always stays on one line: a backslash is shown as "\\",
+       control characters as "\n", "\t", "\r", "\x1b" (C1 controls as "\u009b"), and bytes
+       that are not UTF-8 as "\xe9". JSON output escapes names as JSON does.
 
        With several files, info, check and render --out-dir share the files among worker
        processes, one per processor unless --jobs says otherwise, print the results in the
@@ -60,14 +68,14 @@ SYNOPSIS
 
 DESCRIPTION
        For each FILE: the format version, the 32 parameters by their file keys (in the order
-       of a version-2 file), outline points 0 to 20 (x and y in model units, 24 to the metre)
+       of a version-2 file), outline points 1 to 21 (x and y in model units, 24 to the metre)
        and the two speed estimates, as the editor shows them right after opening the file.
 
        Values are those the reader gives: nothing is clamped. A version-1 file gets the
        values that version 1 does not hold the way the editor supplies them (idle thrust from
        thrust, and so on), points drawn at another scale are rescaled, and a fin below its
-       base line is moved up. Point 20 is the tail-cone corner as the editor's first paint
-       derives it; point 19 is the spare point as stored (or made up, for version 1).
+       base line is moved up. Point 21 is the tail-cone corner as the editor's first paint
+       derives it; point 20 is the spare point as stored (or made up, for version 1).
 
        The speeds are shown in the editor's own words, "Max speed = 244"; a speed whose formula
        has no value for the model (a division by zero, the square root of a negative number)
@@ -76,10 +84,10 @@ DESCRIPTION
 OPTIONS
        --json Print one JSON object per file, or a JSON array of them, one per line, when
               there are several files. Keys: "file", "format_version", "parameters" (an
-              object by key), "outline" (an array of [x, y]), "max_speed", "min_speed" (a
-              number, or null when undefined). A float that is not a number or infinite is
-              written as null, since JSON has no such numbers. A file that cannot be read
-              gives {"file": ..., "error": ...} in its place.
+              object by key), "outline" (an array of [x, y], point 1 first), "max_speed",
+              "min_speed" (a number, or null when undefined). A float that is not a number
+              or infinite is written as null, since JSON has no such numbers. A file that
+              cannot be read gives {"file": ..., "error": ...} in its place.
 
        --jobs N
               Use N worker processes (1 to 1024); 1 works in this process. The default is
@@ -115,11 +123,11 @@ DESCRIPTION
          reheat_thrust);
 
        - every outline point that the editor's outline rules would move if the user picked
-         it up and released it where it stands: for each of the points 0 to 18, the point
+         it up and released it where it stands: for each of the points 1 to 19, the point
          and its mirror partner, with their old and new coordinates in model units. The
          nose and tail limits depend on the window: they are taken for the client area of
-         464 x 496 pixels that the editor's main window has at start-up (plan width 452,
-         origin 271 pixels from the left).
+         464 x 496 pixels, what a 480 x 600 window frame of the usual thickness leaves
+         (plan width 452, origin 271 pixels from the left).
 
        A file with nothing to report gets the line "FILE: ok".
 
@@ -131,8 +139,8 @@ OPTIONS
               "rule": "thrust_at_least_idle_thrust", "thrust_at_most_maximum",
               "reheat_thrust_at_least_thrust" or "reheat_thrust_at_most_1.5_thrust",
               "value", "result"), and "outline" (objects with "point" and "changes",
-              a list of {"point", "from": [x, y], "to": [x, y]}). A float that is not a
-              number is written as null.
+              a list of {"point", "from": [x, y], "to": [x, y]}; points numbered from 1,
+              as in the text). A float that is not a number is written as null.
 
        --jobs N
               Use N worker processes (1 to 1024); 1 works in this process. The default is
@@ -160,12 +168,12 @@ DESCRIPTION
        Opens IN as the editor does and writes OUT in version 1 (the old model file: short
        engine block, 19 points) or version 2 (the new model file), byte for byte as the
        editor's Save As would after opening IN: the ten float parameters with two decimals,
-       24 model units per metre, the tail-cone corner (point 20) as the editor's paint
+       24 model units per metre, the tail-cone corner (point 21) as the editor's paint
        derives it, CR LF line ends. Nothing is clamped. OUT is replaced only once it has been
        written completely; IN and OUT may be the same file.
 
        With --to 1, each value that the version-1 file cannot keep is named on standard
-       error: a parameter that version 1 does not hold, or point 19, whose value differs
+       error: a parameter that version 1 does not hold, or point 20, whose value differs
        from what the editor makes up when it opens the version-1 file, as in
            IN: warning: version 1 drops idle_thrust 750 (it reads back as 600)
 
@@ -203,7 +211,7 @@ const char kRender[] =
     R"(FMDTOOL-RENDER(1)              KVN Model Editor              FMDTOOL-RENDER(1)
 
 NAME
-       fmdtool render - the editor's picture of a model file, as a PNG image
+       fmdtool render - the editor's picture of a model file, as a PNG, JPEG, BMP... image
 
 SYNOPSIS
        fmdtool render [OPTIONS] FILE OUT.png
@@ -212,13 +220,21 @@ SYNOPSIS
 DESCRIPTION
        Draws the editor's client area for FILE, as the editor paints it right after opening
        the file, with the editor's own renderer and no window (Qt's offscreen platform when
-       QT_QPA_PLATFORM is not set), and saves it as a PNG image. The Display menu's settings
-       are given by the options below; point 0, the nose, is the selected one (its handle is
-       red and the status strip shows it as "Vertex 1").
+       QT_QPA_PLATFORM is not set), and saves it in the format OUT's extension names: .png,
+       .jpg or .jpeg, .bmp, .ppm and the others Qt writes (a name without an extension gets
+       PNG). An extension Qt cannot write is refused before anything is drawn. The Display
+       menu's settings are given by the options below; point 1, the nose, is the selected
+       one (its handle is red and the status strip shows it as "Vertex 1").
 
-       With --out-dir, each FILE is drawn to DIR/NAME.png, where NAME is FILE's name without
-       its directory and its ".fmd" ending; DIR is created when it does not exist. Two files
-       of the same NAME are refused before anything is drawn.
+       A picture is written as the editor writes model files: to a new file beside OUT,
+       renamed over OUT only once it is complete on the disk, so that a full disk, a missing
+       folder or a folder the user may not write leaves an old OUT as it was; the reason is
+       reported ("OUT: cannot write: No such file or directory") and the exit status is 2.
+       Only a regular file is replaced (not /dev/stdout, say).
+
+       With --out-dir, each FILE is drawn as PNG to DIR/NAME.png, where NAME is FILE's name
+       without its directory and its ".fmd" ending; DIR is created when it does not exist.
+       Two files of the same NAME are refused before anything is drawn.
 
 OPTIONS
        --size WxH

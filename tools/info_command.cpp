@@ -6,15 +6,16 @@
 #include "app/document.h"
 #include "estimate/speed_estimates.h"
 #include "model/flight_model.h"
+#include "model/outline.h"
+#include "render/speed_texts.h"
 #include "tools/command_common.h"
+#include "tools/editor_session.h"
 #include "tools/json_text.h"
 #include "tools/parameter_fields.h"
-#include "view/outline.h"
-#include "view/speed_texts.h"
 
 namespace {
 
-constexpr int kInfoPointCount = kDefaultOutlineCount;  // points 0..20, as a file stores them
+constexpr int kInfoPointCount = kDefaultOutlineCount;  // as many as a version-2 file stores
 
 struct Speeds {
   int32_t max_speed;
@@ -35,7 +36,7 @@ void AppendSpeedText(std::string& out, const char* label, int32_t speed) {
 }
 
 void WriteInfoText(const char* file, const Speeds& speeds, std::string& out) {
-  out += std::string("file: ") + file + "\nformat_version: ";
+  out += "file: " + OneLine(file) + "\nformat_version: ";
   AppendInt(out, document.format_version);
   out += "\nparameters:\n";
   for (const ParameterField& field : kParameterFields) {
@@ -48,7 +49,8 @@ void WriteInfoText(const char* file, const Speeds& speeds, std::string& out) {
   out += "outline:\n";
   for (int i = 0; i < kInfoPointCount; ++i) {
     char line[64];
-    std::snprintf(line, sizeof line, "  %2d %7d %7d\n", i, outline[i].x, outline[i].y);
+    std::snprintf(line, sizeof line, "  %2d %7d %7d\n", EditorPointNumber(i), outline[i].x,
+                  outline[i].y);
     out += line;
   }
   AppendSpeedText(out, "Max", speeds.max_speed);
@@ -89,7 +91,7 @@ void WriteInfoJson(const char* file, const Speeds& speeds, std::string& out) {
 }
 
 void InfoTask(const char* file, FileResult& result) {
-  if (!OpenForTask(file, tool_options.json, result)) return;
+  if (!OpenForTask(file, result)) return;
   const Speeds speeds = EstimateSpeeds();
   if (tool_options.json) {
     WriteInfoJson(file, speeds, result.out);

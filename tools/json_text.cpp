@@ -72,8 +72,19 @@ size_t Utf8SequenceLength(std::string_view s) {
   return length;
 }
 
+constexpr char kHex[] = "0123456789abcdef";
+
+void AppendHexByte(std::string& out, const char* prefix, unsigned char c) {
+  out += prefix;
+  out += kHex[c >> 4];
+  out += kHex[c & 0xF];
+}
+
+bool IsControl(unsigned char c) {
+  return c < 0x20 || c == 0x7F;
+}
+
 void AppendEscapedCharacter(std::string& out, unsigned char c) {
-  static const char kHex[] = "0123456789abcdef";
   switch (c) {
     case '"':
       out += "\\\"";
@@ -91,17 +102,46 @@ void AppendEscapedCharacter(std::string& out, unsigned char c) {
       out += "\\t";
       break;
     default:
-      if (c < 0x20 || c == 0x7F) {
-        out += "\\u00";
-        out += kHex[c >> 4];
-        out += kHex[c & 0xF];
+      if (IsControl(c)) {
+        AppendHexByte(out, "\\u00", c);
       } else {
         out += static_cast<char>(c);
       }
   }
 }
 
+// One character of OneLine's text: the same escapes as JSON's, but for the quote, which a
+// text report shows as it is, and with "\x" for the other control characters.
+void AppendShownCharacter(std::string& out, unsigned char c) {
+  if (c == '"') {
+    out += '"';
+  } else if (IsControl(c) && c != '\n' && c != '\r' && c != '\t') {
+    AppendHexByte(out, "\\x", c);
+  } else {
+    AppendEscapedCharacter(out, c);
+  }
+}
+
 }  // namespace
+
+std::string OneLine(std::string_view text) {
+  std::string out;
+  while (!text.empty()) {
+    const size_t length = Utf8SequenceLength(text);
+    const unsigned char lead = static_cast<unsigned char>(text[0]);
+    if (length == 0) {
+      AppendHexByte(out, "\\x", lead);
+    } else if (length == 1) {
+      AppendShownCharacter(out, lead);
+    } else if (lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0) {
+      AppendHexByte(out, "\\u00", static_cast<unsigned char>(text[1]));  // U+0080..U+009F
+    } else {
+      out.append(text.substr(0, length));
+    }
+    text.remove_prefix(length == 0 ? 1 : length);
+  }
+  return out;
+}
 
 void JsonBeginObject(JsonWriter& w) {
   Open(w, '{');

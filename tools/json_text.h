@@ -1,5 +1,6 @@
-// Text of fmdtool's reports: numbers written the same whatever the user's locale, and a small
-// JSON writer that keeps the commas and the escaping right.
+// Text of fmdtool's reports: numbers written the same whatever the user's locale, file names
+// that keep a text record on one line, and a small JSON writer that keeps the commas and the
+// escaping right.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,11 @@ void AppendInt(std::string& out, int64_t value);
 // The shortest text that reads back as the same single-precision value ("0.2", "12.345",
 // "2.0"); "nan", "inf" or "-inf" for the values that are not numbers.
 void AppendFloat(std::string& out, float value);
+
+// A file name (or any text from the user) as a text report shows it, on one line and unable to
+// drive the terminal: a backslash as "\\", control characters as "\n", "\t", "\r" or
+// "\x1b", the C1 controls as "\u009b", and bytes that are not UTF-8 as "\xe9".
+std::string OneLine(std::string_view text);
 
 // JSON text, built from front to back. Values in an object follow their Key; commas are put
 // in by the writer.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "tools/parameter_fields.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void CheckOutline(CheckReport& report) {
   Outline saved;
   std::memcpy(saved, outline, sizeof saved);
   for (int n = 0; n < kEditablePointCount; ++n) {
-    ApplyOutlineConstraints(n);
+    ApplyOutlineConstraints(n, CurrentOutlineBounds());
     OutlineFinding finding{n, {}};
     for (int i = 0; i < kOutlinePointCount; ++i) {
       if (outline[i].x != saved[i].x || outline[i].y != saved[i].y) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/flight_model.h"
-#include "view/outline.h"
+#include "model/outline.h"
 
 enum class LimitSide { kMinimum, kMaximum };
 

@@ -3,7 +3,6 @@
 #include <strings.h>
 #include <sys/stat.h>
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <cerrno>
@@ -13,10 +12,13 @@
 #include <map>
 #include <string>
 
+#include "app/display_commands.h"
 #include "platform/qt/qt_surface.h"
 #include "tools/batch_runner.h"
 #include "tools/command_common.h"
 #include "tools/editor_session.h"
+#include "tools/json_text.h"
+#include "tools/picture_file.h"
 #include "view/view_state.h"
 
 namespace {
@@ -24,6 +26,9 @@ namespace {
 // Made in each worker after the fork (a GUI application does not survive one), or in this
 // process when there are no workers.
 QGuiApplication* gui_application = nullptr;
+
+// What every picture of the run is written as: the one OUT's extension asks for, or PNG.
+QByteArray picture_format = "png";
 
 // Qt's notes about its surroundings ("XDG_RUNTIME_DIR not set") would come between the
 // "file: reason" lines on standard error; only its errors are let through.
@@ -65,13 +70,13 @@ void ApplyDisplayOptions() {
 }
 
 void RenderTask(const char* file, FileResult& result) {
-  if (!OpenForTask(file, false, result)) return;
+  if (!OpenForTask(file, result)) return;
   ApplyDisplayOptions();
   const QImage image = RenderClientArea(tool_options.width, tool_options.height);
   const std::string path = OutputPathFor(file);
-  if (!image.save(QFile::decodeName(QByteArray(path.c_str())), "PNG")) {
-    ReportFileError(path.c_str(), "cannot write the image", result);
-  }
+  std::string reason;
+  if (!WritePicture(image, path, picture_format, reason))
+    ReportFileError(path.c_str(), reason, result);
 }
 
 // Two files of one name would overwrite each other's picture: refused before any drawing.
@@ -92,14 +97,25 @@ int PrepareOutputDirectory() {
     struct stat info;
     if (stat(tool_options.out_dir, &info) == 0 && S_ISDIR(info.st_mode)) return 0;
   }
-  std::fprintf(stderr, "%s: cannot use as the output directory: %s\n", tool_options.out_dir,
+  std::fprintf(stderr, "%s: cannot use as the output directory: %s\n",
+               OneLine(tool_options.out_dir).c_str(),
                errno == EEXIST ? "not a directory" : std::strerror(errno));
   return 2;
 }
 
+// OUT's extension names the picture's format: checked before anything is drawn.
+int CheckPictureFormat(const std::string& out) {
+  picture_format = PictureFormatFor(out);
+  if (!picture_format.isEmpty()) return 0;
+  return UsageError("render", out +
+                                  ": the name's extension gives no picture format fmdtool "
+                                  "writes (one of " +
+                                  PictureFormatList() + ")");
+}
+
 int CheckRenderOperands() {
   if (tool_options.out_dir == nullptr) {
-    if (tool_options.files.size() == 2) return 0;
+    if (tool_options.files.size() == 2) return CheckPictureFormat(tool_options.files[1]);
     return UsageError("render", "expects FILE OUT.png, or --out-dir DIR FILE...");
   }
   if (int status = CheckDistinctOutputs()) return status;
@@ -118,6 +134,7 @@ int RunRenderCommand() {
   batch.files = tool_options.files;
   if (tool_options.out_dir == nullptr) batch.files.resize(1);
   batch.task = RenderTask;
+  batch.failure = ReportFileFailure;
   batch.setup = StartGuiApplication;
   batch.jobs = batch.files.size() > 1 ? JobsFor(tool_options) : 1;
   const int status = RunBatch(batch);

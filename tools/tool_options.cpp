@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "tools/json_text.h"
+
 ToolOptions tool_options;
 
 namespace {
@@ -121,6 +123,7 @@ bool ReadOption(int argc, char** argv, int& i, unsigned accepted, ToolOptions& o
 
 int ParseToolOptions(int argc, char** argv, int first, unsigned accepted, ToolOptions& options,
                      std::string& error) {
+  options.command_line = argv;
   bool operands_only = false;
   for (int i = first; i < argc; ++i) {
     const char* arg = argv[i];
@@ -138,7 +141,8 @@ int ParseToolOptions(int argc, char** argv, int first, unsigned accepted, ToolOp
 }
 
 int UsageError(const char* command, const std::string& message) {
-  std::fprintf(stderr, "fmdtool %s: %s\nTry 'fmdtool %s --help'.\n", command, message.c_str(),
-               command);
+  // The message may quote the user's names and options.
+  std::fprintf(stderr, "fmdtool %s: %s\nTry 'fmdtool %s --help'.\n", command,
+               OneLine(message).c_str(), command);
   return 2;
 }

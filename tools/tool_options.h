@@ -34,6 +34,7 @@ struct ToolOptions {
   bool no_fill = false;
   bool no_vertices = false;
   const char* out_dir = nullptr;
+  char** command_line = nullptr;  // the whole of argv, for a command run by another program
 };
 
 // The options of the command being run; every worker process reads its copy.

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 struct DragState {
-  int32_t selected_point;      // 0..18
+  int32_t selected_point;      // 0..18: one of the editable points
   int32_t pending_properties;  // a left double-click arms the Aircraft Properties dialog
   int32_t pending_engine;      // a right double-click arms the Power Plant dialog
   int32_t drag_moved;          // the current drag has moved the point (the marker is shown)
@@ -14,8 +14,6 @@ struct DragState {
 
 constexpr int32_t kPickStartDistance = 65536;
 constexpr uint32_t kDragDelayMs = 100;
-constexpr int32_t kPickablePointCount = 19;  // points 0..18
 constexpr int32_t kDragMarkerHalfSize = 3;
-constexpr int32_t kLiveTextDivisor = 24;
 
 extern DragState drag_state;

@@ -45,46 +45,10 @@ int32_t LayoutToScreenY(int32_t v) {
   return view_state.pan_y + v;
 }
 
+OutlineBounds CurrentOutlineBounds() {
+  return {view_state.x_centre, view_state.plan_width};
+}
+
 void RequestRepaint() {
   PlatformRepaintNow();
-}
-
-namespace {
-
-void Toggle(int32_t& flag, int command) {
-  flag = flag == 0 ? 1 : 0;
-  PlatformCheckMenuItem(command, flag);
-  RequestRepaint();
-}
-
-}  // namespace
-
-void ToggleShowFilled(WindowHandle) {
-  Toggle(display_options.show_filled, kCommandFilled);
-}
-void ToggleShowVertices(WindowHandle) {
-  Toggle(display_options.show_vertices, kCommandVertex);
-}
-void ToggleShowGrid(WindowHandle) {
-  Toggle(display_options.show_grid, kCommandGrid);
-}
-
-void SetZoomLevel(WindowHandle, int level) {
-  static const float kZoomFactors[5] = {0.5f, 0.75f, 1.0f, 1.5f, 2.0f};
-  for (int command = kCommandZoom50; command <= kCommandZoom200; ++command) {
-    PlatformCheckMenuItem(command, 0);
-  }
-  if (level >= 1 && level <= 5) {
-    PlatformCheckMenuItem(kCommandZoom50 + level - 1, 1);
-    view_state.zoom = kZoomFactors[level - 1];
-  }
-  RequestRepaint();
-}
-
-void SetUnits(WindowHandle, int choice) {
-  PlatformCheckMenuItem(kCommandMetres, 0);
-  PlatformCheckMenuItem(kCommandFeet, 0);
-  display_options.metric_units = choice == 2 ? 1 : 0;
-  PlatformCheckMenuItem(display_options.metric_units ? kCommandMetres : kCommandFeet, 1);
-  RequestRepaint();
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "model/outline.h"
+
 struct ViewState {
   int32_t panel_left;
   int32_t plan_top;
@@ -34,20 +36,6 @@ constexpr ViewState kInitialViewState = {4,   4, 304, 364, 368, 388, 1.0f, 450,
                                          450, 8, 24,  200, 150, 0,   0};
 constexpr DisplayOptions kInitialDisplayOptions = {1, 1, 1, 1};
 
-// Menu commands of the Display popup, whose check marks these operations keep.
-enum DisplayCommand {
-  kCommandFilled = 1014,
-  kCommandVertex = 1015,
-  kCommandGrid = 1016,
-  kCommandZoom50 = 1017,
-  kCommandZoom75 = 1018,
-  kCommandZoom100 = 1019,
-  kCommandZoom150 = 1020,
-  kCommandZoom200 = 1021,
-  kCommandFeet = 1022,
-  kCommandMetres = 1023,
-};
-
 extern ViewState view_state;
 extern DisplayOptions display_options;
 
@@ -61,13 +49,8 @@ int32_t ScreenToModelY(int32_t sy);
 int32_t LayoutToScreenX(int32_t v);
 int32_t LayoutToScreenY(int32_t v);
 
+// What the outline rules need of the current layout.
+OutlineBounds CurrentOutlineBounds();
+
 // Repaints the whole client area; returns after the paint.
 void RequestRepaint();
-
-// The Display menu. `window` is the window whose menu carries the check marks; there is one.
-using WindowHandle = void*;
-void ToggleShowFilled(WindowHandle window);
-void ToggleShowVertices(WindowHandle window);
-void ToggleShowGrid(WindowHandle window);
-void SetZoomLevel(WindowHandle window, int level);  // 1..5 for 50 % .. 200 %
-void SetUnits(WindowHandle window, int choice);     // 1 feet, 2 metres

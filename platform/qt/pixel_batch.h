@@ -12,7 +12,7 @@
 
 #include "platform/qt/pixel_lines.h"
 #include "platform/qt/text_cache.h"
-#include "view/surface.h"
+#include "render/surface.h"
 
 struct PixelRect {
   int64_t left, top, right, bottom;  // right and bottom left out

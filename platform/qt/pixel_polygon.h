@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/qt/pixel_lines.h"
-#include "view/surface.h"
+#include "render/surface.h"
 
 // Fills the pixels (x, y) that lie inside the closed polygon by the even-odd rule, with the
 // left and top edges in and the right and bottom edges out, as a rectangle fill does. Only the

@@ -33,13 +33,11 @@ QDialog* CreateHelpWindow() {
 }  // namespace
 
 void PlatformShowHelp(const char* keyword) {
-  const HelpTopic* topic = FindHelpTopic(keyword);
+  const HelpPage page = HelpPageFor(keyword);
   if (!help_window) help_window = CreateHelpWindow();
-  const QString name = topic ? QString::fromUtf8(topic->title) : QString::fromLocal8Bit(keyword);
-  help_window->setWindowTitle("KVN Model Editor Help - " + name);
-  const QString text =
-      topic ? QString::fromUtf8(topic->text) : "There is no help on \"" + name + "\".";
-  help_window->findChild<QPlainTextEdit*>("kvn_help_text")->setPlainText(text);
+  help_window->setWindowTitle(QString::fromUtf8(page.caption));
+  help_window->findChild<QPlainTextEdit*>("kvn_help_text")
+      ->setPlainText(QString::fromUtf8(page.text));
   help_window->show();
   help_window->raise();
   help_window->activateWindow();

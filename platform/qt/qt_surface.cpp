@@ -9,8 +9,7 @@
 #include "platform/qt/pixel_batch.h"
 #include "platform/qt/pixel_lines.h"
 #include "platform/qt/text_cache.h"
-#include "view/renderer.h"
-#include "view/view_state.h"
+#include "render/renderer.h"
 
 // Lines, polygons and fills are written straight into the image's pixels (QPainter does not
 // leave out a line's end pixel in every direction, and it takes microseconds per polygon);
@@ -228,14 +227,10 @@ QRect QtSurface::TextArea(int32_t x, int32_t y, const char* text, int length) {
 }
 
 QImage RenderClientArea(int width, int height) {
-  UpdateLayout(width, height);
-  // Pens here are plain colours, so building the palette again costs nothing and holds
-  // nothing; it makes the picture the same whether or not a window built it first.
-  CreateDrawingPalette();
   QImage image(width > 0 ? width : 0, height > 0 ? height : 0, QImage::Format_RGB32);
   {
     QtSurface surface(image);
-    PaintView(surface.surface(), ClientRect{0, 0, width, height});
+    PaintClientArea(surface.surface(), width, height);
   }
   return image;
 }

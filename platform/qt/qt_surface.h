@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-#include "view/surface.h"
+#include "render/surface.h"
 
 class QtSurface {
  public:

@@ -8,7 +8,6 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "app/document.h"
 #include "app/main_window.h"
 #include "app/platform.h"
 #include "platform/qt/qt_main_window.h"
@@ -78,12 +77,16 @@ uint32_t PlatformMilliseconds() {
 
 void QtCommitSessionData(QSessionManager& manager) {
 #if QT_CONFIG(sessionmanager)
-  if (!document.dirty) return;
+  // The core answers first without a question: an unchanged document lets the session end.
+  WindowEvent query{kWindowQueryEndSession};
+  query.may_ask = 0;
+  if (MainWindowProc(query)) return;
   if (!manager.allowsInteraction()) {
     manager.cancel();  // the changes cannot be saved without asking
     return;
   }
-  const int allowed = MainWindowProc(WindowEvent{kWindowQueryEndSession});
+  query.may_ask = 1;
+  const int allowed = MainWindowProc(query);
   manager.release();
   if (!allowed) manager.cancel();
 #else

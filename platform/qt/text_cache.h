@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/qt/pixel_lines.h"
-#include "view/surface.h"
+#include "render/surface.h"
 
 // The pixels of one text in one font and colour, premultiplied ARGB, covering the text's cell
 // (advance width by font height; filled white when opaque) and every pixel of ink outside it.

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "view/surface.h"
+#include "render/surface.h"
 
 struct GdiSurface {
   static constexpr int kCacheSize = 16;

@@ -3,6 +3,7 @@
 // Names are the bytes the user chose, in the ANSI code page, so every call is an A call.
 #include <windows.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "platform/posix/file_access.h"
@@ -88,22 +89,56 @@ bool MoveIntoPlace(const char* temp, const char* target, DWORD attributes) {
 
 }  // namespace
 
-int ReadRegularFile(const char* path, char* buffer, size_t capacity, size_t* size) {
-  *size = 0;
-  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return 0;
-  bool ok = IsOrdinaryFile(file);
-  while (ok && *size < capacity) {
-    const size_t wanted = capacity - *size;
-    DWORD got = 0;
-    ok = ReadFile(file, buffer + *size, wanted > 0x40000000 ? 0x40000000 : DWORD(wanted), &got,
-                  nullptr) != 0;
-    if (!ok || got == 0) break;
-    *size += got;
+namespace {
+uint64_t refused_size = 0;
+
+// Windows handles fit in 32 bits, so that 32-bit and 64-bit programs can share them.
+HANDLE HandleOf(const RegularFile* file) {
+  return reinterpret_cast<HANDLE>(static_cast<intptr_t>(file->fd));
+}
+}  // namespace
+
+int OpenRegularFile(const char* path, RegularFile* file) {
+  refused_size = 0;
+  HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return 0;
+  LARGE_INTEGER size;
+  if (!IsOrdinaryFile(handle) || !GetFileSizeEx(handle, &size)) {
+    CloseHandle(handle);
+    return 0;
   }
-  CloseHandle(file);
-  return ok ? 1 : 0;
+  if (uint64_t(size.QuadPart) > kLargestReadableFile) {
+    refused_size = uint64_t(size.QuadPart);
+    CloseHandle(handle);
+    return 0;
+  }
+  file->fd = int(reinterpret_cast<intptr_t>(handle));
+  file->allowed = kLargestReadableFile;
+  return 1;
+}
+
+long ReadRegularFile(RegularFile* file, char* buffer, size_t capacity) {
+  const size_t wanted = capacity > 0x40000000 ? 0x40000000 : capacity;
+  DWORD got = 0;
+  if (!ReadFile(HandleOf(file), buffer, DWORD(wanted), &got, nullptr)) return -1;
+  if (got > file->allowed) return -1;  // grown beyond what a model file may be
+  file->allowed -= got;
+  return long(got);
+}
+
+void CloseRegularFile(RegularFile* file) {
+  CloseHandle(HandleOf(file));
+  file->fd = -1;
+}
+
+uint64_t RefusedFileSize() {
+  return refused_size;
+}
+
+// The replacement is always a rename of a complete new file here: no copy is ever left.
+const char* KeptCopyPath() {
+  return "";
 }
 
 int ReplaceFileContents(const char* path, const char* data, size_t size) {

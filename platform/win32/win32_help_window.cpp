@@ -55,12 +55,10 @@ std::string WithCrLf(const char* text) {
 }  // namespace
 
 void PlatformShowHelp(const char* keyword) {
-  const HelpTopic* topic = FindHelpTopic(keyword);
+  const HelpPage page = HelpPageFor(keyword);
   if (!help_window) help_window = CreateHelpWindow();
-  const std::string name = topic ? topic->title : keyword;
-  const std::string text = topic ? WithCrLf(topic->text) : "There is no help on \"" + name + "\".";
-  SetWindowTextW(help_window, ToWide(("KVN Model Editor Help - " + name).c_str()).c_str());
-  SetWindowTextW(GetWindow(help_window, GW_CHILD), ToWide(text.c_str()).c_str());
+  SetWindowTextW(help_window, ToWide(page.caption).c_str());
+  SetWindowTextW(GetWindow(help_window, GW_CHILD), ToWide(WithCrLf(page.text).c_str()).c_str());
   ShowWindow(help_window, SW_SHOWNORMAL);
   SetForegroundWindow(help_window);
 }

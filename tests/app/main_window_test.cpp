@@ -96,6 +96,17 @@ TEST_F(MainWindowProcTest, SessionEndFollowsThePrompt) {
   EXPECT_EQ(-1, fake::state.quit_code);
 }
 
+// Asked first whether the session may end without a question: only an unchanged document may.
+TEST_F(MainWindowProcTest, SessionEndWithoutAQuestionOnlyForAnUnchangedDocument) {
+  WindowEvent query{kWindowQueryEndSession};
+  query.may_ask = 0;
+  EXPECT_EQ(1, MainWindowProc(query));
+  document.dirty = 1;
+  EXPECT_EQ(0, MainWindowProc(query));
+  EXPECT_TRUE(fake::state.questions.empty());
+  EXPECT_EQ(1, document.dirty);
+}
+
 TEST_F(MainWindowProcTest, DestroyEndsTheLoopWithZero) {
   EXPECT_EQ(0, Send(kWindowDestroy));
   EXPECT_EQ(0, fake::state.quit_code);

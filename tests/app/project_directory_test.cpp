@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/document.h"
-#include "model/model_file.h"
+#include "app/model_file.h"
 #include "tests/model/model_file_fixture.h"
 #include "view/view_state.h"
 

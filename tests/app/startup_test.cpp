@@ -10,11 +10,11 @@
 #include "app/document.h"
 #include "app/main_window.h"
 #include "model/flight_model.h"
+#include "render/palette.h"
 #include "resources/shell_resources.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_directory.h"
-#include "view/palette.h"
 
 namespace {
 

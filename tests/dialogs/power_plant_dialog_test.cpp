@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/document.h"
+#include "app/model_reset.h"
 #include "model/flight_model.h"
 #include "resources/parameter_dialogs.h"
 #include "tests/support/core_fixture.h"

@@ -7,10 +7,11 @@
 #include <cstring>
 #include <random>
 
+#include "app/model_reset.h"
 #include "estimate/speed_estimates.h"
 #include "model/flight_model.h"
+#include "model/outline.h"
 #include "tests/support/core_fixture.h"
-#include "view/outline.h"
 #include "view/view_state.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(RandomModelsTest, RulesTouchOnlyThePointAndItsMirror) {
     const int n = static_cast<int>(random_() % kEditablePointCount);
     Outline before;
     std::memcpy(before, outline, sizeof outline);
-    ApplyOutlineConstraints(n);
+    ApplyOutlineConstraints(n, CurrentOutlineBounds());
     for (int i = 0; i < kOutlinePointCount; ++i) {
       if (i == n || i == kPartner[n]) continue;
       ASSERT_EQ(before[i].x, outline[i].x) << "case " << n << " moved point " << i;

@@ -4,9 +4,10 @@
 
 #include <cmath>
 
+#include "app/model_reset.h"
 #include "model/flight_model.h"
+#include "model/outline.h"
 #include "tests/support/core_fixture.h"
-#include "view/outline.h"
 
 namespace {
 

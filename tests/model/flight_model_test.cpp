@@ -6,8 +6,9 @@
 #include <cstring>
 
 #include "app/document.h"
+#include "app/model_reset.h"
+#include "model/outline.h"
 #include "tests/support/core_fixture.h"
-#include "view/outline.h"
 #include "view/view_state.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "model/model_file.h"
+#include "app/model_file.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,11 @@
 #include <string>
 
 #include "app/document.h"
+#include "app/model_reset.h"
 #include "model/flight_model.h"
+#include "model/outline.h"
 #include "tests/model/model_file_fixture.h"
 #include "tests/support/german_locale.h"
-#include "view/outline.h"
 #include "view/view_state.h"
 
 namespace {

@@ -4,12 +4,13 @@
 #include <QSet>
 #include <QtTest>
 
+#include "app/model_reset.h"
+#include "app/mouse_editing.h"
 #include "model/flight_model.h"
+#include "model/outline.h"
 #include "platform/qt/qt_surface.h"
+#include "render/renderer.h"
 #include "tests/qt/image_compare.h"
-#include "view/drag.h"
-#include "view/outline.h"
-#include "view/renderer.h"
 #include "view/view_state.h"
 
 namespace {

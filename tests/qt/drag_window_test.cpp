@@ -8,12 +8,12 @@
 #include <QtTest>
 
 #include "app/document.h"
+#include "app/mouse_editing.h"
 #include "estimate/speed_estimates.h"
+#include "model/outline.h"
 #include "platform/qt/qt_surface.h"
 #include "tests/qt/editor_window.h"
 #include "tests/qt/image_compare.h"
-#include "view/drag.h"
-#include "view/outline.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/document.h"
+#include "app/model_reset.h"
 #include "app/platform.h"
 #include "app/startup.h"
 #include "model/flight_model.h"

@@ -9,13 +9,13 @@
 #include <QScreen>
 
 #include "app/document_life.h"
+#include "model/outline.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_surface.h"
 #include "resources/shell_resources.h"
 #include "tests/qt/dialog_script.h"
 #include "tests/qt/editor_window.h"
 #include "view/drag_state.h"
-#include "view/outline.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/document.h"
+#include "app/model_reset.h"
 #include "dialogs/power_plant_dialog.h"
 #include "dialogs/properties_dialog.h"
 #include "model/flight_model.h"

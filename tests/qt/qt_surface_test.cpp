@@ -9,11 +9,12 @@
 #include <QSet>
 #include <QtTest>
 
+#include "app/model_reset.h"
 #include "model/flight_model.h"
+#include "model/outline.h"
+#include "render/renderer.h"
 #include "tests/qt/image_compare.h"
 #include "view/drag_state.h"
-#include "view/outline.h"
-#include "view/renderer.h"
 #include "view/view_state.h"
 
 namespace {

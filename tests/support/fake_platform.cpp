@@ -244,7 +244,9 @@ void PlatformCreateMainWindow(int32_t x, int32_t y, int32_t width, int32_t heigh
   MainWindowProc(created);
 }
 
-void PlatformShowMainWindow() { fake::Log("show"); }
+void PlatformShowMainWindow() {
+  fake::Log("show");
+}
 
 // Plays the user's session, then ends as the posted quit says (0 when none was posted).
 int PlatformRunMessageLoop() {

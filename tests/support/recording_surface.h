@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "view/surface.h"
+#include "render/surface.h"
 
 enum class SurfaceCallKind {
   kSelectPen,

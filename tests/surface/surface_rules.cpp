@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "model/flight_model.h"
+#include "app/model_reset.h"
+#include "model/outline.h"
+#include "render/renderer.h"
 #include "view/drag_state.h"
-#include "view/outline.h"
-#include "view/renderer.h"
 #include "view/view_state.h"
 
 namespace {
@@ -400,9 +400,6 @@ void PaintDefaultPicture(RulePicture& p, int width, int height) {
   ResetModel();
   drag_state.selected_point = 0;
   display_options = kInitialDisplayOptions;
-  UpdateLayout(width, height);
-  CreateDrawingPalette();
-  DrawingSurface* s = p.begin(p.self, width, height, kBackground);
-  PaintView(s, ClientRect{0, 0, width, height});
+  PaintClientArea(p.begin(p.self, width, height, kBackground), width, height);
   p.end(p.self);
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "view/surface.h"
+#include "render/surface.h"
 
 // A picture under test, as the surface realisation makes it.
 struct RulePicture {

@@ -7,14 +7,21 @@ Every test works in a fresh temporary directory holding copies of the fixtures, 
 are relative to the current directory, as users give them.
 """
 
+import fcntl
 import json
 import locale
 import os
+import resource
 import shutil
+import signal
+import socket
 import struct
 import subprocess
 import sys
+import termios
 import tempfile
+import threading
+import time
 import unittest
 import zlib
 
@@ -23,7 +30,25 @@ DATA = None
 
 
 def run(*args, cwd=None, stderr=subprocess.PIPE):
-    return subprocess.run([FMDTOOL, *args], cwd=cwd, stdout=subprocess.PIPE, stderr=stderr)
+    # A command that waits for ever (on a pipe, say) fails its test instead of stopping CTest.
+    return subprocess.run([FMDTOOL, *args], cwd=cwd, stdout=subprocess.PIPE, stderr=stderr,
+                          timeout=60)
+
+
+def child_processes(pid):
+    """The processes whose parent is pid."""
+    children = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as f:
+                stat = f.read()
+        except OSError:
+            continue
+        if int(stat[stat.rindex(")") + 2:].split()[1]) == pid:
+            children.append(int(entry))
+    return children
 
 
 class ToolTest(unittest.TestCase):
@@ -117,11 +142,12 @@ class CheckTest(ToolTest):
         self.assertEqual(rules, [("thrust_at_least_idle_thrust", 3000, 5000),
                                  ("reheat_thrust_at_least_thrust", 3750, 5000)])
         moved = {f["point"]: f["changes"] for f in report["outline"]}
-        self.assertEqual(sorted(moved), [0, 1, 3, 15])
+        # Numbered as the editor's status strip numbers them: the nose is "Vertex 1".
+        self.assertEqual(sorted(moved), [1, 2, 4, 16])
         # Released where it stands, the nose stops at plan_width - x_centre = 452 - 271.
-        self.assertEqual(moved[0], [{"point": 0, "from": [300, 0], "to": [181, 0]}])
-        self.assertEqual(moved[1], [{"point": 1, "from": [50, 55], "to": [50, 40]},
-                                    {"point": 3, "from": [50, -19], "to": [50, -40]}])
+        self.assertEqual(moved[1], [{"point": 1, "from": [300, 0], "to": [181, 0]}])
+        self.assertEqual(moved[2], [{"point": 2, "from": [50, 55], "to": [50, 40]},
+                                    {"point": 4, "from": [50, -19], "to": [50, -40]}])
 
     def test_thrust_caps(self):
         text = self.read("default_v2.fmd").replace(b"thrust          3000",
@@ -139,6 +165,24 @@ class CheckTest(ToolTest):
         lines = self.fmdtool("check", "clamped.fmd").stdout.decode().splitlines()
         self.assertEqual(len(lines), 4)
         self.assertTrue(all(line.startswith("clamped.fmd: point ") for line in lines))
+
+
+    def test_names_stay_on_one_line(self):
+        # (name on disk, as the text report shows it)
+        cases = [(b"new\nline.fmd", "new\\nline.fmd"), (b"esc\x1b[31m.fmd", "esc\\x1b[31m.fmd"),
+                 (b"back\\slash.fmd", "back\\\\slash.fmd"), (b"tab\t.fmd", "tab\\t.fmd"),
+                 (b"cr\r.fmd", "cr\\r.fmd"), ("csi\u009b.fmd".encode(), "csi\\u009b.fmd"),
+                 (b"latin1-\xe9.fmd", "latin1-\\xe9.fmd"), ('caf\u00e9 "q".fmd'.encode(),
+                                                          'caf\u00e9 "q".fmd')]
+        for name, _ in cases:
+            shutil.copy(self.path("default_v2.fmd"), os.path.join(os.fsencode(self.dir), name))
+        args = [os.fsdecode(name) for name, _ in cases]
+        result = self.fmdtool("check", *args, "gone\x1b.fmd")
+        self.assertResult(result, 2, "".join(shown + ": ok\n" for _, shown in cases))
+        self.assertEqual(result.stderr.decode(),
+                         "gone\\x1b.fmd: cannot open: No such file or directory\n")
+        info = self.fmdtool("info", args[0]).stdout.decode()
+        self.assertTrue(info.startswith("file: new\\nline.fmd\nformat_version: 2\n"), info)
 
 
 class ConvertTest(ToolTest):
@@ -171,7 +215,7 @@ class ConvertTest(ToolTest):
         text = self.read("default_v2.fmd").replace(b"-125 19\r\n-125 9\r\n", b"7 7\r\n-125 9\r\n")
         self.write("spare.fmd", text)
         result = self.fmdtool("convert", "--to", "1", "spare.fmd", "spare_v1.fmd")
-        self.assertIn("spare.fmd: warning: version 1 drops point 19 (7, 7) (it reads back as "
+        self.assertIn("spare.fmd: warning: version 1 drops point 20 (7, 7) (it reads back as "
                       "(-125, 19))", result.stderr.decode())
 
     def test_clamp_writes_in_the_files_version(self):
@@ -208,7 +252,7 @@ class BatchTest(ToolTest):
         names = []
         for i in range(count):
             source = ["default_v1.fmd", "default_v2.fmd", "out_of_range.fmd", "old_jet_v1.fmd"][i % 4]
-            name = "m%03d.fmd" % i
+            name = "m%04d.fmd" % i
             shutil.copy(self.path(source), self.path(name))
             names.append(name)
         return names
@@ -217,8 +261,13 @@ class BatchTest(ToolTest):
         os.mkdir(self.path("folder.fmd"))
         self.write("empty.fmd", b"")
         self.write("junk.fmd", b"hello world\n")
+        # Neither a pipe without a writer nor a socket may hold up the batch.
+        os.mkfifo(self.path("pipe.fmd"))
+        listener = socket.socket(socket.AF_UNIX)
+        self.addCleanup(listener.close)
+        listener.bind(self.path("socket.fmd"))
         files = ["default_v1.fmd", "missing.fmd", "folder.fmd", "empty.fmd", "junk.fmd",
-                 "default_v2.fmd"]
+                 "pipe.fmd", "socket.fmd", "/dev/null", "default_v2.fmd"]
         for jobs in ("1", "3"):
             result = self.fmdtool("check", "--jobs", jobs, *files)
             self.assertResult(result, 2, "default_v1.fmd: ok\ndefault_v2.fmd: ok\n")
@@ -227,12 +276,15 @@ class BatchTest(ToolTest):
                 "folder.fmd: cannot read: Is a directory",
                 "empty.fmd: empty file",
                 "junk.fmd: not a model file: its header gives no version number",
+                "pipe.fmd: not a regular file",
+                "socket.fmd: not a regular file",
+                "/dev/null: not a regular file",
             ])
             infos = json.loads(self.fmdtool("info", "--json", "--jobs", jobs, *files).stdout)
             self.assertEqual([i["file"] for i in infos], files)
             self.assertEqual(infos[1], {"file": "missing.fmd",
                                         "error": "cannot open: No such file or directory"})
-            self.assertEqual(infos[5]["format_version"], 2)
+            self.assertEqual(infos[8]["format_version"], 2)
 
     def test_workers_print_in_input_order(self):
         names = self.make_batch(41)
@@ -246,32 +298,96 @@ class BatchTest(ToolTest):
         self.assertEqual([c["file"] for c in checks], names)
         self.assertEqual(shared.returncode, 1)
 
-    def test_progress_bar_only_on_a_terminal(self):
-        names = self.make_batch(8)
-        plain = self.fmdtool("check", *names)
-        self.assertNotIn(b"[", plain.stderr)
-        master, slave = os.openpty()
+    def test_killed_worker_keeps_json_whole(self):
+        names = self.make_batch(2000)
+        # Nobody reads standard output at first: the parent blocks on it, the workers on their
+        # pipes (each has far more than a pipe holds to send), so the worker killed below has
+        # files it never reported on.
+        process = subprocess.Popen([FMDTOOL, "info", "--json", "--jobs", "4", *names],
+                                   cwd=self.dir, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         try:
-            result = subprocess.run([FMDTOOL, "check", "--jobs", "2", *names], cwd=self.dir,
-                                    stdout=subprocess.PIPE, stderr=slave)
-            os.close(slave)
-            slave = None
-            shown = b""
+            workers = []
+            for _ in range(600):
+                workers = child_processes(process.pid)
+                if len(workers) == 4:
+                    break
+                time.sleep(0.05)
+            self.assertEqual(len(workers), 4)
+            os.kill(workers[1], signal.SIGKILL)
+            out, err = process.communicate(timeout=60)
+        finally:
+            process.kill()
+            process.wait()
+        self.assertEqual(process.returncode, 2)
+        infos = json.loads(out)
+        self.assertEqual([i["file"] for i in infos], names)
+        lost = [i for i in infos if "error" in i]
+        self.assertTrue(lost)
+        reason = "worker process killed by signal 9 before it reported on this file"
+        self.assertTrue(all(i["error"] == reason for i in lost), lost)
+        self.assertEqual(err.decode().splitlines(), [i["file"] + ": " + reason for i in lost])
+
+    def run_on_terminal(self, *args, columns=0):
+        """Runs fmdtool with standard error on a terminal (of a width unknown, or of that many
+        columns); returns the result, what the terminal received, and the seconds it took."""
+        master, slave = os.openpty()
+        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 24, columns, 0, 0))
+        shown = bytearray()
+
+        def read_terminal():
             while True:
                 try:
-                    chunk = os.read(master, 4096)
+                    chunk = os.read(master, 65536)
                 except OSError:
-                    break
+                    return
                 if not chunk:
-                    break
-                shown += chunk
+                    return
+                shown.extend(chunk)
+
+        reader = threading.Thread(target=read_terminal)
+        reader.start()
+        try:
+            start = time.monotonic()
+            result = subprocess.run([FMDTOOL, *args], cwd=self.dir, stdout=subprocess.PIPE,
+                                    stderr=slave, timeout=120)
+            elapsed = time.monotonic() - start
         finally:
-            if slave is not None:
-                os.close(slave)
+            os.close(slave)
+            reader.join()
             os.close(master)
-        self.assertEqual(result.stdout, plain.stdout)
-        self.assertIn(b"] 8/8", shown)
-        self.assertTrue(shown.endswith(b"\r"), shown)  # the bar is taken off at the end
+        return result, bytes(shown), elapsed
+
+    def assertBarKeptItsPace(self, shown, elapsed):
+        # At most one drawing every 100 ms, and at the end an empty line with the cursor at
+        # its start, as a terminal shows it after every carriage return.
+        self.assertLessEqual(shown.count(b"\r["), elapsed * 10 + 1, (len(shown), elapsed))
+        self.assertNotIn(b"\n", shown)
+        line = bytearray()
+        column = 0
+        for byte in shown:
+            if byte == 13:
+                column = 0
+                continue
+            line[column:column + 1] = bytes([byte])
+            column += 1
+        self.assertEqual((line.strip(), column), (b"", 0), shown[-200:])
+
+    def test_progress_bar(self):
+        names = self.make_batch(8)
+        plain = self.fmdtool("check", *names)
+        self.assertNotIn(b"[", plain.stderr)  # only on a terminal
+        result, shown, elapsed = self.run_on_terminal("check", "--jobs", "1",
+                                                      *(names * 2500))
+        self.assertEqual(result.stdout, plain.stdout * 2500)
+        self.assertBarKeptItsPace(shown, elapsed)
+        # Slow pictures: the bar shows, fitted into a terminal of 30 columns.
+        result, shown, elapsed = self.run_on_terminal("render", "--size", "2000x2000",
+                                                      "--out-dir", "p", "--jobs", "1", *names,
+                                                      columns=30)
+        self.assertEqual((result.returncode, result.stdout), (0, b""), shown)
+        self.assertRegex(shown, rb"\r\[#*\.*\] [1-7]/8")
+        self.assertTrue(all(len(line) < 30 for line in shown.split(b"\r")), shown)
+        self.assertBarKeptItsPace(shown, elapsed)
 
 
 class ExitCodeTest(ToolTest):
@@ -342,6 +458,30 @@ class JsonTest(ToolTest):
         result = subprocess.run([FMDTOOL, "info", "--json", "old_jet_v1.fmd"], cwd=self.dir,
                                 stdout=subprocess.PIPE, env=env)
         self.assertEqual(json.loads(result.stdout)["parameters"]["dihedral"], -3.5)
+
+
+class ExamplesTest(unittest.TestCase):
+    """The sample models in examples/: clean, both versions, as the editor writes them."""
+
+    def test_examples_are_clean(self):
+        folder = os.environ["KVN_EXAMPLES"]
+        names = sorted(n for n in os.listdir(folder) if n.endswith(".fmd"))
+        result = run("check", *names, cwd=folder)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertEqual(result.stdout.decode(), "".join(n + ": ok\n" for n in names))
+        infos = json.loads(run("info", "--json", *names, cwd=folder).stdout)
+        self.assertEqual({i["format_version"] for i in infos}, {1, 2})
+        self.assertGreaterEqual(len(names), 3)
+        with tempfile.TemporaryDirectory() as scratch:
+            for name, info in zip(names, infos):
+                with self.subTest(name=name):
+                    # Saved again in its own version, each file is the same to the byte.
+                    again = os.path.join(scratch, name)
+                    result = run("convert", "--to", str(info["format_version"]),
+                                 os.path.join(folder, name), again)
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    with open(os.path.join(folder, name), "rb") as a, open(again, "rb") as b:
+                        self.assertEqual(a.read(), b.read())
 
 
 def png_pixels(data):
@@ -436,6 +576,75 @@ class RenderTest(ToolTest):
             pictures.append(self.read(name + ".png"))
         self.assertEqual(pictures[0], pictures[1])
 
+    def test_format_follows_the_extension(self):
+        starts = {"a.png": b"\x89PNG", "b.JPG": b"\xff\xd8\xff", "c.jpeg": b"\xff\xd8\xff",
+                  "d.bmp": b"BM", "e.ppm": b"P6", "no_extension": b"\x89PNG"}
+        for name, start in starts.items():
+            with self.subTest(name=name):
+                self.assertResult(self.fmdtool("render", "default_v2.fmd", name), 0, "")
+                self.assertTrue(self.read(name).startswith(start), self.read(name)[:8])
+        # Refused before anything is read or drawn, even for a file that is not there.
+        for name in ("x.gif", "x.tiff", "x.", "x.png.bak"):
+            with self.subTest(name=name):
+                result = self.fmdtool("render", "missing.fmd", name)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn(name + ": the name's extension gives no picture format fmdtool "
+                              "writes (one of ", result.stderr.decode())
+                self.assertIn("jpg", result.stderr.decode())
+                self.assertFalse(os.path.exists(self.path(name)))
+
+    def assertPictureNotWritten(self, result, out, reason):
+        self.assertEqual((result.returncode, result.stdout), (2, b""))
+        self.assertEqual(result.stderr.decode(), out + ": " + reason + "\n")
+
+    def test_failed_writes_keep_the_old_picture(self):
+        self.assertResult(self.fmdtool("render", "default_v2.fmd", "old.png"), 0)
+        old = self.read("old.png")
+        cases = [("/dev/full", "not a regular file, which is never replaced"),
+                 ("no/such/folder/out.png", "cannot write: No such file or directory")]
+        for out, reason in cases:
+            with self.subTest(out=out):
+                self.assertPictureNotWritten(self.fmdtool("render", "old_jet_v1.fmd", out), out,
+                                             reason)
+        self.assertFalse(os.path.exists(self.path("no")))
+
+        def full_disk():  # the file may grow to 1000 bytes: a write beyond fails
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (1000, 1000))
+
+        result = subprocess.run([FMDTOOL, "render", "old_jet_v1.fmd", "old.png"], cwd=self.dir,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                preexec_fn=full_disk, timeout=60)
+        self.assertPictureNotWritten(result, "old.png", "cannot write: File too large")
+        self.assertEqual(self.read("old.png"), old)
+        self.assertEqual(sorted(os.listdir(self.dir)), sorted(os.listdir(DATA) + ["old.png"]))
+
+    def test_read_only_folder(self):
+        os.mkdir(self.path("locked"))
+        shutil.copy(self.path("default_v2.fmd"), self.path("locked/old.png"))
+        os.chmod(self.path("locked"), 0o555)
+        as_user = None
+        if os.geteuid() == 0:
+            # Root writes into any folder: the run drops to the ordinary user "nobody".
+            os.chmod(self.dir, 0o755)
+            os.chown(self.path("locked"), 65534, 65534)
+
+            def as_user():
+                os.setgroups([])
+                os.setgid(65534)
+                os.setuid(65534)
+        try:
+            result = subprocess.run([FMDTOOL, "render", "default_v2.fmd", "locked/old.png"],
+                                    cwd=self.dir, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                    preexec_fn=as_user, timeout=60)
+        except (OSError, subprocess.SubprocessError) as error:
+            self.skipTest("no ordinary user can run fmdtool here (%s)" % error)
+        finally:
+            os.chmod(self.path("locked"), 0o755)  # so that the folder can be removed
+        self.assertPictureNotWritten(result, "locked/old.png", "cannot write: Permission denied")
+        self.assertEqual(self.read("locked/old.png"), self.read("default_v2.fmd"))
+        self.assertEqual(os.listdir(self.path("locked")), ["old.png"])
+
     def test_out_dir_batch(self):
         files = ["default_v1.fmd", "missing.fmd", "sub/old_jet_v1.fmd", "out_of_range.fmd"]
         os.mkdir(self.path("sub"))
@@ -454,6 +663,59 @@ class RenderTest(ToolTest):
         clash = self.fmdtool("render", "--out-dir", "p", "old_jet_v1.fmd", "sub/old_jet_v1.fmd")
         self.assertEqual(clash.returncode, 2)
         self.assertFalse(os.path.exists(self.path("p")))
+
+
+class OddFileTest(ToolTest):
+    """Files that are no plain model file in a folder of one's own: too large, read-only, linked."""
+
+    def as_ordinary_user(self, *args):
+        # Root writes through every permission, which would hide what a user meets: run the tool
+        # as "nobody" then, in a folder that user owns.
+        if os.geteuid() != 0:
+            return self.fmdtool(*args)
+        for root, dirs, files in os.walk(self.dir):
+            for name in [root, *(os.path.join(root, f) for f in files)]:
+                os.chown(name, 65534, 65534, follow_symlinks=False)
+        command = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", FMDTOOL, *args]
+        return subprocess.run(command, cwd=self.dir, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE)
+
+    def test_file_beyond_64_mib_is_refused_with_its_size(self):
+        with open(self.path("big.fmd"), "wb") as f:
+            f.write(self.read("default_v2.fmd"))
+            f.truncate((64 << 20) + 1)
+        result = self.fmdtool("info", "big.fmd")
+        self.assertResult(result, 2, "")
+        self.assertEqual(result.stderr.decode(), "big.fmd: too large: 67108865 bytes\n")
+        # A value far beyond the first mebibyte is read, never cut off.
+        self.write("far.fmd", b" " * (3 << 20) + self.read("default_v2.fmd").replace(
+            b"airframe_weight 5000", b"airframe_weight 77777"))
+        info = json.loads(self.fmdtool("info", "--json", "far.fmd").stdout)
+        self.assertEqual(info["parameters"]["airframe_weight"], 77777)
+
+    def test_read_only_target_is_not_replaced(self):
+        before = self.read("default_v2.fmd")
+        os.chmod(self.path("default_v2.fmd"), 0o444)
+        for args in (["convert", "--to", "2", "default_v1.fmd", "default_v2.fmd"],
+                     ["clamp", "out_of_range.fmd", "default_v2.fmd"]):
+            result = self.as_ordinary_user(*args)
+            self.assertResult(result, 2, "")
+            self.assertEqual(result.stderr.decode(),
+                             "default_v2.fmd: cannot write: Permission denied\n")
+        self.assertEqual(self.read("default_v2.fmd"), before)
+        self.assertEqual(os.stat(self.path("default_v2.fmd")).st_mode & 0o7777, 0o444)
+
+    def test_links_are_written_through(self):
+        os.mkdir(self.path("real"))
+        shutil.copy(self.path("default_v1.fmd"), self.path("real/jet.fmd"))
+        os.symlink("real/jet.fmd", self.path("jet.fmd"))
+        os.link(self.path("real/jet.fmd"), self.path("hard.fmd"))
+        result = self.as_ordinary_user("convert", "--to", "2", "default_v1.fmd", "jet.fmd")
+        self.assertResult(result, 0, "")
+        self.assertResult(self.fmdtool("convert", "--to", "2", "default_v1.fmd", "direct.fmd"), 0)
+        self.assertTrue(os.path.islink(self.path("jet.fmd")))
+        self.assertEqual(self.read("real/jet.fmd"), self.read("direct.fmd"))
+        self.assertEqual(self.read("hard.fmd"), self.read("direct.fmd"))
 
 
 if __name__ == "__main__":

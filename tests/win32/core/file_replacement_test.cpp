@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model/model_file.h"
+#include "app/model_file.h"
 #include "platform/posix/file_access.h"
 #include "tests/model/model_file_fixture.h"
 
@@ -137,9 +137,8 @@ TEST_F(WindowsSaveTest, OnlyOrdinaryFilesAreReadOrReplaced) {
   EXPECT_TRUE(std::filesystem::is_directory(PathOf("folder.fmd")));
   EXPECT_EQ(std::vector<std::string>{"folder.fmd"}, Listing());
   // A DOS device name opens the device wherever it stands.
-  char buffer[16];
-  size_t size = 0;
-  EXPECT_EQ(0, ReadRegularFile("NUL", buffer, sizeof buffer, &size));
+  RegularFile file{};
+  EXPECT_EQ(0, OpenRegularFile("NUL", &file));
   EXPECT_EQ(0, ReplaceFileContents("NUL", "x", 1));
 }
 

@@ -1,0 +1,45 @@
+#include "app/display_commands.h"
+
+#include "app/platform.h"
+#include "resources/shell_resources.h"
+#include "view/view_state.h"
+
+namespace {
+
+void Toggle(int32_t& flag, int command) {
+  flag = flag == 0 ? 1 : 0;
+  PlatformCheckMenuItem(command, flag);
+  RequestRepaint();
+}
+
+}  // namespace
+
+void ToggleShowFilled(WindowHandle) {
+  Toggle(display_options.show_filled, kCommandFilled);
+}
+void ToggleShowVertices(WindowHandle) {
+  Toggle(display_options.show_vertices, kCommandVertex);
+}
+void ToggleShowGrid(WindowHandle) {
+  Toggle(display_options.show_grid, kCommandGrid);
+}
+
+void SetZoomLevel(WindowHandle, int level) {
+  static const float kZoomFactors[5] = {0.5f, 0.75f, 1.0f, 1.5f, 2.0f};
+  for (int command = kCommandZoom50; command <= kCommandZoom200; ++command) {
+    PlatformCheckMenuItem(command, 0);
+  }
+  if (level >= 1 && level <= 5) {
+    PlatformCheckMenuItem(kCommandZoom50 + level - 1, 1);
+    view_state.zoom = kZoomFactors[level - 1];
+  }
+  RequestRepaint();
+}
+
+void SetUnits(WindowHandle, int choice) {
+  PlatformCheckMenuItem(kCommandMetres, 0);
+  PlatformCheckMenuItem(kCommandFeet, 0);
+  display_options.metric_units = choice == 2 ? 1 : 0;
+  PlatformCheckMenuItem(display_options.metric_units ? kCommandMetres : kCommandFeet, 1);
+  RequestRepaint();
+}

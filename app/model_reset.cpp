@@ -1,0 +1,17 @@
+#include "app/model_reset.h"
+
+#include <cstring>
+
+#include "app/document.h"
+#include "model/flight_model.h"
+#include "model/outline.h"
+#include "view/view_state.h"
+
+void ResetModel() {
+  view_state.pan_x = 0;
+  view_state.pan_y = 0;
+  view_state.zoom = 1.0f;
+  document.dirty = 0;
+  flight_model = kModelDefaults;
+  std::memcpy(outline, kDefaultOutline, sizeof(kDefaultOutline));
+}

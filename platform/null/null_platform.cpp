@@ -1,0 +1,69 @@
+// The platform boundary with no window system: every window, menu, box and dialog service does
+// nothing and answers as if the user had closed it (Cancel, nothing chosen, no text), no
+// surface is lent, and a message loop ends at once. The clock is real, and so are the files,
+// which the core reaches through platform/posix/. The command-line tool's reading commands and
+// the fuzz targets run the core on it.
+#include <chrono>
+
+#include "app/platform.h"
+
+void PlatformSetWindowTitle(const char*) {}
+void PlatformRepaintNow() {}
+void PlatformPostQuit(int) {}
+void PlatformDestroyWindow() {}
+void PlatformCaptureMouse() {}
+void PlatformReleaseMouse() {}
+
+uint32_t PlatformMilliseconds() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+void PlatformCheckMenuItem(int, int) {}
+
+int PlatformAskYesNoCancel(const char*, const char*) {
+  return kAnswerCancel;
+}
+void PlatformShowWarning(const char*, const char*) {}
+
+int PlatformRunDialog(const DialogTemplate&, DialogHandler) {
+  return 0;
+}
+void PlatformEndDialog(int) {}
+void PlatformSetControlText(int, const char*) {}
+
+int PlatformGetControlText(int, char* buffer, int size) {
+  if (size > 0) buffer[0] = '\0';
+  return 0;
+}
+
+void PlatformSetButtonCheck(int, int) {}
+int PlatformIsButtonChecked(int) {
+  return 0;
+}
+void PlatformEnableControl(int, int) {}
+void PlatformFillFileList(int, const char*) {}
+int PlatformGetListSelection(int, char*, int) {
+  return 0;
+}
+
+DrawingSurface* PlatformBorrowSurface() {
+  return nullptr;
+}
+void PlatformReturnSurface(DrawingSurface*) {}
+
+void PlatformShowHelp(const char*) {}
+
+int PlatformRegisterWindowClass(const char*) {
+  return 0;  // there is no window system to connect to
+}
+void PlatformGetScreenSize(int32_t* width, int32_t* height) {
+  *width = 0;
+  *height = 0;
+}
+void PlatformCreateMainWindow(int32_t, int32_t, int32_t, int32_t, const char*,
+                              const MenuTemplate&) {}
+void PlatformShowMainWindow() {}
+int PlatformRunMessageLoop() {
+  return 0;
+}

@@ -1,0 +1,107 @@
+#include "render/outline_drawing.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "model/numeric.h"
+#include "model/outline.h"
+#include "render/palette.h"
+#include "view/drag_state.h"
+#include "view/view_state.h"
+
+namespace {
+
+constexpr int kPolygonVertexCount = 4;
+// The filled parts of the plan view, each vertex order as drawn: nose (point 1 repeated),
+// fuselage at the wing root, rear fuselage, tail cone, the two wings, the two tailplanes.
+constexpr int kPlanPolygons[][kPolygonVertexCount] = {
+    {1, 0, 3, 1}, {1, 2, 4, 3},  {4, 2, 20, 21},  {6, 21, 5, 20},
+    {1, 7, 8, 2}, {4, 10, 9, 3}, {20, 11, 12, 6}, {21, 13, 14, 6}};
+constexpr int kFinPolygon[kPolygonVertexCount] = {15, 16, 18, 17};
+
+constexpr int kLongestStroke = 5;
+struct Stroke {
+  int count;
+  int points[kLongestStroke];
+};
+// Nose; each wing with its fuselage side; the rear fuselage sides; the two tailplanes.
+constexpr Stroke kPlanStrokes[] = {
+    {3, {1, 0, 3}}, {5, {1, 7, 8, 2, 1}},     {5, {4, 10, 9, 3, 4}},   {2, {2, 20}},
+    {2, {4, 21}},   {5, {20, 11, 12, 6, 20}}, {5, {21, 13, 14, 6, 21}}};
+constexpr Stroke kFinStroke = {5, {15, 17, 18, 16, 15}};
+
+constexpr int kHandleHalfSize = 3;
+
+SurfacePoint ScreenPoint(int index) {
+  return {ModelToScreenX(outline[index].x), ModelToScreenY(outline[index].y)};
+}
+
+// A pixel position moved by a few pixels; a point read from a file may sit at the very end of
+// the 32-bit range, where the plain sum would overflow.
+int32_t Offset(int32_t position, int32_t by) {
+  return SaturateToInt32(int64_t{position} + by);
+}
+
+void DrawOutlinePolygon(DrawingSurface* surface, const int (&indices)[kPolygonVertexCount]) {
+  SurfacePoint vertices[kPolygonVertexCount];
+  for (int i = 0; i < kPolygonVertexCount; ++i) vertices[i] = ScreenPoint(indices[i]);
+  SurfacePolygon(surface, vertices, kPolygonVertexCount);
+}
+
+void DrawStroke(DrawingSurface* surface, const Stroke& stroke) {
+  const SurfacePoint first = ScreenPoint(stroke.points[0]);
+  SurfaceMoveTo(surface, first.x, first.y);
+  for (int i = 1; i < stroke.count; ++i) {
+    const SurfacePoint p = ScreenPoint(stroke.points[i]);
+    SurfaceLineTo(surface, p.x, p.y);
+  }
+}
+
+// Two concentric circles about the model origin, 9 and 13 pixels across.
+void DrawOriginMark(DrawingSurface* surface) {
+  const int32_t ox = ModelToScreenX(0);
+  const int32_t oy = ModelToScreenY(0);
+  SelectPen(surface, drawing_palette.red_pen);
+  SurfaceEllipse(surface, ox - 4, oy - 4, ox + 5, oy + 5);
+  SurfaceEllipse(surface, ox - 6, oy - 6, ox + 7, oy + 7);
+}
+
+}  // namespace
+
+void DrawOutline(DrawingSurface* surface) {
+  DeriveTailConeCorners();
+  SelectPen(surface, drawing_palette.light_grey_pen);
+  SelectBrush(surface, drawing_palette.light_grey_brush);
+  if (display_options.show_filled) {
+    for (const auto& polygon : kPlanPolygons) DrawOutlinePolygon(surface, polygon);
+  }
+  DrawOriginMark(surface);
+  SelectPen(surface,
+            display_options.show_filled ? drawing_palette.grey_pen : drawing_palette.black_pen);
+  for (const Stroke& stroke : kPlanStrokes) DrawStroke(surface, stroke);
+  if (display_options.show_filled) DrawOutlinePolygon(surface, kFinPolygon);
+  DrawStroke(surface, kFinStroke);
+  DrawPointHandles(surface);
+}
+
+void DrawPointHandles(DrawingSurface* surface) {
+  if (display_options.show_vertices == 0) return;
+  for (int i = 0; i < kEditablePointCount; ++i) {
+    SelectPen(surface,
+              i == drag_state.selected_point ? drawing_palette.red_pen : drawing_palette.blue_pen);
+    DrawPointHandle(surface, i, kHandleHalfSize);
+  }
+}
+
+void DrawPointHandle(DrawingSurface* surface, int index, int half) {
+  const SurfacePoint p = ScreenPoint(index);
+  const int32_t left = Offset(p.x, -half);
+  const int32_t right = Offset(p.x, half);
+  const int32_t top = Offset(p.y, -half);
+  const int32_t bottom = Offset(p.y, half);
+  SurfaceMoveTo(surface, left, top);
+  SurfaceLineTo(surface, right, top);
+  SurfaceLineTo(surface, right, bottom);
+  SurfaceLineTo(surface, left, bottom);
+  SurfaceLineTo(surface, left, top);
+}

@@ -1,0 +1,20 @@
+#include "render/renderer.h"
+
+#include "view/view_state.h"
+
+void PaintView(DrawingSurface* surface, const ClientRect& client_rect) {
+  SurfaceFillRect(surface, client_rect.left, client_rect.top, client_rect.right, client_rect.bottom,
+                  drawing_palette.light_grey_brush.colour);
+  DrawPlanPanel(surface);
+  DrawOutline(surface);
+  DrawSpeedTexts(surface);
+  DrawStatusStrip(surface);
+}
+
+void PaintClientArea(DrawingSurface* surface, int32_t width, int32_t height) {
+  UpdateLayout(width, height);
+  // Pens here are plain colours, so building the palette again costs nothing and holds
+  // nothing; it makes the picture the same whether or not a window built it first.
+  CreateDrawingPalette();
+  PaintView(surface, ClientRect{0, 0, width, height});
+}

@@ -1,0 +1,19 @@
+// The plan-view renderer: draws the whole client area from the program's records, layer by
+// layer, through the drawing surface. It keeps no picture between paints.
+#pragma once
+
+#include "render/outline_drawing.h"
+#include "render/palette.h"
+#include "render/plan_panel.h"
+#include "render/point_text.h"
+#include "render/speed_texts.h"
+#include "render/status_strip.h"
+#include "render/surface.h"
+
+// Draws everything on the surface, in five layers: the background over client_rect, the plan
+// panel, the outline (with its handles), the speed texts and the status strip.
+void PaintView(DrawingSurface* surface, const ClientRect& client_rect);
+
+// The client area of the given size as the window shows it, without a window: lays it out,
+// makes the palette and paints the whole of it on the surface.
+void PaintClientArea(DrawingSurface* surface, int32_t width, int32_t height);

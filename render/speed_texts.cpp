@@ -1,0 +1,38 @@
+#include "render/speed_texts.h"
+
+#include <cstdio>
+
+#include "estimate/speed_estimates.h"
+
+namespace {
+
+constexpr Colour kNavy = Rgb(0, 0, 128);
+constexpr int32_t kSpeedTextLeft = 12;
+constexpr int32_t kMaxSpeedTop = 10;
+constexpr int32_t kMinSpeedTop = 30;
+
+void DrawSpeedText(DrawingSurface* surface, const char* label, int32_t speed, int32_t top) {
+  char text[kSpeedTextBufferSize];
+  const int length = FormatSpeedText(text, label, speed);
+  SurfaceTextOut(surface, kSpeedTextLeft, top, text, length);
+}
+
+}  // namespace
+
+// An outline or parameters for which a formula divides by zero or takes the root of a negative
+// number have no speed; "--" says so rather than printing a made-up number.
+int FormatSpeedText(char* buffer, const char* label, int32_t speed) {
+  if (speed == kSpeedUndefined) {
+    return std::snprintf(buffer, kSpeedTextBufferSize, "%s speed = --", label);
+  }
+  return std::snprintf(buffer, kSpeedTextBufferSize, "%s speed = %d", label, speed);
+}
+
+void DrawSpeedTexts(DrawingSurface* surface) {
+  SurfaceSetBackgroundMode(surface, BackgroundMode::kOpaque);
+  SurfaceSetTextColour(surface, kNavy);
+  const int32_t max_speed = EstimateMaxSpeed();
+  DrawSpeedText(surface, "Max", max_speed, kMaxSpeedTop);
+  const int32_t min_speed = EstimateMinSpeed();
+  DrawSpeedText(surface, "Min", min_speed, kMinSpeedTop);
+}
