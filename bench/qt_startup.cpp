@@ -104,7 +104,7 @@ class VirtualDisplay {
     const int number = 90 + int(getpid() % 100);
     const std::string display = ":" + std::to_string(number);
     char xvfb[] = "Xvfb";
-    char screen[] = "-screen", zero[] = "0", size[] = "1024x768x24";
+    char screen[] = "-screen", zero[] = "0", size[] = "3840x2400x24";
     char nolisten[] = "-nolisten", tcp[] = "tcp";
     char* argv[] = {xvfb,   const_cast<char*>(display.c_str()), screen, zero, size, nolisten, tcp,
                     nullptr};
@@ -136,8 +136,11 @@ struct Series {
 // One iteration starts the editor and the bare window, in turn, so that both see the same
 // load on the machine; the iteration's time is the editor's. The counters give the medians
 // and the editor's ratios to the bare window (the target is 1.2 or less for both).
-void BM_EditorBesideBareWindow(benchmark::State& state, const char* platform) {
-  std::map<std::string, std::string> overrides = {{"QT_QPA_PLATFORM", platform}};
+// With a client size, both programs resize their window to it before the paint that counts.
+void BM_EditorBesideBareWindow(benchmark::State& state, const char* platform,
+                               const char* client_size) {
+  std::map<std::string, std::string> overrides = {{"QT_QPA_PLATFORM", platform},
+                                                  {"KVN_PROBE_CLIENT_SIZE", client_size}};
   if (std::string(platform) == "xcb") {
     if (virtual_display.Name().empty()) {
       state.SkipWithError("Xvfb could not be started (Debian package xvfb)");
@@ -170,11 +173,20 @@ void BM_EditorBesideBareWindow(benchmark::State& state, const char* platform) {
 
 constexpr int kRuns = 30;
 
-BENCHMARK_CAPTURE(BM_EditorBesideBareWindow, offscreen, "offscreen")
+BENCHMARK_CAPTURE(BM_EditorBesideBareWindow, offscreen, "offscreen", "")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kRuns);
-BENCHMARK_CAPTURE(BM_EditorBesideBareWindow, xvfb, "xcb")
+BENCHMARK_CAPTURE(BM_EditorBesideBareWindow, xvfb, "xcb", "")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kRuns);
+// At 3840 x 2160 the window's own pixels are most of the memory: what the editor adds to them.
+BENCHMARK_CAPTURE(BM_EditorBesideBareWindow, offscreen_4k, "offscreen", "3840x2160")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kRuns);
+BENCHMARK_CAPTURE(BM_EditorBesideBareWindow, xvfb_4k, "xcb", "3840x2160")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kRuns);
