@@ -40,8 +40,8 @@ class FirstPaintProbe : public QObject {
       // Not from inside the paint: the resize paints again.
       QWidget* window = client->window();
       const QSize outer = window->size() + asked - client->size();
-      QMetaObject::invokeMethod(window, [window, outer] { window->resize(outer); },
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          window, [window, outer] { window->resize(outer); }, Qt::QueuedConnection);
       return false;
     }
     done_ = true;
