@@ -1,20 +1,23 @@
-// Drawing outside a paint (the drag marker and its live text): the core draws on the backing
-// image through a surface that notes where it drew, and only that area is put on the screen
-// when the surface is given back.
+// Drawing outside a paint (the drag marker and its live text): the core's calls are kept by
+// the drawing area through a surface that notes where they draw; when the surface is given
+// back, that area is repainted at once, and the paint draws them onto what is shown.
 #include <QRect>
 #include <QRegion>
-#include <memory>
 
 #include "app/platform.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/qt/recorded_drawing.h"
 
 namespace {
 
 struct Borrowed {
-  std::unique_ptr<QtSurface> target;
+  bool lent = false;
+  DrawingSurface recording = {};
   DrawingSurface* inner = nullptr;
   DrawingSurface tracked = {};
+  Colour text_colour = Rgb(0, 0, 0);  // as a fresh Qt surface starts
+  BackgroundMode background = BackgroundMode::kOpaque;
   QPoint position;
   QRegion area;  // what was drawn so far, but for the box below
   QRect box;     // the last things drawn, that lie close together
@@ -55,9 +58,11 @@ void SelectBrush(void* impl, Colour c) {
   SurfaceSelectBrush(Of(impl).inner, c);
 }
 void SetTextColour(void* impl, Colour c) {
+  Of(impl).text_colour = c;
   SurfaceSetTextColour(Of(impl).inner, c);
 }
 void SetBackgroundMode(void* impl, BackgroundMode m) {
+  Of(impl).background = m;
   SurfaceSetBackgroundMode(Of(impl).inner, m);
 }
 void SetMixMode(void* impl, MixMode m) {
@@ -92,7 +97,8 @@ void FillRect(void* impl, int32_t l, int32_t t, int32_t r, int32_t b, Colour c) 
 
 // Where the Qt surface's text cache puts the text's pixels, measured once when it was rendered.
 void TextOut(void* impl, int32_t x, int32_t y, const char* text, int length) {
-  const QRect area = Of(impl).target->TextArea(x, y, text, length);
+  const Borrowed& b = Of(impl);
+  const QRect area = QtTextArea(x, y, text, length, b.text_colour, b.background);
   if (!area.isEmpty()) Touch(impl, area);
   SurfaceTextOut(Of(impl).inner, x, y, text, length);
 }
@@ -105,21 +111,18 @@ constexpr SurfaceOps kTrackingOps = {SelectPen,         SelectBrush, MoveTo,    
 
 DrawingSurface* PlatformBorrowSurface() {
   QtMainWindow* window = QtCurrentMainWindow();
-  if (!window || borrowed.target || window->drawing_area()->backing_image().isNull()) {
-    return nullptr;
-  }
-  borrowed.target = std::make_unique<QtSurface>(window->drawing_area()->backing_image());
-  borrowed.inner = borrowed.target->surface();
+  if (!window || borrowed.lent || window->drawing_area()->size().isEmpty()) return nullptr;
+  borrowed = Borrowed{};
+  borrowed.lent = true;
+  borrowed.recording = RecordingSurface(&window->drawing_area()->waiting_drawing());
+  borrowed.inner = &borrowed.recording;
   borrowed.tracked = {&kTrackingOps, &borrowed};
-  borrowed.position = QPoint();
-  borrowed.area = QRegion();
-  borrowed.box = QRect();
   return &borrowed.tracked;
 }
 
 void PlatformReturnSurface(DrawingSurface* surface) {
-  if (surface != &borrowed.tracked || !borrowed.target) return;
-  borrowed.target.reset();  // the drawing is finished in the image
+  if (surface != &borrowed.tracked || !borrowed.lent) return;
+  borrowed.lent = false;
   borrowed.area |= borrowed.box;
   QtMainWindow* window = QtCurrentMainWindow();
   if (window && !borrowed.area.isEmpty()) window->drawing_area()->ShowArea(borrowed.area);

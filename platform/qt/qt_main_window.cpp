@@ -1,12 +1,15 @@
 #include "platform/qt/qt_main_window.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
+#include <QWindow>
 
 #include "app/platform.h"
 #include "platform/qt/qt_main_window_ref.h"
@@ -28,6 +31,61 @@ WindowEvent MouseEvent(WindowMessage message, const QMouseEvent* event) {
   return e;
 }
 
+// The whole client area of the size, painted by the core on the surface.
+void PaintThrough(QtSurface& surface, QSize size) {
+  WindowEvent e{kWindowPaint};
+  e.surface = surface.surface();
+  e.client = {0, 0, size.width(), size.height()};
+  MainWindowProc(e);
+}
+
+// Where the area lies in its window's image, which a raster paint engine draws into as
+// RGB32 pixels, one to one.
+QRect AreaInWindowImage(const QWidget* area) {
+  return QRect(area->mapTo(area->window(), QPoint(0, 0)), area->size());
+}
+
+QImage* WindowImage(const QWidget* area) {
+  QBackingStore* store = area->backingStore();
+  return store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+}
+
+// RGB32 pixels, or premultiplied ARGB ones in an opaque window: the same bytes, as long as
+// every pixel stays opaque, which every RGB32 drawing keeps (xcb chooses the latter for an
+// opaque window, to blend into it faster).
+bool HoldsRgb32(const QImage& image, const QWidget* area) {
+  if (image.format() == QImage::Format_RGB32) return true;
+  const QWindow* window = area->window()->windowHandle();
+  return image.format() == QImage::Format_ARGB32_Premultiplied && window &&
+         window->format().alphaBufferSize() <= 0 &&
+         !area->window()->testAttribute(Qt::WA_TranslucentBackground);
+}
+
+// The pixels of the window's image under the area, without a copy; null where they cannot be
+// drawn into as the surface draws (another format, a scaled screen, no image).
+QImage ShownPixels(const QWidget* area) {
+  const QImage* image = WindowImage(area);
+  const QRect at = AreaInWindowImage(area);
+  if (!image || !HoldsRgb32(*image, area) || image->devicePixelRatio() != 1.0 || at.isEmpty() ||
+      !image->rect().contains(at)) {
+    return QImage();
+  }
+  // constBits: the window system's image must never be detached from what it shows.
+  uchar* corner = const_cast<uchar*>(image->constBits()) +
+                  qsizetype(at.y()) * image->bytesPerLine() + qsizetype(at.x()) * 4;
+  return QImage(corner, at.width(), at.height(), image->bytesPerLine(), QImage::Format_RGB32);
+}
+
+// True when the painter paints into the window's image for the screen, with the area where
+// ShownPixels finds it; not for a grab into a pixmap, nor where the window is scaled.
+bool PaintsWindowImage(QPainter& painter, const QWidget* area) {
+  const QImage* image = WindowImage(area);
+  const QPoint at = AreaInWindowImage(area).topLeft();
+  return image && painter.isActive() && painter.paintEngine() &&
+         painter.paintEngine()->paintDevice() == image &&
+         painter.deviceTransform() == QTransform::fromTranslate(at.x(), at.y());
+}
+
 }  // namespace
 
 QtMainWindow* QtCurrentMainWindow() {
@@ -40,45 +98,93 @@ QtDrawingArea::QtDrawingArea(QWidget* parent) : QWidget(parent) {
   setCursor(Qt::CrossCursor);
 }
 
-// A hidden window is not painted (its first paint comes when it is shown); the image is then
+// A hidden window is not painted (its first paint comes when it is shown); the picture is then
 // brought up to date by that paint.
 void QtDrawingArea::PaintNow() {
-  if (!isVisible()) {
-    image_stale_ = true;
-    return;
-  }
-  RenderImage();
-  repaint();
-}
-
-void QtDrawingArea::RenderImage() {
-  image_stale_ = false;
-  if (image_.isNull()) return;  // a client area of no pixels
-  QtSurface surface(image_);
-  WindowEvent e{kWindowPaint};
-  e.surface = surface.surface();
-  e.client = {0, 0, image_.width(), image_.height()};
-  MainWindowProc(e);
+  stale_ = true;
+  if (isVisible()) repaint();
 }
 
 void QtDrawingArea::ShowArea(const QRegion& area) {
   repaint(area.intersected(rect()));
 }
 
+QImage QtDrawingArea::backing_image() const {
+  if (size().isEmpty()) return QImage();
+  if (!own_image_.isNull()) return own_image_.copy();
+  return ShownPixels(this).copy();
+}
+
+void QtDrawingArea::DrawPicture(QImage& picture) {
+  QtSurface surface(picture);
+  if (stale_) {
+    stale_ = false;
+    ClearDrawing(&waiting_);  // made on a picture that is now painted afresh
+    PaintThrough(surface, picture.size());
+  } else {
+    ReplayDrawing(waiting_, surface.surface());
+    ClearDrawing(&waiting_);
+  }
+}
+
+// The window's image keeps its pixels from one paint to the next, but a new one (the window
+// was resized or shown again, or the window system made it anew) holds nothing yet.
 void QtDrawingArea::resizeEvent(QResizeEvent*) {
-  image_ = QImage(size(), QImage::Format_RGB32);
+  stale_ = true;
+  own_image_ = QImage();
   WindowEvent e{kWindowSize};
   e.width = static_cast<uint16_t>(width());
   e.height = static_cast<uint16_t>(height());
   MainWindowProc(e);
 }
 
+void QtDrawingArea::moveEvent(QMoveEvent*) {
+  stale_ = true;
+}
+
+void QtDrawingArea::showEvent(QShowEvent*) {
+  stale_ = true;
+}
+
+// A paint for the screen draws into the window's image and is done. A paint elsewhere (a grab
+// into a pixmap) copies the picture.
 void QtDrawingArea::paintEvent(QPaintEvent* event) {
-  if (image_stale_) RenderImage();
   QPainter painter(this);
-  // Rectangle by rectangle: a drag shows the marker and the live text, two small areas whose
-  // bounding box can cover most of a large window.
-  for (const QRect& area : event->region()) painter.drawImage(area, image_, area);
+  if (!PaintsWindowImage(painter, this)) {
+    CopyPicture(painter, event->region());
+    return;
+  }
+  QImage shown = ShownPixels(this);
+  if (shown.isNull()) {
+    if (own_image_.size() != size()) {
+      own_image_ = QImage(size(), QImage::Format_RGB32);
+      stale_ = true;
+    }
+    DrawPicture(own_image_);
+    for (const QRect& area : event->region()) painter.drawImage(area, own_image_, area);
+    return;
+  }
+  painter.end();
+  own_image_ = QImage();
+  if (shown.constBits() != shown_bits_) stale_ = true;
+  shown_bits_ = shown.constBits();
+  DrawPicture(shown);
+}
+
+// The picture as it is shown, or painted afresh where none is shown yet.
+void QtDrawingArea::CopyPicture(QPainter& painter, const QRegion& region) {
+  QImage picture;
+  if (!stale_ && !own_image_.isNull()) picture = own_image_;
+  if (!stale_ && own_image_.isNull()) {
+    picture = ShownPixels(this);
+    if (picture.constBits() != shown_bits_) picture = QImage();
+  }
+  if (picture.size() != size()) {
+    picture = QImage(size(), QImage::Format_RGB32);
+    QtSurface surface(picture);
+    PaintThrough(surface, picture.size());
+  }
+  for (const QRect& area : region) painter.drawImage(area, picture, area);
 }
 
 void QtDrawingArea::SendButton(QMouseEvent* event, WindowMessage left, WindowMessage right) {

@@ -1,36 +1,49 @@
-// The main window on Qt: the menu built from its template above a drawing area that shows a
-// backing image painted by the core. Window events become messages for MainWindowProc.
+// The main window on Qt: the menu built from its template above a drawing area that the core
+// paints. Window events become messages for MainWindowProc.
 #pragma once
 
 #include <QImage>
 #include <QMainWindow>
 #include <QMargins>
+#include <QPainter>
 #include <QRegion>
 #include <QWidget>
 #include <map>
 
 #include "app/main_window.h"
+#include "platform/qt/recorded_drawing.h"
 
 struct MenuTemplate;
 class QAction;
 
-// The client area. It is painted only from the backing image: no background is erased first,
-// so nothing flickers.
+// The client area. The core paints it where the window system shows it, in the window's own
+// image (Qt's backing store), so that no finished picture is copied; that image keeps what was
+// painted from one paint to the next, which the drag marker's XOR relies on. Where that image
+// cannot be drawn into as it is (another pixel format, a scaled screen), the picture is painted
+// into an image of the area's own and copied, as a paint of any widget would. No background is
+// erased first, so nothing flickers.
 class QtDrawingArea : public QWidget {
   Q_OBJECT
 
  public:
   explicit QtDrawingArea(QWidget* parent);
 
-  // Paints the whole client area into the backing image through the core, then puts it on the
-  // screen before returning.
+  // Paints the whole client area through the core and puts it on the screen before returning.
   void PaintNow();
-  // Puts part of the backing image on the screen at once.
+  // Draws what waits in waiting_drawing() and puts that area on the screen at once.
   void ShowArea(const QRegion& area);
-  QImage& backing_image() { return image_; }
+  // Drawing made outside a paint, drawn onto what is shown at the next paint.
+  RecordedDrawing& waiting_drawing() { return waiting_; }
+  // A copy of the picture as it is shown; null for a client area of no pixels.
+  QImage backing_image() const;
+  // True where the window's image could not be drawn into, so that the picture is painted in
+  // an image of the area's own and copied.
+  bool HoldsOwnPicture() const { return !own_image_.isNull(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -38,12 +51,16 @@ class QtDrawingArea : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  // Paints the whole client area into the backing image through the core.
-  void RenderImage();
+  // Brings `picture` up to date: the whole client area through the core when it is stale, else
+  // what waits to be drawn onto it.
+  void DrawPicture(QImage& picture);
+  void CopyPicture(QPainter& painter, const QRegion& region);
   void SendButton(QMouseEvent* event, WindowMessage left, WindowMessage right);
 
-  QImage image_;
-  bool image_stale_ = true;  // the image does not show the records yet
+  QImage own_image_;                   // only where the window's image cannot be drawn into
+  bool stale_ = true;                  // what is shown does not show the records yet
+  const uchar* shown_bits_ = nullptr;  // where the last paint found the window's image
+  RecordedDrawing waiting_;
 };
 
 class QtMainWindow : public QMainWindow {

@@ -215,15 +215,32 @@ QtSurface::~QtSurface() {
   delete state_;
 }
 
-QRect QtSurface::TextArea(int32_t x, int32_t y, const char* text, int length) {
-  const RenderedText* rendered = TextFor(&state_->drawing, text, length);
+namespace {
+
+// Where the rendered text's pixels go with its cell's top-left corner at (x, y). Far outside
+// any image, where int would overflow, the area is moved to stay outside.
+QRect RenderedArea(const RenderedText* rendered, int32_t x, int32_t y) {
   if (!rendered) return QRect();
-  // Far outside any image, where int would overflow, the area is moved to stay outside.
   const auto corner = [](int32_t at, int offset) {
     return int(std::clamp<int64_t>(int64_t{at} + offset, INT32_MIN / 2, INT32_MAX / 2));
   };
   return QRect(corner(x, rendered->left), corner(y, rendered->top), rendered->pixels.width(),
                rendered->pixels.height());
+}
+
+}  // namespace
+
+QRect QtSurface::TextArea(int32_t x, int32_t y, const char* text, int length) {
+  return RenderedArea(TextFor(&state_->drawing, text, length), x, y);
+}
+
+QRect QtTextArea(int32_t x, int32_t y, const char* text, int length, Colour colour,
+                 BackgroundMode mode) {
+  if (length <= 0) return QRect();
+  return RenderedArea(
+      &FindRenderedText(QGuiApplication::font(), std::string_view(text, size_t(length)), colour,
+                        mode == BackgroundMode::kOpaque),
+      x, y);
 }
 
 QImage RenderClientArea(int width, int height) {

@@ -30,5 +30,9 @@ class QtSurface {
   DrawingSurface surface_;
 };
 
+// The same for a surface with the application's font and this text colour and background mode.
+QRect QtTextArea(int32_t x, int32_t y, const char* text, int length, Colour colour,
+                 BackgroundMode mode);
+
 // Renders the client area of the given size as the window shows it, without a window.
 QImage RenderClientArea(int width, int height);

@@ -1,0 +1,90 @@
+// The client area is painted where the window system shows it, in the window's own image,
+// which keeps the picture between paints: a repaint of any part leaves it as it was, the drag
+// marker drawn there by XOR is taken away again exactly, and a grab shows what is shown. Run
+// offscreen and on an X server (see tests/CMakeLists.txt).
+#include <QBackingStore>
+#include <QImage>
+#include <QtTest>
+
+#include "app/mouse_editing.h"
+#include "model/outline.h"
+#include "platform/qt/qt_surface.h"
+#include "tests/qt/editor_window.h"
+#include "tests/qt/image_compare.h"
+
+namespace {
+
+// Read straight from the window's image, past the drawing area.
+QImage WindowPixels(QtDrawingArea* area) {
+  const QImage* image = dynamic_cast<QImage*>(area->backingStore()->paintDevice());
+  if (!image) return QImage();
+  const QRect at(area->mapTo(area->window(), QPoint(0, 0)), area->size());
+  return image->copy(at).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Rendered(QtDrawingArea* area) {
+  return RenderClientArea(area->width(), area->height());
+}
+
+}  // namespace
+
+class ShownPictureTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QVERIFY(OpenEditorWindow());
+    area_ = QtCurrentMainWindow()->drawing_area();
+    QTest::qWait(50);  // the frame a window manager adds, and the repaint it brings
+  }
+  void cleanup() { CloseEditorWindow(); }
+
+  void pictureIsPaintedInTheWindowImage() {
+    QVERIFY(!area_->HoldsOwnPicture());
+    QCOMPARE(WindowPixels(area_), Rendered(area_));
+    QCOMPARE(area_->backing_image(), Rendered(area_));
+  }
+
+  // Paints that Qt asks for, of a part or of the whole window, find the picture in place.
+  void pictureStaysBetweenPaints() {
+    area_->repaint(QRect(30, 40, 50, 60));
+    QCOMPARE(WindowPixels(area_), Rendered(area_));
+    area_->window()->repaint();
+    QCOMPARE(WindowPixels(area_), Rendered(area_));
+  }
+
+  // The marker is drawn onto what is shown and stays there through other paints; the next
+  // move takes it away by XOR, and the release leaves exactly the rendered picture.
+  void dragMarkerIsDrawnOntoTheShownPicture() {
+    const QImage before = WindowPixels(area_);
+    const QPoint tip(ModelToScreenX(outline[7].x), ModelToScreenY(outline[7].y));
+    QTest::mousePress(area_, Qt::LeftButton, {}, tip);
+    QTest::qWait(int(kDragDelayMs) + 20);
+    QTest::mouseMove(area_, tip + QPoint(6, 4));
+    const QImage during = WindowPixels(area_);
+    const QSet<QPoint> changed = ChangedPixels(before, during);
+    QVERIFY(changed.contains(tip + QPoint(6, 4) + QPoint(3, 3)));  // the marker's corner
+    area_->repaint(QRect(tip, QSize(20, 20)));
+    area_->window()->repaint();
+    QCOMPARE(WindowPixels(area_), during);
+    const QImage grabbed = area_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(grabbed, during);
+    QTest::mouseMove(area_, tip + QPoint(1, 1));
+    QTest::mouseRelease(area_, Qt::LeftButton, {}, tip + QPoint(1, 1));
+    QCOMPARE(WindowPixels(area_), Rendered(area_));
+  }
+
+  // A new size is a new window image: painted whole, at once.
+  void resizedWindowIsPaintedAfresh() {
+    QtMainWindow* window = QtCurrentMainWindow();
+    window->resize(window->size() + QSize(70, 30));
+    QTest::qWait(50);
+    QCOMPARE(WindowPixels(area_), Rendered(area_));
+  }
+
+ private:
+  QtDrawingArea* area_ = nullptr;
+};
+
+QTEST_MAIN(ShownPictureTest)
+#include "shown_picture_test.moc"
