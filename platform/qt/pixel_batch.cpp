@@ -44,8 +44,38 @@ PixelRect Clipped(const PixelRect& r, ImageSize image) {
           r.mix};
 }
 
+// Rectangles this narrow (the margins beside the panels) are written here rather than through
+// a call for every row: two pixels at a store, the last pair overlapping the one before when
+// the width is odd.
+constexpr int64_t kNarrow = 8;
+
+// A one-pixel column drawn just after an opaque fill of the same rows, and inside it, goes
+// into the fill's template row (a grid's vertical lines over the panel): its rows are then one
+// row copied into each, where a walk down every column would touch a new cache line at every
+// pixel. Nothing may lie between the fill and the column, so the rows are the same.
+bool FoldIntoRows(PixelBatch* batch, const PixelRect& r) {
+  if (batch->figures.empty() || r.mix != PixelMix::kCopy || r.right - r.left != 1) return false;
+  PixelFigure& fill = batch->figures.back();
+  const bool opaque_fill = fill.kind == FigureKind::kRows ||
+                           (fill.kind == FigureKind::kRect && fill.mix == PixelMix::kCopy &&
+                            fill.x1 - fill.x0 > kNarrow);
+  if (!opaque_fill || fill.y0 != r.top || fill.y1 != r.bottom || r.left < fill.x0 ||
+      r.left >= fill.x1) {
+    return false;
+  }
+  if (fill.kind == FigureKind::kRect) {
+    fill.kind = FigureKind::kRows;
+    fill.first = static_cast<uint32_t>(batch->rows.size());
+    fill.count = static_cast<uint32_t>(fill.x1 - fill.x0);
+    batch->rows.resize(batch->rows.size() + fill.count, fill.value);
+  }
+  batch->rows[fill.first + (r.left - fill.x0)] = r.value;
+  return true;
+}
+
 // A rectangle already clipped to the image.
 void AddRect(PixelBatch* batch, ImageSize image, const PixelRect& r) {
+  if (FoldIntoRows(batch, r)) return;
   PixelFigure* f = Add(batch, image, r.top, r.bottom, FigureKind::kRect, r.value, r.mix);
   if (!f) return;
   f->x0 = static_cast<int32_t>(r.left);
@@ -116,11 +146,6 @@ void UncoverWaiting(PixelBatch* batch, const PixelRect& cover) {
   batch->figures.swap(batch->scratch);
 }
 
-// Rectangles this narrow (the margins beside the panels) are written here rather than through
-// a call for every row: two pixels at a store, the last pair overlapping the one before when
-// the width is odd.
-constexpr int64_t kNarrow = 8;
-
 void FillNarrow(uint32_t* row, int64_t width, uint32_t value) {
   if (width < 2) {
     *row = value;
@@ -166,6 +191,18 @@ void DrawRectRows(const PixelTarget& target, const PixelFigure& r) {
   }
 }
 
+// The template row copied into the figure's part of the target's rows.
+void DrawTemplateRows(const PixelTarget& target, const PixelFigure& f, const uint32_t* row) {
+  const int64_t top = std::max(f.y0, target.top);
+  const int64_t rows = std::min(f.y1, target.bottom) - top;
+  const int64_t width = std::min<int64_t>(f.x1, target.width) - f.x0;
+  if (rows <= 0 || width <= 0) return;
+  uint32_t* out = target.pixels + top * target.row_pitch + f.x0;
+  for (int64_t y = 0; y < rows; ++y, out += target.row_pitch) {
+    std::memcpy(out, row, size_t(width) * sizeof(uint32_t));
+  }
+}
+
 void DrawFigure(const PixelBatch& batch, const PixelFigure& f, const PixelTarget& rows) {
   switch (f.kind) {
     case FigureKind::kRect:
@@ -182,6 +219,9 @@ void DrawFigure(const PixelBatch& batch, const PixelFigure& f, const PixelTarget
       break;
     case FigureKind::kText:
       DrawRenderedText(rows, f.x0, f.y0, batch.texts[f.first]);
+      break;
+    case FigureKind::kRows:
+      DrawTemplateRows(rows, f, batch.rows.data() + f.first);
       break;
   }
 }
@@ -273,13 +313,37 @@ void BatchRenderedText(PixelBatch* batch, ImageSize image, int32_t x, int32_t y,
   batch->texts.push_back(text);
 }
 
+namespace {
+
+// Counts, for each band of `band` rows from `top`, the figures that touch it: +1 in the band
+// where a figure starts and -1 after the one where it ends, summed up.
+void CountFiguresInBands(PixelBatch* batch, int64_t top, int64_t band, int64_t end) {
+  const int64_t count = (end - top + band - 1) / band;
+  batch->bands.assign(size_t(count) + 1, 0);
+  for (const PixelFigure& f : batch->figures) {
+    const int64_t first = std::max<int64_t>(f.top, top), last = std::min<int64_t>(f.bottom, end);
+    if (first >= last) continue;
+    ++batch->bands[size_t((first - top) / band)];
+    --batch->bands[size_t((last - 1 - top) / band + 1)];
+  }
+  for (size_t i = 1; i < batch->bands.size(); ++i) batch->bands[i] += batch->bands[i - 1];
+}
+
+}  // namespace
+
+// Only the bands some figure touches are visited: a drag move draws the marker and the live
+// text far apart, and every band between them has nothing to draw.
 void FlushPixelBatch(PixelBatch* batch, const PixelTarget& target) {
   const int64_t band = RowsOf(target, kBandBytes);
+  const int64_t top = std::max<int64_t>(batch->top, target.top);
   const int64_t end = std::min<int64_t>(batch->bottom, target.bottom);
-  for (int64_t top = std::max<int64_t>(batch->top, target.top); top < end; top += band) {
-    DrawBand(*batch, RowsFrom(target, top, std::min(top + band, end)));
+  if (top < end) CountFiguresInBands(batch, top, band, end);
+  for (int64_t at = top, i = 0; at < end; at += band, ++i) {
+    if (batch->bands[size_t(i)] > 0)
+      DrawBand(*batch, RowsFrom(target, at, std::min(at + band, end)));
   }
   batch->figures.clear();
   batch->vertices.clear();
   batch->texts.clear();
+  batch->rows.clear();
 }

@@ -20,11 +20,13 @@ struct PixelRect {
   PixelMix mix;
 };
 
-enum class FigureKind : uint8_t { kRect, kLine, kPolygon, kEllipse, kText };
+// kRows: an opaque fill whose rows are all alike, one template row (the fill with the one-pixel
+// columns drawn over it just after it) copied into each.
+enum class FigureKind : uint8_t { kRect, kLine, kPolygon, kEllipse, kText, kRows };
 
 // One figure waiting, with the rows top..bottom-1 it may touch. x0..y1 are a rectangle's sides
 // (clipped to the image), a line's ends, an ellipse's box or a text's position; a polygon's
-// vertices and a text's pixels are kept beside, from `first` on.
+// vertices, a text's pixels and a template row are kept beside, from `first` on.
 struct PixelFigure {
   FigureKind kind;
   PixelMix mix;
@@ -38,7 +40,9 @@ struct PixelBatch {
   std::vector<PixelFigure> figures;  // in drawing order
   std::vector<SurfacePoint> vertices;
   std::vector<RenderedText> texts;
+  std::vector<uint32_t> rows;        // the template rows, each x1 - x0 pixels
   std::vector<PixelFigure> scratch;  // room for the figures a large fill leaves
+  std::vector<int32_t> bands;        // room for counting the figures in each band
   int64_t top = 0;                   // the rows they cover
   int64_t bottom = 0;
 };

@@ -412,6 +412,55 @@ class QtSurfaceTest : public QObject {
     QCOMPARE(wide.copy(0, 0, 200, 300), narrow);
   }
 
+  // A grid's vertical lines over a fill of the same rows are drawn as one row copied into each,
+  // and a batch draws only the bands its figures touch: every pixel is still what each figure
+  // drawn alone, in turn, gives. Lines of other rows, beyond the fill or XORed, and fills far
+  // apart in a tall image, are among them.
+  void gridRowsAndFarApartFiguresAreDrawnAsEachAlone() {
+    struct Figure {
+      QRect box;  // a fill, or a line from its top-left to its bottom-left corner
+      Colour colour;
+      bool line;
+      bool xor_mix;
+    };
+    std::vector<Figure> figures = {
+        {QRect(QPoint(10, 10), QPoint(149, 199)), Rgb(255, 255, 255), false, false}};
+    for (int x = 10; x < 160; x += 7) {
+      figures.push_back({QRect(QPoint(x, 10), QPoint(x, 200)),
+                         x % 5 ? Rgb(223, 223, 223) : Rgb(128, 128, 128), true, false});
+    }
+    figures.push_back({QRect(QPoint(40, 11), QPoint(40, 200)), Rgb(0, 0, 0), true, false});
+    figures.push_back({QRect(QPoint(61, 10), QPoint(61, 200)), Rgb(0, 128, 0), true, true});
+    figures.push_back({QRect(QPoint(10, 30), QPoint(150, 31)), Rgb(128, 128, 128), false, false});
+    figures.push_back({QRect(QPoint(80, 10), QPoint(80, 200)), Rgb(255, 0, 0), true, false});
+    figures.push_back({QRect(QPoint(5, 2990), QPoint(300, 2995)), Rgb(0, 0, 192), false, false});
+    figures.push_back({QRect(QPoint(30, 2980), QPoint(30, 2999)), Rgb(0, 0, 0), true, false});
+    const auto draw = [](DrawingSurface* s, const Figure& f) {
+      SurfaceSetMixMode(s, f.xor_mix ? MixMode::kXor : MixMode::kCopy);
+      if (!f.line) {
+        SurfaceFillRect(s, f.box.left(), f.box.top(), f.box.right() + 1, f.box.bottom() + 1,
+                        f.colour);
+        return;
+      }
+      SurfaceSelectPen(s, f.colour);
+      SurfaceMoveTo(s, f.box.left(), f.box.top());
+      SurfaceLineTo(s, f.box.left(), f.box.bottom());
+    };
+    QImage together = Blank(320, 3000);
+    QImage alone = together.copy();
+    {
+      QtSurface surface(together);
+      for (const Figure& f : figures) draw(surface.surface(), f);
+    }
+    for (const Figure& f : figures) {
+      QtSurface surface(alone);
+      draw(surface.surface(), f);
+    }
+    QCOMPARE(together, alone);
+    QCOMPARE(together.pixel(17, 100), kPaleGrey);
+    QCOMPARE(together.pixel(80, 30), kRed);
+  }
+
   void emptyClientAreaRendersAnEmptyImage() { QVERIFY(RenderClientArea(0, 0).isNull()); }
 
  private:
