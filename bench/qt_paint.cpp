@@ -4,6 +4,9 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "app/model_reset.h"
 #include "model/flight_model.h"
@@ -41,6 +44,46 @@ void BM_PaintView(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintView)->Apply(ClientSizes);
+
+double Microseconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::micro>(d).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The two in turn in every iteration, so that both see the same load on the machine; the
+// counters give their medians and the ratio of the paint to the fill.
+void BM_PaintViewBesideFill(benchmark::State& state) {
+  const int width = int(state.range(0));
+  const int height = int(state.range(1));
+  ResetModel();
+  CreateDrawingPalette();
+  UpdateLayout(width, height);
+  QImage image(width, height, QImage::Format_RGB32);
+  std::vector<double> fill, paint;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    image.fill(0xFFC0C0C0u);
+    benchmark::ClobberMemory();
+    const auto filled = std::chrono::steady_clock::now();
+    {
+      QtSurface surface(image);
+      PaintView(surface.surface(), ClientRect{0, 0, width, height});
+    }
+    benchmark::ClobberMemory();
+    const auto painted = std::chrono::steady_clock::now();
+    fill.push_back(Microseconds(filled - start));
+    paint.push_back(Microseconds(painted - filled));
+    state.SetIterationTime(Microseconds(painted - filled) / 1e6);
+  }
+  state.counters["fill_us"] = Median(fill);
+  state.counters["paint_view_us"] = Median(paint);
+  state.counters["ratio"] = Median(paint) / Median(fill);
+}
+BENCHMARK(BM_PaintViewBesideFill)->Apply(ClientSizes)->UseManualTime();
 
 }  // namespace
 

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/qt/ellipse_outline.h"
 #include "platform/qt/pixel_polygon.h"
 
@@ -191,15 +195,40 @@ void DrawRectRows(const PixelTarget& target, const PixelFigure& r) {
   }
 }
 
+// Images larger than this do not stay in the cache a core can count on (the last level's
+// share of it): their template rows are streamed. A smaller image stays in that cache from one
+// paint to the next, and a streamed store to a line that is in the cache costs more.
+constexpr int64_t kStreamingBytes = 16 * 1024 * 1024;
+
+// Copies `count` pixels of a template row. Streamed (on x86-64), the stores go straight to
+// memory, past the cache: a template row covers most of a large paint, and an ordinary store
+// would first read every line it writes from memory.
+void CopyRow(uint32_t* out, const uint32_t* row, int64_t count, bool streamed) {
+#if defined(__SSE2__)
+  if (streamed) {
+    int64_t i = 0;
+    for (; i < count && (reinterpret_cast<uintptr_t>(out + i) & 15) != 0; ++i) out[i] = row[i];
+    for (; i + 4 <= count; i += 4) {
+      _mm_stream_si128(reinterpret_cast<__m128i*>(out + i),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)));
+    }
+    for (; i < count; ++i) out[i] = row[i];
+    return;
+  }
+#endif
+  std::memcpy(out, row, size_t(count) * sizeof(uint32_t));
+}
+
 // The template row copied into the figure's part of the target's rows.
-void DrawTemplateRows(const PixelTarget& target, const PixelFigure& f, const uint32_t* row) {
+void DrawTemplateRows(const PixelTarget& target, const PixelFigure& f, const uint32_t* row,
+                      bool streamed) {
   const int64_t top = std::max(f.y0, target.top);
   const int64_t rows = std::min(f.y1, target.bottom) - top;
   const int64_t width = std::min<int64_t>(f.x1, target.width) - f.x0;
   if (rows <= 0 || width <= 0) return;
   uint32_t* out = target.pixels + top * target.row_pitch + f.x0;
   for (int64_t y = 0; y < rows; ++y, out += target.row_pitch) {
-    std::memcpy(out, row, size_t(width) * sizeof(uint32_t));
+    CopyRow(out, row, width, streamed);
   }
 }
 
@@ -221,7 +250,7 @@ void DrawFigure(const PixelBatch& batch, const PixelFigure& f, const PixelTarget
       DrawRenderedText(rows, f.x0, f.y0, batch.texts[f.first]);
       break;
     case FigureKind::kRows:
-      DrawTemplateRows(rows, f, batch.rows.data() + f.first);
+      DrawTemplateRows(rows, f, batch.rows.data() + f.first, batch.stream_rows);
       break;
   }
 }
@@ -338,10 +367,14 @@ void FlushPixelBatch(PixelBatch* batch, const PixelTarget& target) {
   const int64_t top = std::max<int64_t>(batch->top, target.top);
   const int64_t end = std::min<int64_t>(batch->bottom, target.bottom);
   if (top < end) CountFiguresInBands(batch, top, band, end);
+  batch->stream_rows = int64_t{target.bottom} * target.row_pitch * 4 > kStreamingBytes;
   for (int64_t at = top, i = 0; at < end; at += band, ++i) {
     if (batch->bands[size_t(i)] > 0)
       DrawBand(*batch, RowsFrom(target, at, std::min(at + band, end)));
   }
+#if defined(__SSE2__)
+  _mm_sfence();  // the streamed rows reach memory before anyone else reads the image
+#endif
   batch->figures.clear();
   batch->vertices.clear();
   batch->texts.clear();

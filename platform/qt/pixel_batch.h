@@ -43,6 +43,7 @@ struct PixelBatch {
   std::vector<uint32_t> rows;        // the template rows, each x1 - x0 pixels
   std::vector<PixelFigure> scratch;  // room for the figures a large fill leaves
   std::vector<int32_t> bands;        // room for counting the figures in each band
+  bool stream_rows = false;          // while drawn: the template rows go past the cache
   int64_t top = 0;                   // the rows they cover
   int64_t bottom = 0;
 };
