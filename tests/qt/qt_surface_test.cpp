@@ -446,19 +446,22 @@ class QtSurfaceTest : public QObject {
       SurfaceMoveTo(s, f.box.left(), f.box.top());
       SurfaceLineTo(s, f.box.left(), f.box.bottom());
     };
-    QImage together = Blank(320, 3000);
-    QImage alone = together.copy();
-    {
-      QtSurface surface(together);
-      for (const Figure& f : figures) draw(surface.surface(), f);
+    // The wider image is larger than any cache, and its rows are written past it.
+    for (const int width : {320, 1600}) {
+      QImage together = Blank(width, 3000);
+      QImage alone = together.copy();
+      {
+        QtSurface surface(together);
+        for (const Figure& f : figures) draw(surface.surface(), f);
+      }
+      for (const Figure& f : figures) {
+        QtSurface surface(alone);
+        draw(surface.surface(), f);
+      }
+      QCOMPARE(together, alone);
+      QCOMPARE(together.pixel(17, 100), kPaleGrey);
+      QCOMPARE(together.pixel(80, 30), kRed);
     }
-    for (const Figure& f : figures) {
-      QtSurface surface(alone);
-      draw(surface.surface(), f);
-    }
-    QCOMPARE(together, alone);
-    QCOMPARE(together.pixel(17, 100), kPaleGrey);
-    QCOMPARE(together.pixel(80, 30), kRed);
   }
 
   void emptyClientAreaRendersAnEmptyImage() { QVERIFY(RenderClientArea(0, 0).isNull()); }
