@@ -3,7 +3,9 @@
 //
 // Workers are processes, not threads: the editor's core keeps one program-wide model, outline
 // and view, so each worker has its own copy by being its own process. The parent does no work
-// on files; it collects the workers' results through pipes and prints them in order.
+// on files; it hands out runs of files to the workers as they finish, never further ahead than
+// a window of a few thousand files, and collects their results through pipes and prints them
+// in order, so that what it holds does not grow with the number of files.
 #pragma once
 
 #include <string>
@@ -40,8 +42,9 @@ struct Batch {
   OutputFraming framing{"", "", ""};
 };
 
-// Returns the highest status of all the files. A worker that dies leaves each file it did not
-// report on to `failure`, with the reason.
+// Returns the highest status of all the files. A worker that dies leaves each file it was given
+// and did not report on to `failure`, with the reason; the others go on with the rest (when
+// none is left, the rest goes to `failure` too).
 int RunBatch(const Batch& batch);
 
 // The processors this process may run on (at least 1): the default number of jobs.

@@ -27,19 +27,22 @@ int OpenRegularFile(const char* path, RegularFile* file) {
     close(fd);
     return 0;
   }
-  *file = RegularFile{fd, kLargestReadableFile};
+  *file = RegularFile{fd, kLargestReadableFile, status.st_size > 0 ? int64_t{status.st_size} : -1};
   return 1;
 }
 
 long ReadRegularFile(RegularFile* file, char* buffer, size_t capacity) {
+  if (file->unread == 0) return 0;
   // One byte more than allowed tells a file that grew beyond the limit from one that ends there.
-  const uint64_t wanted = file->allowed + 1 < capacity ? file->allowed + 1 : capacity;
+  uint64_t wanted = file->allowed + 1 < capacity ? file->allowed + 1 : capacity;
+  if (file->unread > 0 && uint64_t(file->unread) < wanted) wanted = uint64_t(file->unread);
   ssize_t got;
   do {
     got = read(file->fd, buffer, size_t(wanted));
   } while (got < 0 && errno == EINTR);
   if (got < 0 || uint64_t(got) > file->allowed) return -1;
   file->allowed -= uint64_t(got);
+  if (file->unread > 0) file->unread = got == 0 ? 0 : file->unread - got;
   return long(got);
 }
 

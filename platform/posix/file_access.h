@@ -10,10 +10,13 @@
 // disk image, a log), and is refused rather than read for minutes.
 constexpr uint64_t kLargestReadableFile = uint64_t{64} << 20;
 
-// A regular file open for reading, and how much more of it may still be read.
+// A regular file open for reading, and how much more of it may still be read. `unread` is what
+// its size when it was opened leaves to read, -1 where that size says nothing (0 is also the
+// size of a file of the system's that is made as it is read).
 struct RegularFile {
   int fd;
   uint64_t allowed;
+  int64_t unread;
 };
 
 // Opens the file for reading. Returns 1 when done; 0 when it cannot be opened, is not a regular
@@ -22,7 +25,9 @@ struct RegularFile {
 int OpenRegularFile(const char* path, RegularFile* file);
 
 // Reads the next bytes, at most capacity. Returns their number, 0 at the end of the file, or -1
-// when reading fails or the file has grown beyond kLargestReadableFile while it was read.
+// when reading fails or the file has grown beyond kLargestReadableFile while it was read. The
+// file ends where its size said when it was opened (or earlier, should it shrink): once that
+// much has been read, the end is known without asking the system again.
 long ReadRegularFile(RegularFile* file, char* buffer, size_t capacity);
 
 void CloseRegularFile(RegularFile* file);

@@ -115,15 +115,19 @@ int OpenRegularFile(const char* path, RegularFile* file) {
   }
   file->fd = int(reinterpret_cast<intptr_t>(handle));
   file->allowed = kLargestReadableFile;
+  file->unread = size.QuadPart > 0 ? int64_t{size.QuadPart} : -1;
   return 1;
 }
 
 long ReadRegularFile(RegularFile* file, char* buffer, size_t capacity) {
-  const size_t wanted = capacity > 0x40000000 ? 0x40000000 : capacity;
+  if (file->unread == 0) return 0;
+  size_t wanted = capacity > 0x40000000 ? 0x40000000 : capacity;
+  if (file->unread > 0 && uint64_t(file->unread) < wanted) wanted = size_t(file->unread);
   DWORD got = 0;
   if (!ReadFile(HandleOf(file), buffer, DWORD(wanted), &got, nullptr)) return -1;
   if (got > file->allowed) return -1;  // grown beyond what a model file may be
   file->allowed -= got;
+  if (file->unread > 0) file->unread = got == 0 ? 0 : file->unread - got;
   return long(got);
 }
 

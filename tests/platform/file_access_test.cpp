@@ -198,6 +198,29 @@ TEST_F(SaveTest, FailedWriteInPlaceWritesTheOldContentsBack) {
   EXPECT_EQ((std::vector<std::string>{"jet.fmd", "other.fmd"}), Listing());
 }
 
+// A file ends where its size said when it was opened: what is added later is not read, and the
+// end comes without another read. A file of the system's, whose size says 0, is read to its end.
+TEST_F(SaveTest, FileIsReadToItsSizeWhenOpened) {
+  WriteFile("jet.fmd", std::string(100000, 'x'));
+  RegularFile file;
+  ASSERT_EQ(1, OpenRegularFile(PathOf("jet.fmd").c_str(), &file));
+  char piece[65536];
+  EXPECT_EQ(65536, ReadRegularFile(&file, piece, sizeof piece));
+  EXPECT_EQ(100000 - 65536, ReadRegularFile(&file, piece, sizeof piece));
+  std::FILE* more = std::fopen(PathOf("jet.fmd").c_str(), "ab");
+  ASSERT_NE(nullptr, more);
+  std::fputs("added later", more);
+  std::fclose(more);
+  EXPECT_EQ(0, ReadRegularFile(&file, piece, sizeof piece));
+  CloseRegularFile(&file);
+
+  ASSERT_EQ(1, OpenRegularFile("/proc/self/status", &file));
+  long total = 0;
+  for (long got; (got = ReadRegularFile(&file, piece, sizeof piece)) > 0;) total += got;
+  EXPECT_GT(total, 0);
+  CloseRegularFile(&file);
+}
+
 TEST_F(SaveTest, OnlyRegularFilesAreReadOrReplaced) {
   ASSERT_EQ(0, mkfifo(PathOf("pipe.fmd").c_str(), 0644));
   std::filesystem::create_directory(PathOf("folder.fmd"));
