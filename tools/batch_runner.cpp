@@ -15,6 +15,8 @@
 #include <cstring>
 #include <deque>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "tools/progress_bar.h"
 
@@ -162,18 +164,18 @@ struct Worker {
 };
 
 // How the files are handed out: in runs of `run` files, each worker `ahead` runs at most, so
-// that a worker always has the next run at hand when it finishes one.
+// that a worker has the next run at hand when it finishes one.
 struct Dispatch {
   size_t next_file = 0;
   uint32_t run = 1;
-  size_t ahead = 8;
+  size_t ahead = 2;
   std::string last_end;  // how the last worker to die ended
 };
 
-// Runs of up to 32 files, fewer where there are few files, so that every worker gets some.
+// Runs of up to 16 files, fewer where there are few files, so that every worker gets some.
 Dispatch PlanDispatch(size_t files, int jobs) {
   Dispatch d;
-  d.run = static_cast<uint32_t>(std::clamp<size_t>(files / (size_t(jobs) * 4), 1, 32));
+  d.run = static_cast<uint32_t>(std::clamp<size_t>(files / (size_t(jobs) * 4), 1, 16));
   return d;
 }
 

@@ -8,8 +8,8 @@
 // in order, so that what it holds does not grow with the number of files.
 #pragma once
 
+#include <span>
 #include <string>
-#include <vector>
 
 struct FileResult {
   int status = 0;   // 0 done, 1 the check found something, 2 the file could not be handled
@@ -34,7 +34,7 @@ struct OutputFraming {
 };
 
 struct Batch {
-  std::vector<const char*> files;
+  std::span<const char* const> files;  // not copied: a batch may hold a great many
   FileTask task = nullptr;
   FileFailure failure = nullptr;  // for the files a dying worker leaves; needed with workers
   WorkerSetup setup = nullptr;

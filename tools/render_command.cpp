@@ -132,7 +132,7 @@ int RunRenderCommand() {
   if (int status = CheckRenderOperands()) return status;
   Batch batch;
   batch.files = tool_options.files;
-  if (tool_options.out_dir == nullptr) batch.files.resize(1);
+  if (tool_options.out_dir == nullptr) batch.files = batch.files.first(1);
   batch.task = RenderTask;
   batch.failure = ReportFileFailure;
   batch.setup = StartGuiApplication;

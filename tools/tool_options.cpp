@@ -124,6 +124,7 @@ bool ReadOption(int argc, char** argv, int& i, unsigned accepted, ToolOptions& o
 int ParseToolOptions(int argc, char** argv, int first, unsigned accepted, ToolOptions& options,
                      std::string& error) {
   options.command_line = argv;
+  options.files.reserve(size_t(argc > first ? argc - first : 0));
   bool operands_only = false;
   for (int i = first; i < argc; ++i) {
     const char* arg = argv[i];

@@ -300,9 +300,10 @@ class BatchTest(ToolTest):
 
     def test_killed_worker_keeps_json_whole(self):
         names = self.make_batch(2000)
-        # Nobody reads standard output at first: the parent blocks on it, the workers on their
-        # pipes (each has far more than a pipe holds to send), so the worker killed below has
-        # files it never reported on.
+        # Nobody reads standard output at first: the parent blocks on it, and hands out no more
+        # files. A worker is given a few files at a time, so the one killed below may or may not
+        # have some it never reported on (tests/tools/batch_runner_test.cpp makes sure of one
+        # that has): those are lost, with the reason, and the others do the rest.
         process = subprocess.Popen([FMDTOOL, "info", "--json", "--jobs", "4", *names],
                                    cwd=self.dir, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         try:
@@ -318,11 +319,10 @@ class BatchTest(ToolTest):
         finally:
             process.kill()
             process.wait()
-        self.assertEqual(process.returncode, 2)
         infos = json.loads(out)
         self.assertEqual([i["file"] for i in infos], names)
         lost = [i for i in infos if "error" in i]
-        self.assertTrue(lost)
+        self.assertEqual(process.returncode, 2 if lost else 0)
         reason = "worker process killed by signal 9 before it reported on this file"
         self.assertTrue(all(i["error"] == reason for i in lost), lost)
         self.assertEqual(err.decode().splitlines(), [i["file"] + ": " + reason for i in lost])
