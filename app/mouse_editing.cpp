@@ -9,6 +9,7 @@
 #include "model/numeric.h"
 #include "model/outline.h"
 #include "render/outline_drawing.h"
+#include "render/plan_panel.h"
 #include "render/point_text.h"
 #include "render/surface.h"
 #include "view/view_state.h"
@@ -119,6 +120,8 @@ void SetPointFromScreen(int index, int32_t x, int32_t y) {
 void DrawDragMarker(DrawingSurface* surface) {
   SurfaceSelectPen(surface, kMarkerColour);
   SurfaceSetMixMode(surface, MixMode::kXor);
+  const int clipped = BeginModelClip(surface);  // the same clip erases it again
   DrawPointHandle(surface, drag_state.selected_point, kDragMarkerHalfSize);
+  EndModelClip(surface, clipped);
   SurfaceSetMixMode(surface, MixMode::kCopy);
 }
