@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/edit_history.h"
 #include "app/file_dialogs.h"
 #include "app/model_file.h"
 #include "app/model_reset.h"
 #include "app/platform.h"
+#include "app/view_navigation.h"
 #include "resources/shell_resources.h"
 #include "view/view_state.h"
 
@@ -45,12 +47,15 @@ void LoadChosenFile() {
   CopyPath(document.current_path, dialog_path);
   SetDocumentTitle(document.current_path);
   document.dirty = 0;
+  ResetPan();
+  ClearEditHistory();
 }
 
 }  // namespace
 
 void NewDocument() {
   ResetModel();
+  ClearEditHistory();
   CopyPath(document.current_path, kUntitledName);
   SetDocumentTitle(document.current_path);
   MarkZoom100();
@@ -69,6 +74,7 @@ void SaveDocument() {
     SaveDocumentAs();
   } else if (WriteDocument(document.current_path)) {
     document.dirty = 0;
+    MarkEditHistorySaved();
   }
 }
 
@@ -84,6 +90,7 @@ int SaveDocumentAs() {
   CopyPath(document.current_path, dialog_path);
   SetDocumentTitle(document.current_path);
   document.dirty = 0;
+  MarkEditHistorySaved();
   return 1;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/document.h"
+#include "app/edit_history.h"
 #include "app/platform.h"
 #include "dialogs/power_plant_dialog.h"
 #include "dialogs/properties_dialog.h"
@@ -17,6 +18,9 @@
 namespace {
 
 constexpr Colour kMarkerColour = Rgb(0, 128, 0);
+
+// What a drag undoes to.
+EditState drag_start;
 constexpr Colour kLiveTextColour = Rgb(0, 0, 0);
 
 // The live text stands where the status strip shows the selected point. Its values are the
@@ -47,6 +51,7 @@ void HandleButtonDown(WindowHandle, int32_t x, int32_t y, int) {
   drag_state.press_time = PlatformMilliseconds();
   drag_state.drag_moved = 0;
   drag_state.drag_active = 1;
+  CaptureEditState(&drag_start);  // the outline moves only after the press
   PlatformCaptureMouse();
   PickNearestPoint(x, y);
 }
@@ -67,10 +72,10 @@ void HandleDragMove(WindowHandle, int32_t x, int32_t y) {
 
 void HandleButtonUp(WindowHandle, int32_t, int32_t, int) {
   if (drag_state.pending_properties == 1) {
-    OpenPropertiesDialog();
+    RunParameterEdit(OpenPropertiesDialog);
     drag_state.pending_properties = 0;
   } else if (drag_state.pending_engine == 1) {
-    OpenPowerPlantDialog();
+    RunParameterEdit(OpenPowerPlantDialog);
     drag_state.pending_engine = 0;
   } else if (drag_state.drag_active == 1) {
     PlatformReleaseMouse();
@@ -78,6 +83,7 @@ void HandleButtonUp(WindowHandle, int32_t, int32_t, int) {
     if (drag_state.drag_moved == 1) {
       EraseMarkerOnScreen();
       ApplyOutlineConstraints(drag_state.selected_point, CurrentOutlineBounds());
+      RecordEdit(drag_start, kNoEditRun);
     }
     RequestRepaint();
   }
