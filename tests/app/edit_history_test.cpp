@@ -169,7 +169,11 @@ TEST_F(EditHistoryTest, NewAndASuccessfulOpenStartAnEmptyHistoryAFailedOpenKeeps
     fake::Select(kIdOpenFileList, 0);
     fake::PressOk();
   });
+  view_state.pan_x = 30;
+  view_state.pan_y = -40;
   OpenDocument();
+  EXPECT_EQ(0, view_state.pan_x);  // the opened model where the layout puts it
+  EXPECT_EQ(0, view_state.pan_y);
   EXPECT_EQ(0, CanUndoEdit());
   EXPECT_EQ(0, CanRedoEdit());
   EXPECT_EQ(0, RedoEnabled());
