@@ -10,6 +10,7 @@
 #include "app/platform.h"
 #include "app/view_navigation.h"
 #include "resources/shell_resources.h"
+#include "platform/posix/file_access.h"
 #include "view/view_state.h"
 
 namespace {
@@ -26,9 +27,20 @@ void WarnAboutFile(const char* format, const char* name) {
 }
 
 // Writes the document; a failure is reported, since the caller must not treat it as saved.
+// Where the failed write may have left the file half written, the user learns where its
+// previous contents were kept.
 int WriteDocument(const char* name) {
   if (SaveModelFile(name)) return 1;
-  WarnAboutFile("Could not write model file '%s'", name);
+  const char* copy = KeptCopyPath();
+  if (copy[0] == '\0') {
+    WarnAboutFile("Could not write model file '%s'", name);
+    return 0;
+  }
+  char text[kMessageBufferSize + kLongestFilePath];
+  std::snprintf(text, sizeof text,
+                "Could not write model file '%s'; its previous contents are kept in '%s'", name,
+                copy);
+  ShowWarning(text);
   return 0;
 }
 
@@ -39,9 +51,11 @@ void MarkZoom100() {
   PlatformCheckMenuItem(kCommandZoom100, 1);
 }
 
-void LoadChosenFile() {
+}  // namespace
+
+void OpenChosenFile() {
   if (!LoadModelFile(dialog_path)) {
-    WarnAboutFile("Could not read model file '%s'", dialog_path);
+    WarnCouldNotRead(dialog_path);
     return;
   }
   CopyPath(document.current_path, dialog_path);
@@ -51,9 +65,12 @@ void LoadChosenFile() {
   ClearEditHistory();
 }
 
-}  // namespace
+void WarnCouldNotRead(const char* name) {
+  WarnAboutFile("Could not read model file '%s'", name);
+}
 
 void NewDocument() {
+  if (!MayLeaveDocument()) return;
   ResetModel();
   ClearEditHistory();
   CopyPath(document.current_path, kUntitledName);
@@ -65,7 +82,7 @@ void NewDocument() {
 void OpenDocument() {
   if (!MayLeaveDocument()) return;
   CopyPath(dialog_path, ResolveProjectPath(kUntitledName));
-  if (ChooseFileToOpen()) LoadChosenFile();
+  if (ChooseFileToOpen()) OpenChosenFile();
   RequestRepaint();
 }
 

@@ -6,11 +6,17 @@
 
 constexpr const char* kEditorTitle = "KVN Model Editor";
 
-// Resets to the default aircraft, untitled, without asking; the zoom marks follow the reset.
+// Asks about unsaved changes as Open does; unless cancelled, resets to the default aircraft,
+// untitled, and the zoom marks follow the reset.
 void NewDocument();
 // Asks about unsaved changes, then loads the file chosen from the project directory's list; a
 // failed load is reported and changes nothing. Repaints unless the prompt was cancelled.
 void OpenDocument();
+// Loads dialog_path from the project directory as Open does once a file is chosen: the name,
+// the title and dirty follow; a file that cannot be read is reported and changes nothing.
+void OpenChosenFile();
+// "Could not read model file 'name'", the warning of a failed open.
+void WarnCouldNotRead(const char* name);
 // Writes a named document under its name; an untitled one goes through SaveDocumentAs.
 void SaveDocument();
 // Asks for a name and a version and writes the document. Returns 1 when it was written (the

@@ -11,7 +11,19 @@
 namespace {
 
 char resolved_path[kPathBufferSize];
-char file_text[kModelFileReadLimit];
+
+// A model file is read in pieces of this buffer, whatever its length.
+struct FileText {
+  RegularFile file;
+  char piece[65536];
+};
+FileText file_text;
+
+long NextFilePiece(void* context, const char** piece) {
+  FileText& text = *static_cast<FileText*>(context);
+  *piece = text.piece;
+  return ReadRegularFile(&text.file, text.piece, sizeof text.piece);
+}
 
 // Puts a read file into the program's records, all at once. The view ends as the program always
 // has it (its own scale and grid, the origin where the layout puts it), whatever the file said.
@@ -53,10 +65,12 @@ const char* ResolveProjectPath(const char* name) {
 
 int LoadModelFile(const char* name) {
   if (IsUntitled(name)) return 0;
-  size_t size = 0;
-  if (!ReadRegularFile(ResolveProjectPath(name), file_text, sizeof file_text, &size)) return 0;
+  if (!OpenRegularFile(ResolveProjectPath(name), &file_text.file)) return 0;
   ModelFileContent content;
-  if (!ParseModelFile(file_text, size, view_state.units_per_meter, &content)) return 0;
+  const int parsed =
+      ParseModelSource(TextSource{NextFilePiece, &file_text}, view_state.units_per_meter, &content);
+  CloseRegularFile(&file_text.file);
+  if (!parsed) return 0;
   ApplyModelFileContent(content);
   return 1;
 }

@@ -8,9 +8,10 @@
 // than 255 characters: opening it fails, as for a file that does not exist.
 const char* ResolveProjectPath(const char* name);
 
-// Reads the file into the flight model, the outline (points 0..20) and the view. Returns 1 when
-// done; 0 when the name is untitled ('*' first), the file cannot be opened or read, or its
-// header gives no version number: then nothing has changed.
+// Reads the file, to its end, into the flight model, the outline (points 0..20) and the view.
+// Returns 1 when done; 0 when the name is untitled ('*' first), the file cannot be opened or
+// read, is larger than any model file can be (RefusedFileSize tells its size), or its header
+// gives no version number: then nothing has changed.
 int LoadModelFile(const char* name);
 
 // Writes the model in document.format_version's layout, replacing the file only once the whole

@@ -23,14 +23,11 @@ constexpr Colour kMarkerColour = Rgb(0, 128, 0);
 EditState drag_start;
 constexpr Colour kLiveTextColour = Rgb(0, 0, 0);
 
-// The live text stands where the status strip shows the selected point. Its values are the
-// cursor's pixel offset from the model origin over a fixed 24, without the zoom, so at other
-// zooms than 100 % they differ from what the strip shows after the release.
-void DrawLiveText(DrawingSurface* surface, int32_t x, int32_t y) {
-  const float fx = float(double(int64_t{x} - ModelToScreenX(0)) / kLiveTextDivisor);
-  const float fy = float(double(int64_t{y} - ModelToScreenY(0)) / kLiveTextDivisor);
+// The live text stands where the status strip shows the selected point and says what the strip
+// will say for the point where it now stands, at any zoom and scale.
+void DrawLiveText(DrawingSurface* surface) {
   char text[kPointTextBufferSize];
-  const int length = FormatPointText(text, drag_state.selected_point, fx, fy);
+  const int length = FormatOutlinePointText(text, drag_state.selected_point);
   SurfaceSetBackgroundMode(surface, BackgroundMode::kOpaque);
   SurfaceSetTextColour(surface, kLiveTextColour);
   SurfaceTextOut(surface, LayoutToScreenX(view_state.panel_left + 8),
@@ -66,7 +63,7 @@ void HandleDragMove(WindowHandle, int32_t x, int32_t y) {
   SetPointFromScreen(drag_state.selected_point, x, y);
   if (surface) DrawDragMarker(surface);
   drag_state.drag_moved = 1;
-  if (surface) DrawLiveText(surface, x, y);
+  if (surface) DrawLiveText(surface);
   PlatformReturnSurface(surface);
 }
 

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/document_life.h"
+#include "app/file_argument.h"
 #include "app/platform.h"
 #include "app/program_records.h"
 #include "app/project_directory.h"
@@ -19,12 +20,18 @@ void CreateMainWindow() {
   PlatformCreateMainWindow(at.x, at.y, kMainWindowWidth, kMainWindowHeight, kEditorTitle, kMenu1);
 }
 
-int RunEditor() {
+int RunEditor(const char* model_file) {
   ResetProgramRecords();
   if (!PlatformRegisterWindowClass(kWindowClassName)) return 0;
-  ReadProjectDirectory();  // also resets the model
+  int entered = 0;  // both ways reset the model
+  if (model_file == nullptr) {
+    ReadProjectDirectory();
+  } else {
+    entered = EnterFileArgumentFolder(model_file);
+  }
   CreateMainWindow();
   PlatformShowMainWindow();
+  if (model_file != nullptr) OpenFileArgument(model_file, entered);
   const int exit_code = PlatformRunMessageLoop();
   DestroyDrawingPalette();
   return exit_code;

@@ -21,5 +21,6 @@ WindowPosition MainWindowPosition(int32_t screen_width, int32_t screen_height);
 void CreateMainWindow();
 
 // The whole run: the window class, the project directory and the reset, the main window, the
-// message loop, the palette released. Returns the exit code, 0 on every path.
-int RunEditor();
+// message loop, the palette released. With a model file, its folder is the project directory
+// and the file is opened once the window is shown. Returns the exit code, 0 on every path.
+int RunEditor(const char* model_file = nullptr);

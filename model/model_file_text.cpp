@@ -6,7 +6,6 @@
 
 #include "model/decimal_text.h"
 #include "model/model_file_layout.h"
-#include "model/model_tokens.h"
 #include "model/numeric.h"
 
 namespace {
@@ -162,9 +161,8 @@ void WritePoints(TextWriter& out, const OutlinePoint* points, int count) {
 
 }  // namespace
 
-int ParseModelFile(const char* text, size_t size, int32_t current_units,
-                   ModelFileContent* content) {
-  TokenReader reader{text, text + size};
+int ParseModelSource(TextSource source, int32_t current_units, ModelFileContent* content) {
+  TokenReader reader = StartTokens(source);
   *content = ModelFileContent{};
   content->model = kModelDefaults;
   // Without a version there is no telling which layout follows.
@@ -185,7 +183,23 @@ int ParseModelFile(const char* text, size_t size, int32_t current_units,
   ReadPoints(reader, PointCount(version), content->units_per_meter, current_units, content->points);
   if (version == 1) SynthesiseTailPoints(content->points);
   FixFinRoot(content->points);
-  return 1;
+  return reader.failed ? 0 : 1;
+}
+
+int ParseModelFile(const char* text, size_t size, int32_t current_units,
+                   ModelFileContent* content) {
+  struct Text {
+    const char* bytes;
+    size_t size;
+  } whole{text, size};
+  const auto all_at_once = [](void* context, const char** piece) -> long {
+    Text& rest = *static_cast<Text*>(context);
+    *piece = rest.bytes;
+    const long size = long(rest.size);
+    rest.size = 0;
+    return size;
+  };
+  return ParseModelSource(TextSource{all_at_once, &whole}, current_units, content);
 }
 
 size_t FormatModelFile(const ModelFileContent& content, char* buffer, size_t size) {

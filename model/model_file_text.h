@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/flight_model.h"
+#include "model/model_tokens.h"
 #include "model/outline.h"
 
 // What one model file holds. The reader leaves the version-1 content completed and the points
@@ -19,14 +20,14 @@ struct ModelFileContent {
   int32_t x_centre;
 };
 
-// A model file has about a kilobyte. Only this much of a file is read; the rest counts as not
-// there, as if the file ended.
-constexpr size_t kModelFileReadLimit = size_t{1} << 20;
 // Room for the longest text the writer can produce (58 lines, floats of up to 48 characters).
 constexpr size_t kModelFileTextSize = 8192;
 
-// The text alone. Parsing fills *content and returns 1, or returns 0 when the header gives no
-// version number; points drawn at another scale are brought to current_units.
+// The text alone, read to its end whatever its length. Parsing fills *content and returns 1, or
+// returns 0 when the header gives no version number or the source cannot be read; points drawn
+// at another scale are brought to current_units.
+int ParseModelSource(TextSource source, int32_t current_units, ModelFileContent* content);
+// The same for a text held in memory.
 int ParseModelFile(const char* text, size_t size, int32_t current_units, ModelFileContent* content);
 // Returns the length of the text written into buffer (CR LF line ends, no terminator), or 0 when
 // it does not fit.

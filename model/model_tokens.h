@@ -1,25 +1,53 @@
 // Reading a model file's text as blank-separated tokens and the numbers in them, the same way
-// whatever the C library's locale, for any bytes at all.
+// whatever the C library's locale, for any bytes at all. The text comes in pieces, so that a
+// file of any length is read in the same small memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
-// What is left of the text to read: [next, end).
+// Where the text comes from: next_piece points *piece at the next bytes of the text and returns
+// their number; 0 at the end of the text, -1 when it cannot be read.
+struct TextSource {
+  long (*next_piece)(void* context, const char** piece);
+  void* context;
+};
+
+// A token as the numbers read from its start, "%d" and "%f" alike (the rest of the token is
+// dropped): is_int and is_float say whether each could be read.
+struct TokenValue {
+  bool new_line;  // a line end lies between the previous token and this one
+  bool is_int;
+  bool is_float;
+  int32_t int_value;
+  float float_value;
+};
+
+// What is left of the text to read: [next, end) of the current piece, then the source's later
+// pieces. The next token may have been looked at already without being taken.
 struct TokenReader {
+  TextSource source;
   const char* next;
   const char* end;
+  bool ended;   // the source has given its last piece
+  bool failed;  // the source could not be read
+  bool peeked;  // token holds the next token
+  TokenValue token;
 };
+
+TokenReader StartTokens(TextSource source);
 
 // Space, tab, line feed, vertical tab, form feed and carriage return, as in the "C" locale.
 bool IsBlank(char c);
 
 // An entry is a key then an integer or a float (a parameter line), or two integers (a point
 // line). Each returns false and leaves the values alone when the entry's number(s) could not be
-// read: the text ended, or a value is not a number. A number is read from the start of its token
-// as "%d" or "%f" would (the rest of that token is dropped); integers beyond 32 bits saturate,
-// floats beyond single precision become infinite (or zero when too small), "inf" and "nan" read
-// as such. A value that is not a number is dropped when it stands on the line of the token before
-// it; at the start of a later line it is left to be the next entry's first token.
+// read: the text ended, or a value is not a number. Integers are read as "%d" reads them
+// (decimal, an optional sign), saturating at the 32-bit ends. Floats are read as "%f" reads them
+// in the "C" locale: decimal and hexadecimal ("0x1p3") numbers rounded to the nearest single-
+// precision value, infinite beyond its range (zero when too small), "inf", "infinity" and "nan"
+// in any case. A value that is not a number is dropped when it stands on the line of the token
+// before it; at the start of a later line it is left to be the next entry's first token.
 bool ReadIntEntry(TokenReader& reader, int32_t* value);
 bool ReadFloatEntry(TokenReader& reader, float* value);
 bool ReadPointEntry(TokenReader& reader, int32_t* x, int32_t* y);

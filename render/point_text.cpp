@@ -6,6 +6,7 @@
 
 #include "model/decimal_text.h"
 #include "model/numeric.h"
+#include "model/outline.h"
 #include "view/view_state.h"
 
 namespace {
@@ -56,4 +57,11 @@ int FormatPointText(char* buffer, int index, float x_metres, float y_metres) {
   FormatFeetInches(y_text, y_metres);
   return WrittenLength(std::snprintf(buffer, kPointTextBufferSize, "Vertex %d: %s, %s     ",
                                      index + 1, x_text, y_text));
+}
+
+int FormatOutlinePointText(char* buffer, int index) {
+  const OutlinePoint& p = outline[index];
+  const double upm = view_state.units_per_meter;
+  return FormatPointText(buffer, index, static_cast<float>(p.x / upm),
+                         static_cast<float>(p.y / upm));
 }

@@ -7,3 +7,6 @@ constexpr int kPointTextBufferSize = 64;
 // `index` (shown counted from 1); returns its length. The buffer holds kPointTextBufferSize
 // bytes; a text that would not fit is cut short and the length is that of what was written.
 int FormatPointText(char* buffer, int index, float x_metres, float y_metres);
+// The text of outline point `index` where it stands: its model coordinates over
+// units_per_meter, the same text the status strip and the live drag text show for it.
+int FormatOutlinePointText(char* buffer, int index);

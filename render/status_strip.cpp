@@ -27,11 +27,8 @@ void DrawText(DrawingSurface* surface, int32_t layout_x, const char* text, int l
 }
 
 void DrawSelectedPointText(DrawingSurface* surface) {
-  const OutlinePoint& p = outline[drag_state.selected_point];
-  const double upm = view_state.units_per_meter;
   char text[kPointTextBufferSize];
-  const int length = FormatPointText(text, drag_state.selected_point, static_cast<float>(p.x / upm),
-                                     static_cast<float>(p.y / upm));
+  const int length = FormatOutlinePointText(text, drag_state.selected_point);
   SurfaceSetTextColour(surface, kBlackText);
   DrawText(surface, view_state.panel_left + kPointTextLeft, text, length);
 }

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/posix/file_access.h"
+
 namespace {
 
 std::string SystemReason(const char* what, int error) {
@@ -40,6 +42,9 @@ std::string FirstByteReason(const char* name) {
 }  // namespace
 
 std::string ReadFailureReason(const char* name) {
+  if (const uint64_t size = RefusedFileSize()) {
+    return "too large: " + std::to_string(size) + " bytes";
+  }
   struct stat info;
   if (stat(name, &info) != 0) return SystemReason("cannot open", errno);
   if (S_ISDIR(info.st_mode)) return SystemReason("cannot read", EISDIR);
@@ -52,5 +57,9 @@ std::string WriteFailureReason(const char* name, int saved_errno) {
   if (stat(name, &info) == 0 && !S_ISREG(info.st_mode)) {
     return "not a regular file, which is never replaced";
   }
-  return SystemReason("cannot write", saved_errno);
+  std::string reason = SystemReason("cannot write", saved_errno);
+  if (const char* copy = KeptCopyPath(); copy[0] != '\0') {
+    reason += std::string("; its previous contents are kept in '") + copy + "'";
+  }
+  return reason;
 }

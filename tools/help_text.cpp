@@ -28,8 +28,8 @@ DESCRIPTION
        File names are taken relative to the current directory (the editor's project.dat is
        not read). Each file is handled as if the editor had just started and opened it: the
        default view (100 %, metres, grid, fill and handles on, point 1 selected, 24 model units
-       per metre) in a client area of 464 x 496 pixels, the reference size of the editor's
-       main window at start-up (its 480 x 600 frame).
+       per metre) in a client area of 464 x 496 pixels, the reference size: what the
+       editor's 480 x 600 window leaves inside a frame of the usual thickness.
 
        Outline points are numbered as the editor's status strip numbers them: point 1 is the
        nose ("Vertex 1"), points 1 to 19 are the ones the user can move, point 20 is the spare
@@ -126,8 +126,8 @@ DESCRIPTION
          it up and released it where it stands: for each of the points 1 to 19, the point
          and its mirror partner, with their old and new coordinates in model units. The
          nose and tail limits depend on the window: they are taken for the client area of
-         464 x 496 pixels that the editor's main window has at start-up (plan width 452,
-         origin 271 pixels from the left).
+         464 x 496 pixels, what a 480 x 600 window frame of the usual thickness leaves
+         (plan width 452, origin 271 pixels from the left).
 
        A file with nothing to report gets the line "FILE: ok".
 

@@ -15,6 +15,5 @@ struct DragState {
 constexpr int32_t kPickStartDistance = 65536;
 constexpr uint32_t kDragDelayMs = 100;
 constexpr int32_t kDragMarkerHalfSize = 3;
-constexpr int32_t kLiveTextDivisor = 24;
 
 extern DragState drag_state;

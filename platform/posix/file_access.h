@@ -1,16 +1,53 @@
-// Model files on the disk: reading one whole, and replacing one's contents so that a failure at
-// any step leaves the old file as it was. Only regular files are read or replaced.
+// Model files on the disk: reading one in pieces, and replacing one's contents so that a failure
+// at any step leaves the old contents or the new ones complete on the disk. Only regular files
+// are read or replaced.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
-// Reads up to capacity bytes of the file into buffer (the rest counts as not there) and sets
-// *size. Returns 1 when done; 0 when the file cannot be opened or read, or is not a regular file
-// (a pipe would block, a device may never end, a directory cannot be read).
-int ReadRegularFile(const char* path, char* buffer, size_t capacity, size_t* size);
+// A model file has about a kilobyte; a file beyond this size is no model file but a mistake (a
+// disk image, a log), and is refused rather than read for minutes.
+constexpr uint64_t kLargestReadableFile = uint64_t{64} << 20;
 
-// Writes data to a new file in path's directory, flushes it to the disk and renames it over
-// path. Returns 1 when done. Returns 0 when any step fails (no directory, no permission, a full
-// disk, path naming something other than a regular file): path is then untouched and the new
-// file removed. The new file takes the old file's permissions, or a new file's usual ones.
+// A regular file open for reading, and how much more of it may still be read.
+struct RegularFile {
+  int fd;
+  uint64_t allowed;
+};
+
+// Opens the file for reading. Returns 1 when done; 0 when it cannot be opened, is not a regular
+// file (a pipe would block, a device may never end, a directory cannot be read) or is larger
+// than kLargestReadableFile (RefusedFileSize then tells its size).
+int OpenRegularFile(const char* path, RegularFile* file);
+
+// Reads the next bytes, at most capacity. Returns their number, 0 at the end of the file, or -1
+// when reading fails or the file has grown beyond kLargestReadableFile while it was read.
+long ReadRegularFile(RegularFile* file, char* buffer, size_t capacity);
+
+void CloseRegularFile(RegularFile* file);
+
+// The size of the file that the last OpenRegularFile refused as too large; 0 when it refused
+// none.
+uint64_t RefusedFileSize();
+
+// Writes data over the contents of the file that path names, following symbolic links (a link
+// to nothing makes its target). The file keeps its owner, group and permissions (a new one gets
+// a new file's usual ones). Returns 1 when done; 0 when any step fails (no directory, no
+// permission, a file the user may not write, a full disk, path naming something other than a
+// regular file).
+//
+// Normally a new file in the same directory is written, flushed to the disk and renamed over
+// the old one: a failure leaves the old file untouched. Where that would lose what the file is
+// (other hard links to it, an owner or group the user cannot give a new file), the file is
+// written in place instead, after a copy of its contents has been flushed beside it: a failure
+// writes the old contents back. Should that fail as well, the copy stays and KeptCopyPath names
+// it.
 int ReplaceFileContents(const char* path, const char* data, size_t size);
+
+// The longest path the file functions handle, with its terminator.
+constexpr size_t kLongestFilePath = 4096;
+
+// After a ReplaceFileContents that returned 0: the path of the copy of the old contents it had
+// to leave, since the file itself may be left half written; empty otherwise.
+const char* KeptCopyPath();

@@ -1,9 +1,10 @@
-// The editor's entry: the whole run is the core's; Qt is put away afterwards.
-#include "app/startup.h"
+// The editor's entry: the whole run, its command line included, is the core's; Qt is put away
+// afterwards.
+#include "app/command_line.h"
 #include "platform/qt/qt_window_system.h"
 
-int main() {
-  const int exit_code = RunEditor();
+int main(int argc, char** argv) {
+  const int exit_code = RunEditorFromCommandLine(argc, argv);
   QtShutDownWindowSystem();
   return exit_code;
 }

@@ -50,7 +50,9 @@ QWidget* CreateButton(const ControlTemplate& control, const DialogCommandSink& s
     button = new QCheckBox;  // toggles itself before the click is reported
   } else {
     auto* push = new QPushButton;
-    push->setDefault(control.kind == ControlKind::kDefaultPushButton);
+    // As under the dialog manager, OK is the dialog's default: Enter in a box, a list or on a
+    // check box presses it, and a push button with the focus takes Enter for itself.
+    push->setDefault(control.kind == ControlKind::kDefaultPushButton || control.id == kIdOk);
     button = push;
   }
   button->setText(QString::fromUtf8(control.text));

@@ -76,6 +76,25 @@ int CopyText(const QByteArray& text, char* buffer, int size) {
   return length;
 }
 
+// An edit box may hold a file name, which need not be valid UTF-8 (a name from the list, the
+// document's own): it shows the name as Qt decodes file names and keeps the bytes beside, to
+// give them back for as long as the box shows the text they were put there with. A text the
+// user has changed is encoded as the file system's names are.
+constexpr char kEditBytes[] = "kvn_core_bytes";
+
+void SetEditText(QLineEdit* edit, const char* text) {
+  const QByteArray bytes(text);
+  edit->setText(QFile::decodeName(bytes));
+  edit->setProperty(kEditBytes, bytes);
+  edit->setCursorPosition(0);  // a text longer than the box shows its beginning
+}
+
+QByteArray EditText(const QLineEdit* edit) {
+  const QByteArray bytes = edit->property(kEditBytes).toByteArray();
+  if (!bytes.isNull() && QFile::decodeName(bytes) == edit->text()) return bytes;
+  return QFile::encodeName(edit->text());
+}
+
 // What the dialog manager does when the initialisation asks for it: the first enabled tab stop.
 void FocusFirstTabStop(const DialogTemplate& dialog) {
   for (int i = 0; i < dialog.control_count; ++i) {
@@ -123,11 +142,11 @@ void PlatformEndDialog(int result) {
 
 void PlatformSetControlText(int control, const char* text) {
   QWidget* widget = FindControl(control);
-  const QString value = QString::fromUtf8(text);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    edit->setText(value);
-    edit->setCursorPosition(0);  // a text longer than the box shows its beginning
+    SetEditText(edit, text);
+    return;
   }
+  const QString value = QString::fromUtf8(text);
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(value);
   if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(value);
   if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(value);
@@ -135,8 +154,8 @@ void PlatformSetControlText(int control, const char* text) {
 
 int PlatformGetControlText(int control, char* buffer, int size) {
   QWidget* widget = FindControl(control);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return CopyText(EditText(edit), buffer, size);
   QString text;
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) text = edit->text();
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
   if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
   if (auto* group = qobject_cast<QGroupBox*>(widget)) text = group->title();

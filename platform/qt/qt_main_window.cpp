@@ -14,6 +14,7 @@
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_main_window_ref.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_window_frame.h"
 #include "resources/templates.h"
 
 namespace {
@@ -161,10 +162,11 @@ void QtMainWindow::SetCommandCheck(int command, int checked) {
   action->setChecked(checked != 0);
 }
 
-void QtMainWindow::FitFrame(int width, int height) {
-  const QSize frame_extra = frameGeometry().size() - geometry().size();
-  const QSize inner(width - frame_extra.width(), height - frame_extra.height());
-  if (size() != inner) resize(inner);
+// The client's own position and size: once the window exists, Qt no longer knows that the
+// position it was created at was meant for the frame.
+void QtMainWindow::FitFrame(QRect outer, QMargins frame) {
+  const QRect inner = outer.marginsRemoved(frame);
+  if (geometry() != inner) setGeometry(inner);
 }
 
 // Keys the core does not take go on to Qt (the menu bar's mnemonics, for one).
@@ -239,12 +241,19 @@ void PlatformCreateMainWindow(int32_t x, int32_t y, int32_t width, int32_t heigh
   MainWindowProc(e);
 }
 
+// The window was created with its outer size. Where the window manager tells its frame before
+// the window is shown, the first paint is already at the size that frame leaves; where it tells
+// only once the window is up, the window is refitted at once, which lays out and paints once
+// more. Without a window manager there is no frame and nothing changes.
 void PlatformShowMainWindow() {
   QtMainWindow* window = QtCurrentMainWindow();
   if (!window) return;
-  const QSize outer = window->size();
+  const QRect outer(window->pos(), window->size());
+  QMargins frame;
+  const int known_before = QtReadFrameExtents(window, &frame);
+  if (known_before) window->FitFrame(outer, frame);
   window->show();
-  window->FitFrame(outer.width(), outer.height());
+  if (!known_before && QtReadFrameExtents(window, &frame)) window->FitFrame(outer, frame);
 }
 
 void PlatformDestroyWindow() {

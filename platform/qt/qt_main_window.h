@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QMargins>
 #include <QRegion>
 #include <QWidget>
 #include <map>
@@ -58,8 +59,8 @@ class QtMainWindow : public QMainWindow {
   QAction* CommandAction(int command) const;
   // A menu item's check mark; only the core changes it, choosing an item does not.
   void SetCommandCheck(int command, int checked);
-  // Makes the outer frame the given size where the window system tells the frame's size.
-  void FitFrame(int width, int height);
+  // Places and sizes the client area so that the frame around it covers `outer`.
+  void FitFrame(QRect outer, QMargins frame);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

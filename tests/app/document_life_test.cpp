@@ -302,9 +302,8 @@ TEST_F(DocumentLifeTest, AFailedOpenWarnsAndKeepsTheDocument) {
             fake::state.warnings.at(1));
 }
 
-TEST_F(DocumentLifeTest, NewDropsChangesWithoutAskingAndResetsTheZoom) {
+TEST_F(DocumentLifeTest, NewWithoutChangesResetsWithoutAskingAndResetsTheZoom) {
   CopyPath(document.current_path, "jet.fmd");
-  document.dirty = 1;
   document.format_version = 2;
   flight_model.airframe_weight = 777;
   SetZoomLevel(nullptr, 5);
@@ -320,6 +319,60 @@ TEST_F(DocumentLifeTest, NewDropsChangesWithoutAskingAndResetsTheZoom) {
       "title KVN Model Editor", "check 1017 0", "check 1018 0", "check 1019 0",
       "check 1020 0",           "check 1021 0", "check 1019 1", "repaint"};
   EXPECT_EQ(expected, fake::state.log);
+}
+
+// New with unsaved changes asks as Open does: one menu click must not throw work away.
+TEST_F(DocumentLifeTest, NewWithChangesAsksFirst) {
+  const struct {
+    const char* what;
+    int answer;
+    const char* save_as;  // the name typed into Save As, "" for Cancel, nullptr for no dialog
+    bool reset;
+    bool written;
+  } cases[] = {
+      {"No discards the changes", kAnswerNo, nullptr, true, false},
+      {"Cancel keeps everything", kAnswerCancel, nullptr, false, false},
+      {"Yes saves, then resets", kAnswerYes, "mine", true, true},
+      {"Yes with Save As cancelled keeps everything", kAnswerYes, "", false, false},
+      {"Yes with a refused name keeps everything", kAnswerYes, "*.fmd", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fake::Reset();
+    std::error_code ignored;
+    fs::remove(PathOf("mine.fmd"), ignored);
+    CopyPath(document.current_path, "jet.fmd");
+    SetDocumentTitle(document.current_path);
+    document.dirty = 1;
+    flight_model.airframe_weight = 777;
+    SetZoomLevel(nullptr, 5);
+    fake::state.answers = {c.answer};
+    if (c.save_as && *c.save_as) SaveAsScript(c.save_as);
+    if (c.save_as && !*c.save_as) CancelScript();
+    fake::state.repaints = 0;
+    fake::state.menu_checks.clear();
+
+    NewDocument();
+    EXPECT_EQ(std::vector<std::string>{"KVN Model Editor: Save current changes?"},
+              fake::state.questions);
+    EXPECT_EQ(c.written, Exists("mine.fmd"));
+    if (c.reset) {
+      EXPECT_EQ(kModelDefaults.airframe_weight, flight_model.airframe_weight);
+      EXPECT_EQ(0, document.dirty);
+      EXPECT_STREQ("*.fmd", document.current_path);
+      EXPECT_EQ("KVN Model Editor", fake::state.title);
+      EXPECT_EQ(1.0f, view_state.zoom);
+      EXPECT_EQ(1, fake::state.repaints);
+    } else {
+      EXPECT_EQ(777, flight_model.airframe_weight);
+      EXPECT_EQ(1, document.dirty);
+      EXPECT_STREQ("jet.fmd", document.current_path);
+      EXPECT_EQ("KVN Model Editor - jet.fmd", fake::state.title);
+      EXPECT_EQ(2.0f, view_state.zoom);
+      EXPECT_EQ(0, fake::state.repaints);
+      EXPECT_TRUE(fake::state.menu_checks.empty());
+    }
+  }
 }
 
 }  // namespace

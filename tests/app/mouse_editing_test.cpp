@@ -306,42 +306,43 @@ TEST_F(DragTest, DragWithoutASurfaceStillEdits) {
   EXPECT_EQ(1, fake::state.repaints);
 }
 
-double TextValue(const std::string& text, int which) {
-  int index = 0;
-  float x = 0, y = 0;
-  EXPECT_EQ(3, std::sscanf(text.c_str(), "Vertex %d: %f, %f", &index, &x, &y)) << text;
-  return which == 0 ? x : y;
-}
-
-// The live text divides the cursor's pixel offset from the origin by 24, whatever the zoom:
-// at 100 % it agrees with the strip after the release, at 200 % it shows about twice as much.
-TEST_F(DragTest, LiveTextMatchesTheStatusStripAtFullSize) {
-  for (int metric : {1, 0}) {
-    Restart();
-    display_options.metric_units = metric;
-    PressOn(7);
-    MoveTo(ModelToScreenX(-31), ModelToScreenY(131));
-    Release();
-    ASSERT_EQ(-31, outline[7].x);
-    const std::vector<std::string> live = PointTexts(screen);
-    ASSERT_EQ(1u, live.size());
-    ASSERT_EQ(1u, PointTexts(painted).size());
-    EXPECT_EQ(PointTexts(painted)[0], live[0]);
-  }
-}
-
-TEST_F(DragTest, LiveTextAtDoubleZoomShowsAboutTwice) {
-  view_state.zoom = 2.0f;
-  PressOn(7);
-  MoveTo(212, 445);  // model (-29, 130) after truncation; 59 and 261 pixels from the origin
-  Release();
-  ASSERT_EQ(-29, outline[7].x);
-  ASSERT_EQ(130, outline[7].y);
-  const std::string live = PointTexts(screen).at(0);
-  const std::string strip = PointTexts(painted).at(0);
-  EXPECT_EQ("Vertex 8:  -2.46, 10.88     ", live);
-  for (int axis : {0, 1}) {
-    EXPECT_NEAR(2 * TextValue(strip, axis), TextValue(live, axis), 1.0 / 24 + 0.02);
+// The live text says what the strip will say after the release for the point where it stands,
+// at every zoom and scale, in metres and in feet.
+TEST_F(DragTest, LiveTextShowsWhatTheStatusStripWillShow) {
+  const struct {
+    float zoom;
+    int32_t units_per_meter;
+    int32_t x, y;  // the cursor
+    const char* metres;
+  } cases[] = {
+      {1.0f, 24, 240, 315, "Vertex 8:  -1.29,  5.46     "},
+      {0.5f, 24, 255, 249, "Vertex 8:  -1.33,  5.42     "},   // model (-32, 130)
+      {2.0f, 24, 212, 445, "Vertex 8:  -1.21,  5.42     "},   // model (-29, 130)
+      {1.0f, 12, 240, 315, "Vertex 8:  -2.58, 10.92     "},   // model (-31, 131)
+      {2.0f, 100, 212, 445, "Vertex 8:  -0.29,  1.30     "},  // model (-29, 130)
+  };
+  for (const auto& c : cases) {
+    for (int metric : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << ", " << c.units_per_meter
+                                      << " to the metre, metric " << metric);
+      Restart();
+      view_state.zoom = c.zoom;
+      view_state.units_per_meter = c.units_per_meter;
+      display_options.metric_units = metric;
+      PressOn(7);
+      MoveTo(c.x, c.y);
+      // The strip as it would be painted now, before the rules can move the point.
+      painted.calls.clear();
+      PaintView(&painted.surface, ClientRect{0, 0, kWidth, kHeight});
+      const std::string strip = PointTexts(painted).at(0);
+      const std::vector<std::string> live = PointTexts(screen);
+      ASSERT_EQ(1u, live.size());
+      EXPECT_EQ(strip, live[0]);
+      if (metric) {
+        EXPECT_EQ(c.metres, live[0]);
+      }
+      Release();
+    }
   }
 }
 

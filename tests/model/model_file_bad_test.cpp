@@ -9,6 +9,7 @@
 #include "app/model_reset.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
+#include "platform/posix/file_access.h"
 #include "tests/model/model_file_fixture.h"
 
 namespace {
@@ -74,7 +75,7 @@ std::vector<BadFile> BadFiles() {
       {.name = "+-2", .text = Drag("+-2"), .weight = 1},
       {.name = "decimal comma", .text = Drag("1,5"), .weight = 1, .drag = 1.0f},
       {.name = "no leading digit", .text = Drag(".5"), .weight = 1, .drag = 0.5f},
-      {.name = "hex", .text = Drag("0x1p3"), .weight = 1, .drag = 0.0f},
+      {.name = "hex", .text = Drag("0x1p3"), .weight = 1, .drag = 8.0f},
       {.name = "key of any length",
        .text = kHead + std::string(100000, 'k') + " 7000",
        .weight = 7000},
@@ -96,9 +97,10 @@ std::vector<BadFile> BadFiles() {
       {.name = "scale not a number: points as stored",
        .text = Replaced(Replaced(v2, "r 24", "r abc"), "\r\n50 19\r\n", "\r\n51 20\r\n"),
        .p1 = {51, 20}},
-      {.name = "beyond the 1 MiB read",
-       .text = kHead + "w 7000\r\n" + std::string(kModelFileReadLimit, ' ') + "d 3.5\r\n",
-       .weight = 7000},
+      {.name = "far beyond 1 MiB, read to the end",
+       .text = kHead + "w 7000\r\n" + std::string(3 << 20, ' ') + "d 3.5\r\n",
+       .weight = 7000,
+       .drag = 3.5f},
   };
 }
 
@@ -123,6 +125,20 @@ TEST_F(BadModelFileTest, EveryBadFileReadsWithoutHarm) {
     if (failed) continue;
     EXPECT_EQ(c.p1.x, outline[1].x) << c.name;
     EXPECT_EQ(c.p1.y, outline[1].y) << c.name;
+  }
+}
+
+// Beyond the limit a file is refused as a whole, never read in part; up to it, it reads.
+TEST_F(BadModelFileTest, AFileBeyond64MiBIsRefusedNotCut) {
+  const std::string v2 = WithValue(ReadTestData("default_v2.fmd"), "airframe_weight", "7777");
+  for (const uint64_t size : {kLargestReadableFile, kLargestReadableFile + 1}) {
+    ResetModel();
+    WriteFile("big.fmd", v2);
+    std::filesystem::resize_file(PathOf("big.fmd"), size);  // the rest: a hole of zero bytes
+    const int expected = size <= kLargestReadableFile ? 1 : 0;
+    EXPECT_EQ(expected, LoadModelFile("big.fmd")) << size;
+    EXPECT_EQ(expected ? 7777 : 5000, flight_model.airframe_weight) << size;
+    EXPECT_EQ(expected ? 0 : size, RefusedFileSize()) << size;
   }
 }
 

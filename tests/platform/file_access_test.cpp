@@ -1,26 +1,69 @@
 // Saving loses nothing: a save that cannot be completed leaves the file on the disk as it was,
-// reports 0 and leaves no stray file behind.
+// reports 0 and leaves no stray file behind. A save writes the file a name stands for, through
+// links, keeping what the file is: its other names, its owner, group and permissions.
 #include "platform/posix/file_access.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <string>
 
+#include "app/document_life.h"
 #include "app/model_file.h"
 #include "tests/model/model_file_fixture.h"
 
 namespace {
 
+// The user "nobody", whom the tests become when they run as root: root writes through every
+// permission and may give a file any owner, which would hide what an ordinary user meets.
+constexpr uid_t kOrdinaryUser = 65534;
+constexpr gid_t kOrdinaryGroup = 65534;
+
 class SaveTest : public ModelFileFixture {
  protected:
-  mode_t ModeOf(const std::string& name) const {
+  void SetUp() override {
+    ModelFileFixture::SetUp();
+    if (geteuid() == 0) {
+      ASSERT_EQ(0, chown(dir_.c_str(), kOrdinaryUser, kOrdinaryGroup));
+    }
+  }
+
+  struct stat StatusOf(const std::string& name) const {
     struct stat status {};
-    EXPECT_EQ(0, stat(PathOf(name).c_str(), &status));
-    return status.st_mode & 07777;
+    EXPECT_EQ(0, stat(PathOf(name).c_str(), &status)) << name;
+    return status;
+  }
+
+  mode_t ModeOf(const std::string& name) const { return StatusOf(name).st_mode & 07777; }
+
+  // A file that belongs to the user the save runs as.
+  void WriteOwnFile(const std::string& name, const std::string& bytes, mode_t mode) const {
+    WriteFile(name, bytes);
+    if (geteuid() == 0) {
+      EXPECT_EQ(0, chown(PathOf(name).c_str(), kOrdinaryUser, kOrdinaryGroup));
+    }
+    EXPECT_EQ(0, chmod(PathOf(name).c_str(), mode));
+  }
+
+  // Runs body in a child process as an ordinary user and returns what it returned.
+  static int AsOrdinaryUser(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+      if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kOrdinaryGroup) != 0 ||
+                             setuid(kOrdinaryUser) != 0)) {
+        _exit(99);
+      }
+      _exit(body());
+    }
+    int status = 0;
+    EXPECT_EQ(child, waitpid(child, &status, 0));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
   }
 };
 
@@ -68,6 +111,91 @@ TEST_F(SaveTest, FailedWriteKeepsThePreviousFileAndLeavesNoStrayFile) {
   EXPECT_EQ(0, result);
   EXPECT_EQ("the previous model", ReadFile("jet.fmd"));
   EXPECT_EQ(std::vector<std::string>{"jet.fmd"}, Listing());
+}
+
+// Writing the file in place would fail, so the save fails as well, though the directory would
+// take a new file: the editor reports it and keeps the changes.
+TEST_F(SaveTest, AFileTheUserMayNotWriteIsNotReplaced) {
+  WriteOwnFile("jet.fmd", "old", 0444);
+  EXPECT_EQ(0, AsOrdinaryUser([] { return SaveModelFile("jet.fmd"); }));
+  EXPECT_EQ(1, AsOrdinaryUser([] {
+              CopyPath(document.current_path, "jet.fmd");
+              document.dirty = 1;
+              SaveDocument();
+              return document.dirty;
+            }));
+  EXPECT_EQ("old", ReadFile("jet.fmd"));
+  EXPECT_EQ(0444u, ModeOf("jet.fmd"));
+  EXPECT_EQ(std::vector<std::string>{"jet.fmd"}, Listing());
+}
+
+TEST_F(SaveTest, SymbolicLinksAreFollowedToTheFileTheyName) {
+  std::filesystem::create_directory(PathOf("real"));
+  WriteFile("real/jet.fmd", "old");
+  chmod(PathOf("real/jet.fmd").c_str(), 0604);
+  std::filesystem::create_symlink("real/jet.fmd", PathOf("relative.fmd"));
+  std::filesystem::create_symlink("relative.fmd", PathOf("chain.fmd"));
+  std::filesystem::create_symlink(PathOf("real/new.fmd"), PathOf("dangling.fmd"));
+  std::filesystem::create_symlink("loop.fmd", PathOf("loop.fmd"));
+  const std::string saved = ReadTestData("default_v1.fmd");
+
+  ASSERT_EQ(1, SaveModelFile("chain.fmd"));
+  EXPECT_EQ(saved, ReadFile("real/jet.fmd"));
+  EXPECT_EQ(0604u, ModeOf("real/jet.fmd"));
+  ASSERT_EQ(1, SaveModelFile("dangling.fmd"));  // makes the file the link names
+  EXPECT_EQ(saved, ReadFile("real/new.fmd"));
+  EXPECT_EQ(0, SaveModelFile("loop.fmd"));
+
+  for (const char* link : {"relative.fmd", "chain.fmd", "dangling.fmd", "loop.fmd"}) {
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf(link))) << link;
+  }
+  EXPECT_EQ(
+      (std::vector<std::string>{"chain.fmd", "dangling.fmd", "loop.fmd", "real", "relative.fmd"}),
+      Listing());
+}
+
+TEST_F(SaveTest, HardLinkedFileIsWrittenInPlaceForAllItsNames) {
+  WriteOwnFile("jet.fmd", "old", 0640);
+  ASSERT_EQ(0, link(PathOf("jet.fmd").c_str(), PathOf("other.fmd").c_str()));
+  const ino_t inode = StatusOf("jet.fmd").st_ino;
+  EXPECT_EQ(1, AsOrdinaryUser([] { return SaveModelFile("jet.fmd"); }));
+  EXPECT_EQ(ReadTestData("default_v1.fmd"), ReadFile("other.fmd"));
+  EXPECT_EQ(inode, StatusOf("jet.fmd").st_ino);
+  EXPECT_EQ(0640u, ModeOf("jet.fmd"));
+  EXPECT_EQ((std::vector<std::string>{"jet.fmd", "other.fmd"}), Listing());
+}
+
+TEST_F(SaveTest, OwnerAndGroupAreKept) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make a file that belongs to another user";
+  // Root gives the new file the old one's owner.
+  WriteOwnFile("mine.fmd", "old", 0640);
+  ASSERT_EQ(1, SaveModelFile("mine.fmd"));
+  EXPECT_EQ(kOrdinaryUser, StatusOf("mine.fmd").st_uid);
+  EXPECT_EQ(kOrdinaryGroup, StatusOf("mine.fmd").st_gid);
+  EXPECT_EQ(0640u, ModeOf("mine.fmd"));
+  // An ordinary user cannot: root's file, which anyone may write, is written in place.
+  WriteFile("roots.fmd", "old");
+  ASSERT_EQ(0, chmod(PathOf("roots.fmd").c_str(), 0666));
+  EXPECT_EQ(1, AsOrdinaryUser([] { return SaveModelFile("roots.fmd"); }));
+  EXPECT_EQ(ReadTestData("default_v1.fmd"), ReadFile("roots.fmd"));
+  EXPECT_EQ(0u, StatusOf("roots.fmd").st_uid);
+  EXPECT_EQ(0u, StatusOf("roots.fmd").st_gid);
+  EXPECT_EQ((std::vector<std::string>{"mine.fmd", "roots.fmd"}), Listing());
+}
+
+// The copy of the old contents takes the file size limit's first 100 bytes; the new contents
+// are then cut short, and the old ones are written back.
+TEST_F(SaveTest, FailedWriteInPlaceWritesTheOldContentsBack) {
+  WriteOwnFile("jet.fmd", "the previous model", 0644);
+  ASSERT_EQ(0, link(PathOf("jet.fmd").c_str(), PathOf("other.fmd").c_str()));
+  EXPECT_EQ(0, AsOrdinaryUser([] {
+              std::signal(SIGXFSZ, SIG_IGN);
+              const rlimit small{100, 100};
+              if (setrlimit(RLIMIT_FSIZE, &small) != 0) return 9;
+              return SaveModelFile("jet.fmd") + (KeptCopyPath()[0] != '\0' ? 2 : 0);
+            }));
+  EXPECT_EQ("the previous model", ReadFile("other.fmd"));
+  EXPECT_EQ((std::vector<std::string>{"jet.fmd", "other.fmd"}), Listing());
 }
 
 TEST_F(SaveTest, OnlyRegularFilesAreReadOrReplaced) {

@@ -14,7 +14,12 @@
 inline void WhenDialogShown(std::function<void()> script) {
   QTimer::singleShot(0, [script = std::move(script)] {
     QDialog* dialog = QtActiveDialog();
-    if (dialog && !QTest::qWaitForWindowActive(dialog)) qWarning("The dialog never became active");
+    // Offscreen, a modal dialog over the main window is not made active by itself, and
+    // qWaitForWindowActive does not wait there.
+    if (dialog) dialog->activateWindow();
+    if (dialog && !QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }, 2000)) {
+      qWarning("The dialog never became active");
+    }
     script();
     if (dialog == QtActiveDialog() && dialog && dialog->isVisible()) PlatformEndDialog(-1);
   });

@@ -15,6 +15,7 @@
 #include "resources/shell_resources.h"
 #include "tests/qt/dialog_script.h"
 #include "tests/qt/editor_window.h"
+#include "tests/qt/two_model_project.h"
 
 namespace {
 
@@ -57,14 +58,8 @@ class FileDialogsTest : public QObject {
   // model file; a.fmd is a version-1 file, b.fmd a version-2 file of a heavier aircraft.
   void init() {
     QVERIFY(OpenEditorWindow());
-    project_ = std::make_unique<QTemporaryDir>();
-    const QByteArray dir = QFile::encodeName(project_->path()) + "/";
-    CopyPath(document.project_dir, dir.constData());
-    QVERIFY(SaveModelFile("a.fmd"));
-    document.format_version = 2;
-    flight_model.airframe_weight = 23456;
-    QVERIFY(SaveModelFile("b.fmd"));
-    ResetModel();
+    project_ = MakeTwoModelProject();
+    QVERIFY(project_);
     document.format_version = 1;
     QFile notes(project_->filePath("notes.txt"));
     QVERIFY(notes.open(QIODevice::WriteOnly));
@@ -150,6 +145,61 @@ class FileDialogsTest : public QObject {
     QCOMPARE(QString(document.current_path), QString("b.fmd"));
   }
 
+  // A name that is not UTF-8 goes back to the file system as the bytes it came from, through
+  // Open, Save and Save As alike; a name the user has typed is encoded as file names are.
+  void namesThatAreNotUtf8KeepTheirBytes() {
+    const QByteArray latin1 = "caf\xe9.fmd";
+    const QString shown = QFile::decodeName(latin1);
+    flight_model.airframe_weight = 777;
+    QVERIFY(SaveModelFile(latin1.constData()));
+    ResetModel();
+
+    WhenDialogShown([shown] {
+      QVERIFY(ListedNames(kIdOpenFileList).contains(shown));
+      PickName(kIdOpenFileList, shown);
+      Press(kIdOk);
+    });
+    Command(kCommandOpen)->trigger();
+    QCOMPARE(QByteArray(document.current_path), latin1);
+    QCOMPARE(flight_model.airframe_weight, 777);
+
+    flight_model.airframe_weight = 888;
+    document.dirty = 1;
+    Command(kCommandSave)->trigger();
+    QCOMPARE(document.dirty, 0);
+    QCOMPARE(WeightIn(latin1), 888);
+
+    flight_model.airframe_weight = 999;
+    WhenDialogShown([shown] {
+      QCOMPARE(DialogControl<QLineEdit>(kIdNameBox)->text(), shown);
+      Press(kIdOk);
+    });
+    Command(kCommandSaveAs)->trigger();
+    QCOMPARE(QByteArray(document.current_path), latin1);
+    QCOMPARE(WeightIn(latin1), 999);
+
+    // Picked from the list of Save As, then typed.
+    CopyPath(document.current_path, "a.fmd");
+    flight_model.airframe_weight = 1111;
+    WhenDialogShown([shown] {
+      PickName(kIdSaveFileList, shown);
+      Press(kIdOk);
+    });
+    Command(kCommandSaveAs)->trigger();
+    QCOMPARE(WeightIn(latin1), 1111);
+    WhenDialogShown([shown] {
+      TypeName("caf");
+      DialogControl<QLineEdit>(kIdNameBox)
+          ->insert(QString::fromUtf8("\u00e9"));  // as an input method
+      Press(kIdOk);
+    });
+    Command(kCommandSaveAs)->trigger();
+    QCOMPARE(QByteArray(document.current_path), QByteArray("caf\xc3\xa9.fmd"));
+    QCOMPARE(WeightIn("caf\xc3\xa9.fmd"), 1111);
+
+    QVERIFY(!QFile::exists(project_->filePath(QString::fromUtf8("caf\ufffd.fmd"))));
+  }
+
   // Yes at the prompt runs Save As: completed, the window goes; cancelled, it stays.
   void closeAnsweredYesSavesThroughSaveAs() {
     document.dirty = 1;
@@ -170,6 +220,17 @@ class FileDialogsTest : public QObject {
   }
 
  private:
+  // The weight the file of that name (as bytes) holds; the model in memory is kept.
+  int WeightIn(const QByteArray& name) {
+    const FlightModel kept = flight_model;
+    const int32_t version = document.format_version;
+    const int loaded = LoadModelFile(name.constData());
+    const int weight = loaded ? flight_model.airframe_weight : -1;
+    flight_model = kept;
+    document.format_version = version;
+    return weight;
+  }
+
   std::unique_ptr<QTemporaryDir> project_;
 };
 

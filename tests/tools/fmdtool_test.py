@@ -665,6 +665,59 @@ class RenderTest(ToolTest):
         self.assertFalse(os.path.exists(self.path("p")))
 
 
+class OddFileTest(ToolTest):
+    """Files that are no plain model file in a folder of one's own: too large, read-only, linked."""
+
+    def as_ordinary_user(self, *args):
+        # Root writes through every permission, which would hide what a user meets: run the tool
+        # as "nobody" then, in a folder that user owns.
+        if os.geteuid() != 0:
+            return self.fmdtool(*args)
+        for root, dirs, files in os.walk(self.dir):
+            for name in [root, *(os.path.join(root, f) for f in files)]:
+                os.chown(name, 65534, 65534, follow_symlinks=False)
+        command = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", FMDTOOL, *args]
+        return subprocess.run(command, cwd=self.dir, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE)
+
+    def test_file_beyond_64_mib_is_refused_with_its_size(self):
+        with open(self.path("big.fmd"), "wb") as f:
+            f.write(self.read("default_v2.fmd"))
+            f.truncate((64 << 20) + 1)
+        result = self.fmdtool("info", "big.fmd")
+        self.assertResult(result, 2, "")
+        self.assertEqual(result.stderr.decode(), "big.fmd: too large: 67108865 bytes\n")
+        # A value far beyond the first mebibyte is read, never cut off.
+        self.write("far.fmd", b" " * (3 << 20) + self.read("default_v2.fmd").replace(
+            b"airframe_weight 5000", b"airframe_weight 77777"))
+        info = json.loads(self.fmdtool("info", "--json", "far.fmd").stdout)
+        self.assertEqual(info["parameters"]["airframe_weight"], 77777)
+
+    def test_read_only_target_is_not_replaced(self):
+        before = self.read("default_v2.fmd")
+        os.chmod(self.path("default_v2.fmd"), 0o444)
+        for args in (["convert", "--to", "2", "default_v1.fmd", "default_v2.fmd"],
+                     ["clamp", "out_of_range.fmd", "default_v2.fmd"]):
+            result = self.as_ordinary_user(*args)
+            self.assertResult(result, 2, "")
+            self.assertEqual(result.stderr.decode(),
+                             "default_v2.fmd: cannot write: Permission denied\n")
+        self.assertEqual(self.read("default_v2.fmd"), before)
+        self.assertEqual(os.stat(self.path("default_v2.fmd")).st_mode & 0o7777, 0o444)
+
+    def test_links_are_written_through(self):
+        os.mkdir(self.path("real"))
+        shutil.copy(self.path("default_v1.fmd"), self.path("real/jet.fmd"))
+        os.symlink("real/jet.fmd", self.path("jet.fmd"))
+        os.link(self.path("real/jet.fmd"), self.path("hard.fmd"))
+        result = self.as_ordinary_user("convert", "--to", "2", "default_v1.fmd", "jet.fmd")
+        self.assertResult(result, 0, "")
+        self.assertResult(self.fmdtool("convert", "--to", "2", "default_v1.fmd", "direct.fmd"), 0)
+        self.assertTrue(os.path.islink(self.path("jet.fmd")))
+        self.assertEqual(self.read("real/jet.fmd"), self.read("direct.fmd"))
+        self.assertEqual(self.read("hard.fmd"), self.read("direct.fmd"))
+
+
 if __name__ == "__main__":
     FMDTOOL = os.path.abspath(sys.argv[1])
     DATA = os.path.abspath(sys.argv[2])

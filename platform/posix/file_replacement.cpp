@@ -1,0 +1,216 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/posix/file_access.h"
+
+namespace {
+
+constexpr size_t kLongestPath = kLongestFilePath;
+// Symbolic links followed before giving up, as the system itself does.
+constexpr int kMostLinks = 40;
+// Hidden, and short so that it fits beside any name the directory can hold.
+constexpr char kTempName[] = ".kvn-save-XXXXXX";
+// The copy of the old contents is named after the file, so that whoever finds it knows what it
+// is; beside a name too long for that, it takes a short hidden name.
+constexpr char kCopySuffix[] = ".old-XXXXXX";
+constexpr char kShortCopyName[] = ".kvn-old-XXXXXX";
+
+using PathBuffer = char[kLongestPath];
+
+char kept_copy[kLongestPath];
+
+bool CopyText(PathBuffer& buffer, const char* first, size_t length, const char* rest) {
+  const size_t rest_length = std::strlen(rest);
+  if (length + rest_length >= kLongestPath) return false;
+  std::memmove(buffer, first, length);  // first may lie in buffer itself
+  std::memcpy(buffer + length, rest, rest_length + 1);
+  return true;
+}
+
+// The length of path's directory part, up to and with its last '/' (0 for a bare name).
+size_t DirectoryLength(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  return slash != nullptr ? size_t(slash - path) + 1 : 0;
+}
+
+// The file a save through path writes: path itself, or what its chain of symbolic links ends at
+// (which need not exist yet). False when a link cannot be read or the chain does not end.
+bool FollowLinks(const char* path, PathBuffer& target) {
+  if (!CopyText(target, path, std::strlen(path), "")) return false;
+  for (int links = 0; links < kMostLinks; ++links) {
+    PathBuffer link;
+    const ssize_t length = readlink(target, link, sizeof link);
+    if (length < 0) return errno == EINVAL || errno == ENOENT;  // not a link, or nothing there
+    if (size_t(length) >= sizeof link) return false;
+    link[length] = '\0';
+    // A relative link is relative to the directory that holds it.
+    const size_t directory = link[0] == '/' ? 0 : DirectoryLength(target);
+    PathBuffer joined;
+    if (!CopyText(joined, target, directory, link)) return false;
+    std::memcpy(target, joined, sizeof joined);
+  }
+  errno = ELOOP;
+  return false;
+}
+
+// A new file beside path, named path's directory and then name_template; -1 when none can be
+// made.
+int CreateBeside(const char* path, const char* name_template, PathBuffer& made) {
+  if (!CopyText(made, path, DirectoryLength(path), name_template)) return -1;
+  return mkstemp(made);
+}
+
+bool WriteAllAt(int fd, const char* data, size_t size, off_t offset) {
+  while (size > 0) {
+    const ssize_t written = pwrite(fd, data, size, offset);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data += written;
+    size -= size_t(written);
+    offset += written;
+  }
+  return true;
+}
+
+// Makes to's contents data, and flushes them to the disk.
+bool OverwriteWith(int to, const char* data, size_t size) {
+  return WriteAllAt(to, data, size, 0) && ftruncate(to, off_t(size)) == 0 && fsync(to) == 0;
+}
+
+// Makes to's contents those of from, and flushes them to the disk.
+bool OverwriteWithFile(int to, int from) {
+  char piece[65536];
+  off_t offset = 0;
+  for (;;) {
+    const ssize_t got = pread(from, piece, sizeof piece, offset);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;
+    if (!WriteAllAt(to, piece, size_t(got), offset)) return false;
+    offset += got;
+  }
+  return ftruncate(to, offset) == 0 && fsync(to) == 0;
+}
+
+// So that the copy's name is on the disk before the file it stands for is touched.
+bool FlushDirectoryOf(const char* path) {
+  PathBuffer directory;
+  const size_t length = DirectoryLength(path);
+  if (!CopyText(directory, length > 0 ? path : ".", length > 0 ? length : 1, "")) return false;
+  const int fd = open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool flushed = fsync(fd) == 0;
+  close(fd);
+  return flushed;
+}
+
+// A flushed copy of the file's contents beside it; -1 when none could be made.
+int KeepCopy(const char* target, int file, PathBuffer& copy) {
+  PathBuffer name_template;
+  const char* name = target + DirectoryLength(target);
+  int fd = -1;
+  if (CopyText(name_template, name, std::strlen(name), kCopySuffix)) {
+    fd = CreateBeside(target, name_template, copy);
+  }
+  if (fd < 0 && errno == ENAMETOOLONG) fd = CreateBeside(target, kShortCopyName, copy);
+  if (fd < 0) return -1;
+  if (OverwriteWithFile(fd, file) && FlushDirectoryOf(copy)) return fd;
+  close(fd);
+  unlink(copy);
+  return -1;
+}
+
+// Writes the file where it is, with a copy of its old contents to fall back on.
+int WriteInPlace(const char* target, const char* data, size_t size) {
+  const int file = open(target, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return 0;
+  PathBuffer copy;
+  const int copy_fd = KeepCopy(target, file, copy);
+  if (copy_fd < 0) {
+    close(file);
+    return 0;
+  }
+  const bool written = OverwriteWith(file, data, size);
+  // Once the old contents are back in the file, the copy is no longer needed.
+  const bool whole = written || OverwriteWithFile(file, copy_fd);
+  const bool closed = close(file) == 0;
+  close(copy_fd);
+  if (whole && closed) {
+    unlink(copy);
+  } else {
+    CopyText(kept_copy, copy, std::strlen(copy), "");
+  }
+  return written && closed ? 1 : 0;
+}
+
+enum class Replaced { kDone, kFailed, kOwnerNotKept };
+
+// Gives the new file the old one's owner, group and permissions (old null: a new file's usual
+// ones, which mkstemp's 0600 is not). False when the owner or group cannot be given.
+bool TakeOver(int fd, const struct stat* old) {
+  if (old == nullptr) {
+    const mode_t mask = umask(0);  // reading the umask means setting it; one thread only
+    umask(mask);
+    (void)fchmod(fd, 0666 & ~mask);
+    return true;
+  }
+  struct stat made;
+  if (fstat(fd, &made) != 0) return false;
+  if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
+      fchown(fd, old->st_uid, old->st_gid) != 0) {
+    return false;
+  }
+  // After fchown, which clears the set-id bits. A file system without permissions refuses
+  // fchmod; the contents matter more than the mode.
+  (void)fchmod(fd, old->st_mode & 07777);
+  return true;
+}
+
+// A new file beside target, written, flushed and renamed over it.
+Replaced ReplaceByRename(const char* target, const struct stat* old, const char* data,
+                         size_t size) {
+  PathBuffer temp;
+  const int fd = CreateBeside(target, kTempName, temp);
+  if (fd < 0) return Replaced::kFailed;
+  if (!TakeOver(fd, old)) {
+    close(fd);
+    unlink(temp);
+    return Replaced::kOwnerNotKept;
+  }
+  const bool written = OverwriteWith(fd, data, size);
+  const bool closed = close(fd) == 0;
+  if (written && closed && std::rename(temp, target) == 0) return Replaced::kDone;
+  unlink(temp);
+  return Replaced::kFailed;
+}
+
+}  // namespace
+
+int ReplaceFileContents(const char* path, const char* data, size_t size) {
+  kept_copy[0] = '\0';
+  PathBuffer target;
+  if (path[0] == '\0' || !FollowLinks(path, target)) return 0;
+  struct stat old;
+  if (lstat(target, &old) != 0) {
+    if (errno != ENOENT) return 0;
+    return ReplaceByRename(target, nullptr, data, size) == Replaced::kDone ? 1 : 0;
+  }
+  // A device, a pipe or a directory is never replaced. A file the user may not write is not
+  // written either, as writing it in place would fail.
+  if (!S_ISREG(old.st_mode) || faccessat(AT_FDCWD, target, W_OK, AT_EACCESS) != 0) return 0;
+  if (old.st_nlink == 1) {
+    const Replaced replaced = ReplaceByRename(target, &old, data, size);
+    if (replaced != Replaced::kOwnerNotKept) return replaced == Replaced::kDone ? 1 : 0;
+  }
+  return WriteInPlace(target, data, size);
+}
+
+const char* KeptCopyPath() {
+  return kept_copy;
+}

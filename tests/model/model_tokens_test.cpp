@@ -1,0 +1,215 @@
+// Numbers in a model file read as the C library's "%d" and "%f" read them in the "C" locale,
+// and a text read in pieces reads as it does whole.
+#include "model/model_tokens.h"
+
+#include <gtest/gtest.h>
+#include <locale.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "model/model_file_text.h"
+#include "tests/model/model_file_fixture.h"
+
+namespace {
+
+// Hands out the text a few bytes at a time, so that tokens straddle the pieces.
+struct Pieces {
+  std::string text;
+  size_t at = 0;
+  size_t step = 1;
+};
+
+long NextPiece(void* context, const char** piece) {
+  Pieces& pieces = *static_cast<Pieces*>(context);
+  const size_t size = std::min(pieces.step, pieces.text.size() - pieces.at);
+  *piece = pieces.text.data() + pieces.at;
+  pieces.at += size;
+  pieces.step = pieces.step % 7 + 1;
+  return long(size);
+}
+
+// The value the entry "key <text>" reads into a field, in pieces; false when it reads none.
+template <typename Number>
+bool ReadValue(const std::string& text, Number* value) {
+  Pieces pieces{"key " + text + "\r\n"};
+  TokenReader reader = StartTokens(TextSource{NextPiece, &pieces});
+  if constexpr (std::is_same_v<Number, float>) {
+    return ReadFloatEntry(reader, value);
+  } else {
+    return ReadIntEntry(reader, value);
+  }
+}
+
+struct FloatCase {
+  const char* text;
+  bool read;
+  float value;
+  bool as_libc = true;  // glibc's strtof gives the same
+};
+
+const FloatCase kFloatCases[] = {
+    {"2.5", true, 2.5f},
+    {"12.345", true, 12.345f},
+    {"-0", true, -0.0f},
+    {".5", true, 0.5f},
+    {"-.5e1", true, -5.0f},
+    {"1.e2", true, 100.0f},
+    {"1e", true, 1.0f},
+    {"1e+", true, 1.0f},
+    {"1,5", true, 1.0f},
+    {"+2.5", true, 2.5f},
+    {"+-2", false, 0.0f},
+    {".", false, 0.0f},
+    {"e5", false, 0.0f},
+    {"0x1p3", true, 8.0f},
+    {"0X1P3", true, 8.0f},
+    {"-0x1.8p1", true, -3.0f},
+    {"0x.8", true, 0.5f},
+    {"0xA.8p-1", true, 5.25f},
+    {"0x10", true, 16.0f},
+    {"0x", true, 0.0f},
+    {"0xg", true, 0.0f},
+    {"0x1p", true, 1.0f},
+    {"0x1p+", true, 1.0f},
+    {"0x1p-149", true, 0x1p-149f},
+    {"0x1p-150", true, 0.0f},
+    // Above the midpoint by the last bit: rounds up, as C asks (glibc 2.36 gives 0).
+    {"0x1.000001p-150", true, 0x1p-149f, false},
+    {"0x1.fffffep127", true, FLT_MAX},
+    {"0x1.ffffffp127", true, INFINITY},
+    {"0x1p128", true, INFINITY},
+    {"3.4028235e38", true, FLT_MAX},
+    {"3.5e38", true, INFINITY},
+    {"-1e40", true, -INFINITY},
+    {"1e-40", true, 1e-40f},
+    {"1e-46", true, 0.0f},
+    {"1e999999999999", true, INFINITY},
+    {"inf", true, INFINITY},
+    {"INF", true, INFINITY},
+    {"-Infinity", true, -INFINITY},
+    {"+infx", true, INFINITY},
+    {"in", false, 0.0f},
+    {"nan", true, NAN},
+    {"NaN", true, NAN},
+    {"-nan", true, -NAN},
+    {"nan(123)", true, NAN},
+    {"na", false, 0.0f},
+};
+
+// True when a and b are the same float, NaN (with its sign) included.
+bool SameFloat(float a, float b) {
+  if (std::isnan(a) || std::isnan(b)) {
+    return std::isnan(a) && std::isnan(b) && std::signbit(a) == std::signbit(b);
+  }
+  return a == b && std::signbit(a) == std::signbit(b);
+}
+
+// The oracle is the GNU C library's strtof; other C libraries read some texts otherwise (files
+// are read the same on every platform), so elsewhere only the values of the table are checked.
+TEST(ModelTokensTest, FloatsReadAsStrtofInTheCLocale) {
+#ifndef _WIN32
+  const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  ASSERT_NE(locale_t{}, c_locale);
+#endif
+  for (const FloatCase& c : kFloatCases) {
+    float value = -123.0f;
+    ASSERT_EQ(c.read, ReadValue(c.text, &value)) << c.text;
+    if (!c.read) {
+      EXPECT_EQ(-123.0f, value) << c.text;
+      continue;
+    }
+    EXPECT_TRUE(SameFloat(c.value, value)) << c.text << " read as " << value;
+#ifndef _WIN32
+    if (c.as_libc) {
+      EXPECT_TRUE(SameFloat(strtof_l(c.text, nullptr, c_locale), value)) << c.text;
+    }
+#endif
+  }
+#ifndef _WIN32
+  freelocale(c_locale);
+#endif
+}
+
+// Digits beyond any float's precision still decide the rounding and the magnitude.
+TEST(ModelTokensTest, LongNumbersRoundOnEveryDigit) {
+  const std::string zeros(300, '0');
+  const struct {
+    std::string text;
+    float value;
+  } cases[] = {
+      {"1" + zeros + "e-300", 1.0f},
+      {"0." + zeros + "1e301", 1.0f},
+      {"1" + zeros, INFINITY},
+      {"0." + zeros + "1", 0.0f},
+      // 1 + 2^-24 lies halfway between two floats and rounds to even; anything above rounds up.
+      {"1.000000059604644775390625", 1.0f},
+      {"1.000000059604644775390625" + zeros + "1", 1.00000011920928955078125f},
+      {"0x1.000001" + zeros + "p0", 1.0f},
+      {"0x1.000001" + zeros + "1p0", 1.00000011920928955078125f},
+  };
+  for (const auto& c : cases) {
+    float value = 0.0f;
+    ASSERT_TRUE(ReadValue(c.text, &value)) << c.text;
+    EXPECT_EQ(c.value, value) << c.text;
+  }
+}
+
+TEST(ModelTokensTest, IntegersReadAsPercentD) {
+  const struct {
+    const char* text;
+    bool read;
+    int32_t value;
+  } cases[] = {
+      {"42", true, 42},
+      {"+42", true, 42},
+      {"-42", true, -42},
+      {"00012", true, 12},
+      {"12abc", true, 12},
+      {"5000.7", true, 5000},
+      {"1e3", true, 1},
+      {"0x10", true, 0},
+      {"2147483647", true, INT32_MAX},
+      {"-2147483648", true, INT32_MIN},
+      {"99999999999", true, INT32_MAX},  // beyond 32 bits: saturated
+      {"-99999999999", true, INT32_MIN},
+      {"+-1", false, 0},
+      {"-", false, 0},
+      {"abc", false, 0},
+      {"inf", false, 0},
+  };
+  for (const auto& c : cases) {
+    int32_t value = -123;
+    ASSERT_EQ(c.read, ReadValue(c.text, &value)) << c.text;
+    EXPECT_EQ(c.read ? c.value : -123, value) << c.text;
+  }
+}
+
+TEST(ModelTokensTest, TextInPiecesReadsAsTheWholeText) {
+  const std::string v2 = ReadTestData("default_v2.fmd");
+  const std::string texts[] = {
+      v2,
+      ReadTestData("default_v1.fmd"),
+      "KVN_Model 2\r\nm 1\r\nw heavy\r\nd 3.5\r\n" + v2.substr(40),
+      "KVN_Model 2 m\n1 w 7000lb d\n0x1.8p1 rest\r\n141 abc\n50 19",
+  };
+  for (const std::string& text : texts) {
+    ModelFileContent whole;
+    ModelFileContent pieced;
+    ASSERT_EQ(1, ParseModelFile(text.data(), text.size(), 24, &whole));
+    Pieces pieces{text};
+    ASSERT_EQ(1, ParseModelSource(TextSource{NextPiece, &pieces}, 24, &pieced));
+    EXPECT_EQ(0, std::memcmp(&whole, &pieced, sizeof whole)) << text;
+  }
+}
+
+TEST(ModelTokensTest, ASourceThatFailsReadsAsNothing) {
+  const auto failing = [](void*, const char**) -> long { return -1; };
+  ModelFileContent content;
+  EXPECT_EQ(0, ParseModelSource(TextSource{failing, nullptr}, 24, &content));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The main window on a real X server: with a window manager (started by run_under_x.py) its
+// frame is 480 x 600 at the centred position and the client area is what that frame leaves,
+// from the first paint on; without one the window itself is 480 x 600 there.
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QtTest>
+#include <cstdlib>
+#include <vector>
+
+#include "app/startup.h"
+#include "tests/qt/editor_window.h"
+#include "view/view_state.h"
+
+namespace {
+
+// The sizes the drawing area had at each of its paints.
+class PaintSizes : public QObject {
+ public:
+  std::vector<QSize> sizes;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) sizes.push_back(static_cast<QWidget*>(watched)->size());
+    return false;
+  }
+};
+
+xcb_connection_t* Connection() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+// The X server's own account of the outermost window around the client: the window manager's
+// frame, or the client itself when nothing frames it. In root coordinates.
+QRect OutermostWindow(xcb_window_t window) {
+  xcb_connection_t* c = Connection();
+  for (;;) {
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    if (!tree) return {};
+    const bool top = tree->parent == tree->root;
+    const xcb_window_t parent = tree->parent;
+    std::free(tree);
+    if (top) break;
+    window = parent;
+  }
+  xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+  if (!g) return {};
+  const QRect outer(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+  std::free(g);
+  return outer;
+}
+
+}  // namespace
+
+class WindowFrameTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(PlatformRegisterWindowClass(kWindowClassName));
+    QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+  }
+
+  void theOuterFrameIsTheWindowsSize() {
+    const bool managed = qgetenv("KVN_WINDOW_MANAGER") == "1";
+    ResetEditorState();
+    CreateMainWindow();
+    QtMainWindow* window = QtCurrentMainWindow();
+    PaintSizes paints;
+    window->drawing_area()->installEventFilter(&paints);
+    PlatformShowMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const WindowPosition at = MainWindowPosition(screen.width(), screen.height());
+    const QRect expected(at.x, at.y, kMainWindowWidth, kMainWindowHeight);
+    QTRY_COMPARE(OutermostWindow(xcb_window_t(window->winId())), expected);
+    QTRY_COMPARE(window->frameGeometry(), expected);
+    if (managed) {
+      QVERIFY2(window->geometry().width() < kMainWindowWidth &&
+                   window->geometry().height() < kMainWindowHeight,
+               "the window manager put no frame around the window");
+    } else {
+      QCOMPARE(window->geometry(), expected);
+    }
+
+    // The layout follows the drawing area that the frame and the menu bar leave.
+    QtDrawingArea* area = window->drawing_area();
+    QCOMPARE(area->width(), window->width());
+    QCOMPARE(area->height(), window->height() - window->menuBar()->height());
+    QCOMPARE(view_state.panel_right, area->width() - 6);
+    QCOMPARE(view_state.status_bottom, area->height() - 6);
+    QCOMPARE(view_state.x_centre, (area->width() - 12) * 6 / 10);
+
+    // The window manager told the frame before the window was shown: no paint at another size.
+    QTRY_VERIFY(!paints.sizes.empty());
+    for (const QSize& size : paints.sizes) QCOMPARE(size, area->size());
+    CloseEditorWindow();
+  }
+};
+
+QTEST_MAIN(WindowFrameTest)
+#include "window_frame_test.moc"
