@@ -151,6 +151,10 @@ TEST_F(EditHistoryTest, AFailedSaveKeepsDirtyAndTheSavedStateWhereItWas) {
 
 TEST_F(EditHistoryTest, NewAndASuccessfulOpenStartAnEmptyHistoryAFailedOpenKeepsIt) {
   Drag(7, 15, 10);
+  fake::state.answers = {kAnswerCancel};
+  NewDocument();  // New asks first; cancelled, it resets nothing and keeps the history
+  EXPECT_EQ(1, CanUndoEdit());
+  fake::state.answers = {kAnswerNo};
   NewDocument();
   EXPECT_EQ(0, CanUndoEdit());
   EXPECT_EQ(0, UndoEnabled());

@@ -126,7 +126,9 @@ TEST_F(KeyboardEditingTest, ShortcutsRunTheirCommands) {
   EXPECT_EQ(0, Key('S', kModifierControl));  // untitled: Save As asks for a name
   ASSERT_EQ(1u, fake::state.dialogs.size());
   EXPECT_EQ("DIALOG_14", fake::state.dialogs[0].name);
+  fake::state.answers = {kAnswerNo};  // the unsaved-changes question, as from the menu
   EXPECT_EQ(0, Key('N', kModifierControl));
+  EXPECT_EQ(1u, fake::state.questions.size());
   EXPECT_EQ(-24, outline[7].x);
   EXPECT_EQ(0, CanUndoEdit());
 }

@@ -182,7 +182,9 @@ TEST_F(ViewNavigationTest, APannedPaintClipsTheModelToThePlanPanelAnUnpannedOneD
   for (const SurfaceCall& call : painted.calls) {
     const bool model =
         call.kind == SurfaceCallKind::kPolygon || call.kind == SurfaceCallKind::kEllipse;
-    if (model) EXPECT_TRUE(call.clipped) << SurfaceCallText(call);
+    if (model) {
+      EXPECT_TRUE(call.clipped) << SurfaceCallText(call);
+    }
     if (call.kind == SurfaceCallKind::kTextOut || call.kind == SurfaceCallKind::kFillRect) {
       EXPECT_FALSE(call.clipped) << SurfaceCallText(call);
     }
