@@ -16,13 +16,13 @@ namespace {
 // waiting figure draws its part of them.
 constexpr int64_t kBandBytes = 128 * 1024;
 
-// A new figure at the end of the batch, with rows lo..hi-1 clipped to the image; null when none
-// are left. It is written where it stays: a figure built elsewhere and copied in is read back
-// while its parts are still being stored, which stalls the processor at every figure.
-PixelFigure* Add(PixelBatch* batch, ImageSize image, int64_t lo, int64_t hi, FigureKind kind,
+// A new figure at the end of the batch, with rows lo..hi-1 clipped; null when none are left. It is
+// written where it stays: a figure built elsewhere and copied in is read back while its parts are
+// still being stored, which stalls the processor at every figure.
+PixelFigure* Add(PixelBatch* batch, const PixelClip& clip, int64_t lo, int64_t hi, FigureKind kind,
                  uint32_t value, PixelMix mix) {
-  lo = std::max<int64_t>(lo, 0);
-  hi = std::min<int64_t>(hi, image.height);
+  lo = std::max<int64_t>(lo, clip.top);
+  hi = std::min<int64_t>(hi, clip.bottom);
   if (lo >= hi) return nullptr;
   if (batch->figures.empty()) {
     batch->top = lo;
@@ -36,14 +36,16 @@ PixelFigure* Add(PixelBatch* batch, ImageSize image, int64_t lo, int64_t hi, Fig
   figure.value = value;
   figure.top = static_cast<int32_t>(lo);
   figure.bottom = static_cast<int32_t>(hi);
+  figure.clip_left = clip.left;
+  figure.clip_right = clip.right;
   return &figure;
 }
 
-PixelRect Clipped(const PixelRect& r, ImageSize image) {
-  return {std::max<int64_t>(r.left, 0),
-          std::max<int64_t>(r.top, 0),
-          std::min<int64_t>(r.right, image.width),
-          std::min<int64_t>(r.bottom, image.height),
+PixelRect Clipped(const PixelRect& r, const PixelClip& clip) {
+  return {std::max<int64_t>(r.left, clip.left),
+          std::max<int64_t>(r.top, clip.top),
+          std::min<int64_t>(r.right, clip.right),
+          std::min<int64_t>(r.bottom, clip.bottom),
           r.value,
           r.mix};
 }
@@ -53,18 +55,19 @@ PixelRect Clipped(const PixelRect& r, ImageSize image) {
 // the width is odd.
 constexpr int64_t kNarrow = 8;
 
-// A one-pixel column drawn just after an opaque fill of the same rows, and inside it, goes
-// into the fill's template row (a grid's vertical lines over the panel): its rows are then one
-// row copied into each, where a walk down every column would touch a new cache line at every
-// pixel. Nothing may lie between the fill and the column, so the rows are the same.
-bool FoldIntoRows(PixelBatch* batch, const PixelRect& r) {
+// A one-pixel column drawn just after an opaque fill of the same rows and clip, and inside it,
+// goes into the fill's template row (a grid's vertical lines over the panel): its rows are then
+// one row copied into each, where a walk down every column would touch a new cache line at
+// every pixel. Nothing may lie between the fill and the column (a blueprint under the grid, a
+// clip that differs), so the rows are the same.
+bool FoldIntoRows(PixelBatch* batch, const PixelClip& clip, const PixelRect& r) {
   if (batch->figures.empty() || r.mix != PixelMix::kCopy || r.right - r.left != 1) return false;
   PixelFigure& fill = batch->figures.back();
   const bool opaque_fill = fill.kind == FigureKind::kRows ||
                            (fill.kind == FigureKind::kRect && fill.mix == PixelMix::kCopy &&
                             fill.x1 - fill.x0 > kNarrow);
-  if (!opaque_fill || fill.y0 != r.top || fill.y1 != r.bottom || r.left < fill.x0 ||
-      r.left >= fill.x1) {
+  if (!opaque_fill || fill.clip_left != clip.left || fill.clip_right != clip.right ||
+      fill.y0 != r.top || fill.y1 != r.bottom || r.left < fill.x0 || r.left >= fill.x1) {
     return false;
   }
   if (fill.kind == FigureKind::kRect) {
@@ -77,10 +80,10 @@ bool FoldIntoRows(PixelBatch* batch, const PixelRect& r) {
   return true;
 }
 
-// A rectangle already clipped to the image.
-void AddRect(PixelBatch* batch, ImageSize image, const PixelRect& r) {
-  if (FoldIntoRows(batch, r)) return;
-  PixelFigure* f = Add(batch, image, r.top, r.bottom, FigureKind::kRect, r.value, r.mix);
+// A rectangle already clipped.
+void AddRect(PixelBatch* batch, const PixelClip& clip, const PixelRect& r) {
+  if (FoldIntoRows(batch, clip, r)) return;
+  PixelFigure* f = Add(batch, clip, r.top, r.bottom, FigureKind::kRect, r.value, r.mix);
   if (!f) return;
   f->x0 = static_cast<int32_t>(r.left);
   f->y0 = static_cast<int32_t>(r.top);
@@ -177,7 +180,7 @@ void DrawColumn(uint32_t* p, int64_t rows, std::ptrdiff_t pitch, uint32_t value)
 void DrawRectRows(const PixelTarget& target, const PixelFigure& r) {
   const int64_t top = std::max(r.y0, target.top);
   const int64_t rows = std::min(r.y1, target.bottom) - top;
-  const int64_t width = std::min(r.x1, target.width) - r.x0;
+  const int64_t width = std::min(r.x1, target.right) - r.x0;
   if (rows <= 0 || width <= 0) return;
   const uint32_t value = r.value;  // held in a register, not read again after every store
   const std::ptrdiff_t pitch = target.row_pitch;
@@ -219,20 +222,27 @@ void CopyRow(uint32_t* out, const uint32_t* row, int64_t count, bool streamed) {
   std::memcpy(out, row, size_t(count) * sizeof(uint32_t));
 }
 
-// The template row copied into the figure's part of the target's rows.
+// The template row copied into the figure's part of the target's rows and columns.
 void DrawTemplateRows(const PixelTarget& target, const PixelFigure& f, const uint32_t* row,
                       bool streamed) {
   const int64_t top = std::max(f.y0, target.top);
   const int64_t rows = std::min(f.y1, target.bottom) - top;
-  const int64_t width = std::min<int64_t>(f.x1, target.width) - f.x0;
+  const int64_t left = std::max(f.x0, target.left);
+  const int64_t width = std::min(f.x1, target.right) - left;
   if (rows <= 0 || width <= 0) return;
-  uint32_t* out = target.pixels + top * target.row_pitch + f.x0;
+  uint32_t* out = target.pixels + top * target.row_pitch + left;
   for (int64_t y = 0; y < rows; ++y, out += target.row_pitch) {
-    CopyRow(out, row, width, streamed);
+    CopyRow(out, row + (left - f.x0), width, streamed);
   }
 }
 
-void DrawFigure(const PixelBatch& batch, const PixelFigure& f, const PixelTarget& rows) {
+// The figure's part of the band: its rows in it, within its columns.
+void DrawFigure(const PixelBatch& batch, const PixelFigure& f, const PixelTarget& band) {
+  PixelTarget rows = band;
+  rows.top = std::max(band.top, f.top);
+  rows.bottom = std::min(band.bottom, f.bottom);
+  rows.left = std::max(band.left, f.clip_left);
+  rows.right = std::min(band.right, f.clip_right);
   switch (f.kind) {
     case FigureKind::kRect:
       DrawRectRows(rows, f);
@@ -277,23 +287,23 @@ void DrawBand(const PixelBatch& batch, const PixelTarget& rows) {
 
 }  // namespace
 
-void BatchPixelRect(PixelBatch* batch, ImageSize image, const PixelRect& rect) {
-  const PixelRect r = Clipped(rect, image);
+void BatchPixelRect(PixelBatch* batch, const PixelClip& clip, const PixelRect& rect) {
+  const PixelRect r = Clipped(rect, clip);
   if (r.left >= r.right || r.top >= r.bottom) return;
   if (Covers(*batch, r)) UncoverWaiting(batch, r);
-  AddRect(batch, image, r);
+  AddRect(batch, clip, r);
 }
 
 // A line is too thin to cover anything, so a straight one joins the batch as it is.
-void BatchPixelLine(PixelBatch* batch, ImageSize image, int32_t x0, int32_t y0, int32_t x1,
+void BatchPixelLine(PixelBatch* batch, const PixelClip& clip, int32_t x0, int32_t y0, int32_t x1,
                     int32_t y1, uint32_t value, PixelMix mix) {
   if (x0 == x1 && y0 == y1) return;  // no pixels
   if (StraightLine(x0, y0, x1, y1)) {
-    const PixelRect r = Clipped(StraightLineRect(x0, y0, x1, y1, value, mix), image);
-    if (r.left < r.right && r.top < r.bottom) AddRect(batch, image, r);
+    const PixelRect r = Clipped(StraightLineRect(x0, y0, x1, y1, value, mix), clip);
+    if (r.left < r.right && r.top < r.bottom) AddRect(batch, clip, r);
     return;
   }
-  PixelFigure* f = Add(batch, image, std::min(y0, y1), int64_t{std::max(y0, y1)} + 1,
+  PixelFigure* f = Add(batch, clip, std::min(y0, y1), int64_t{std::max(y0, y1)} + 1,
                        FigureKind::kLine, value, mix);
   if (!f) return;
   f->x0 = x0;
@@ -303,25 +313,25 @@ void BatchPixelLine(PixelBatch* batch, ImageSize image, int32_t x0, int32_t y0, 
 }
 
 // Rows from the highest vertex to the lowest, which the even-odd fill leaves out.
-void BatchPixelPolygon(PixelBatch* batch, ImageSize image, const SurfacePoint* points, int count,
-                       uint32_t value) {
+void BatchPixelPolygon(PixelBatch* batch, const PixelClip& clip, const SurfacePoint* points,
+                       int count, uint32_t value) {
   if (count < 3) return;
   int32_t top = points[0].y, bottom = points[0].y;
   for (int i = 1; i < count; ++i) {
     top = std::min(top, points[i].y);
     bottom = std::max(bottom, points[i].y);
   }
-  PixelFigure* f = Add(batch, image, top, bottom, FigureKind::kPolygon, value, PixelMix::kCopy);
+  PixelFigure* f = Add(batch, clip, top, bottom, FigureKind::kPolygon, value, PixelMix::kCopy);
   if (!f) return;
   f->first = static_cast<uint32_t>(batch->vertices.size());
   f->count = static_cast<uint32_t>(count);
   batch->vertices.insert(batch->vertices.end(), points, points + count);
 }
 
-void BatchEllipseOutline(PixelBatch* batch, ImageSize image, int32_t left, int32_t top,
+void BatchEllipseOutline(PixelBatch* batch, const PixelClip& clip, int32_t left, int32_t top,
                          int32_t right, int32_t bottom, uint32_t value) {
   PixelFigure* f =
-      Add(batch, image, int64_t{top} - kEllipseOutlineMargin,
+      Add(batch, clip, int64_t{top} - kEllipseOutlineMargin,
           int64_t{bottom} + kEllipseOutlineMargin, FigureKind::kEllipse, value, PixelMix::kCopy);
   if (!f) return;
   f->x0 = left;
@@ -330,11 +340,11 @@ void BatchEllipseOutline(PixelBatch* batch, ImageSize image, int32_t left, int32
   f->y1 = bottom;
 }
 
-void BatchRenderedText(PixelBatch* batch, ImageSize image, int32_t x, int32_t y,
+void BatchRenderedText(PixelBatch* batch, const PixelClip& clip, int32_t x, int32_t y,
                        const RenderedText& text) {
   const int64_t top = int64_t{y} + text.top;
   PixelFigure* f =
-      Add(batch, image, top, top + text.pixels.height(), FigureKind::kText, 0, PixelMix::kCopy);
+      Add(batch, clip, top, top + text.pixels.height(), FigureKind::kText, 0, PixelMix::kCopy);
   if (!f) return;
   f->x0 = x;
   f->y0 = y;

@@ -49,6 +49,7 @@ class QtDrawingArea : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   // Brings `picture` up to date: the whole client area through the core when it is stale, else
@@ -80,6 +81,7 @@ class QtMainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildMenu(const MenuTemplate& menu);

@@ -38,6 +38,14 @@ void SetMixMode(void* impl, MixMode m) {
   Add(impl, RecordedOp::kMixMode, 0, 0, 0, 0, uint32_t(m));
 }
 
+void SetClip(void* impl, const ClientRect* clip) {
+  if (!clip) {
+    Add(impl, RecordedOp::kClip, 0, 0, 0, 0, 0);
+    return;
+  }
+  Add(impl, RecordedOp::kClip, clip->left, clip->top, clip->right, clip->bottom, 1);
+}
+
 void Polygon(void* impl, const SurfacePoint* points, int count) {
   RecordedDrawing& d = Of(impl);
   if (count < 0) count = 0;
@@ -54,9 +62,9 @@ void TextOut(void* impl, int32_t x, int32_t y, const char* text, int length) {
   d.texts.append(text, size_t(length));
 }
 
-constexpr SurfaceOps kRecordingOps = {SelectPen,         SelectBrush, MoveTo,    LineTo,
-                                      Polygon,           Ellipse,     FillRect,  SetTextColour,
-                                      SetBackgroundMode, TextOut,     SetMixMode};
+constexpr SurfaceOps kRecordingOps = {SelectPen,         SelectBrush, MoveTo,     LineTo,
+                                      Polygon,           Ellipse,     FillRect,   SetTextColour,
+                                      SetBackgroundMode, TextOut,     SetMixMode, SetClip};
 
 void Replay(const RecordedDrawing& d, const RecordedCall& c, DrawingSurface* s) {
   switch (c.op) {
@@ -93,6 +101,11 @@ void Replay(const RecordedDrawing& d, const RecordedCall& c, DrawingSurface* s) 
     case RecordedOp::kMixMode:
       SurfaceSetMixMode(s, MixMode(c.value));
       break;
+    case RecordedOp::kClip: {
+      const ClientRect clip{c.a, c.b, c.c, c.d};
+      SurfaceSetClip(s, c.value ? &clip : nullptr);
+      break;
+    }
   }
 }
 

@@ -19,11 +19,12 @@ enum class RecordedOp : uint8_t {
   kTextColour,
   kBackgroundMode,
   kTextOut,
-  kMixMode
+  kMixMode,
+  kClip
 };
 
-// One call; a, b, c, d and value hold its arguments, a polygon's points and a text's bytes lie
-// in the drawing's own lists from `first`, `count` of them.
+// One call; a, b, c, d and value hold its arguments (a clip: its sides, value 1; none: 0), a
+// polygon's points and a text's bytes lie in the drawing's own lists from `first`, `count` of them.
 struct RecordedCall {
   RecordedOp op;
   int32_t a, b, c, d;
