@@ -29,7 +29,7 @@ void BM_FillFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_FillFloor)->Apply(ClientSizes);
 
-// As the window paints: a surface over its backing image for each paint.
+// As the window paints: a surface over the image for each paint.
 void BM_PaintView(benchmark::State& state) {
   const int width = int(state.range(0));
   const int height = int(state.range(1));
