@@ -97,14 +97,21 @@ QImage ShownPixels(const QWidget* area) {
   return QImage(corner, at.width(), at.height(), image->bytesPerLine(), QImage::Format_RGB32);
 }
 
-// True when the painter paints into the window's image for the screen, with the area where
-// ShownPixels finds it; not for a grab into a pixmap, nor where the window is scaled.
+// True when the painter paints into the window's image, for the screen; not for a grab into a
+// pixmap.
 bool PaintsWindowImage(QPainter& painter, const QWidget* area) {
   const QImage* image = WindowImage(area);
-  const QPoint at = AreaInWindowImage(area).topLeft();
   return image && painter.isActive() && painter.paintEngine() &&
-         painter.paintEngine()->paintDevice() == image &&
-         painter.deviceTransform() == QTransform::fromTranslate(at.x(), at.y());
+         painter.paintEngine()->paintDevice() == image;
+}
+
+// The pixels under the area that this paint for the screen may draw into: where ShownPixels
+// finds them, one to one with the painter's own placing of the area. Null where they cannot be
+// drawn into so.
+QImage PaintedPixels(QPainter& painter, const QWidget* area) {
+  const QPoint at = AreaInWindowImage(area).topLeft();
+  if (painter.deviceTransform() != QTransform::fromTranslate(at.x(), at.y())) return QImage();
+  return ShownPixels(area);
 }
 
 }  // namespace
@@ -169,7 +176,8 @@ void QtDrawingArea::showEvent(QShowEvent*) {
   stale_ = true;
 }
 
-// A paint for the screen draws into the window's image and is done. A paint elsewhere (a grab
+// A paint for the screen draws into the window's image and is done, or, where that image
+// cannot be drawn into, draws into the area's own and copies from it. A paint elsewhere (a grab
 // into a pixmap) copies the picture.
 void QtDrawingArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
@@ -177,7 +185,7 @@ void QtDrawingArea::paintEvent(QPaintEvent* event) {
     CopyPicture(painter, event->region());
     return;
   }
-  QImage shown = ShownPixels(this);
+  QImage shown = PaintedPixels(painter, this);
   if (shown.isNull()) {
     if (own_image_.size() != size()) {
       own_image_ = QImage(size(), QImage::Format_RGB32);

@@ -1,7 +1,9 @@
 // The client area is painted where the window system shows it, in the window's own image,
 // which keeps the picture between paints: a repaint of any part leaves it as it was, the drag
 // marker drawn there by XOR is taken away again exactly, and a grab shows what is shown. Run
-// offscreen and on an X server (see tests/CMakeLists.txt).
+// offscreen and on an X server, and on a scaled screen (see tests/CMakeLists.txt), where the
+// window's image is not one to one with the picture: the picture is then the area's own image,
+// and all the rest holds of it.
 #include <QBackingStore>
 #include <QImage>
 #include <QtTest>
@@ -26,6 +28,11 @@ QImage Rendered(QtDrawingArea* area) {
   return RenderClientArea(area->width(), area->height());
 }
 
+// The picture where it is kept.
+QImage Picture(QtDrawingArea* area) {
+  return area->HoldsOwnPicture() ? area->backing_image() : WindowPixels(area);
+}
+
 }  // namespace
 
 class ShownPictureTest : public QObject {
@@ -40,38 +47,39 @@ class ShownPictureTest : public QObject {
   void cleanup() { CloseEditorWindow(); }
 
   void pictureIsPaintedInTheWindowImage() {
-    QVERIFY(!area_->HoldsOwnPicture());
-    QCOMPARE(WindowPixels(area_), Rendered(area_));
+    QCOMPARE(area_->HoldsOwnPicture(), area_->devicePixelRatioF() != 1.0);
+    QCOMPARE(Picture(area_), Rendered(area_));
     QCOMPARE(area_->backing_image(), Rendered(area_));
   }
 
   // Paints that Qt asks for, of a part or of the whole window, find the picture in place.
   void pictureStaysBetweenPaints() {
     area_->repaint(QRect(30, 40, 50, 60));
-    QCOMPARE(WindowPixels(area_), Rendered(area_));
+    QCOMPARE(Picture(area_), Rendered(area_));
     area_->window()->repaint();
-    QCOMPARE(WindowPixels(area_), Rendered(area_));
+    QCOMPARE(Picture(area_), Rendered(area_));
   }
 
   // The marker is drawn onto what is shown and stays there through other paints; the next
   // move takes it away by XOR, and the release leaves exactly the rendered picture.
   void dragMarkerIsDrawnOntoTheShownPicture() {
-    const QImage before = WindowPixels(area_);
+    const QImage before = Picture(area_);
     const QPoint tip(ModelToScreenX(outline[7].x), ModelToScreenY(outline[7].y));
     QTest::mousePress(area_, Qt::LeftButton, {}, tip);
     QTest::qWait(int(kDragDelayMs) + 20);
     QTest::mouseMove(area_, tip + QPoint(6, 4));
-    const QImage during = WindowPixels(area_);
+    const QImage during = Picture(area_);
     const QSet<QPoint> changed = ChangedPixels(before, during);
     QVERIFY(changed.contains(tip + QPoint(6, 4) + QPoint(3, 3)));  // the marker's corner
     area_->repaint(QRect(tip, QSize(20, 20)));
     area_->window()->repaint();
-    QCOMPARE(WindowPixels(area_), during);
-    const QImage grabbed = area_->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(grabbed, during);
+    QCOMPARE(Picture(area_), during);
+    QImage grabbed = area_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    grabbed.setDevicePixelRatio(1.0);
+    QCOMPARE(grabbed.scaled(area_->size()), during);
     QTest::mouseMove(area_, tip + QPoint(1, 1));
     QTest::mouseRelease(area_, Qt::LeftButton, {}, tip + QPoint(1, 1));
-    QCOMPARE(WindowPixels(area_), Rendered(area_));
+    QCOMPARE(Picture(area_), Rendered(area_));
   }
 
   // A new size is a new window image: painted whole, at once.
@@ -79,7 +87,7 @@ class ShownPictureTest : public QObject {
     QtMainWindow* window = QtCurrentMainWindow();
     window->resize(window->size() + QSize(70, 30));
     QTest::qWait(50);
-    QCOMPARE(WindowPixels(area_), Rendered(area_));
+    QCOMPARE(Picture(area_), Rendered(area_));
   }
 
  private:
