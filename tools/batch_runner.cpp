@@ -172,10 +172,11 @@ struct Dispatch {
   std::string last_end;  // how the last worker to die ended
 };
 
-// Runs of up to 16 files, fewer where there are few files, so that every worker gets some.
+// Runs of up to 64 files, fewer where there are few files, so that every worker gets some. Far
+// smaller runs, and so a smaller window, leave the workers waiting on the slowest of them.
 Dispatch PlanDispatch(size_t files, int jobs) {
   Dispatch d;
-  d.run = static_cast<uint32_t>(std::clamp<size_t>(files / (size_t(jobs) * 4), 1, 16));
+  d.run = static_cast<uint32_t>(std::clamp<size_t>(files / (size_t(jobs) * 4), 1, 64));
   return d;
 }
 

@@ -96,7 +96,7 @@ TEST(BatchRunnerTest, DeadWorkerLeavesOnlyWhatItWasGivenToTheFailure) {
   }
   EXPECT_EQ(printed.size(), at);
   EXPECT_TRUE(died);
-  EXPECT_LT(lost, 100u);  // what one worker is given at a time, not a third of the files
+  EXPECT_LE(lost, 128u);  // what one worker is given at a time, not a third of the files
 }
 
 }  // namespace
