@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include "app/about_dialog.h"
+#include "app/blueprint_commands.h"
 #include "app/display_commands.h"
 #include "app/document_life.h"
 #include "app/help_text.h"
@@ -73,6 +74,6 @@ int HandleCommand(int command) {
       OpenPowerPlantDialog();
       return 1;
     default:
-      return HandleDisplayCommand(command);
+      return HandleDisplayCommand(command) || HandleBlueprintCommand(command);
   }
 }

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/blueprint_commands.h"
 #include "app/commands.h"
 #include "app/document.h"
 #include "app/document_life.h"
@@ -33,8 +34,10 @@ constexpr ButtonRoute kButtonRoutes[] = {
     {kRightButtonDoubleClick, HandleDoubleClick, kRightButton},
 };
 
-// Moves count only while the left button is held.
+// Moves count only while the left button is held. Setting the blueprint's scale and moving it
+// take their presses before the outline sees them.
 int HandleMouse(const WindowEvent& e) {
+  if (HandleBlueprintMouse(e)) return 0;
   if (e.message == kMouseMove) {
     if (e.left_button_down) HandleDragMove(main_window, e.x, e.y);
     return 0;
@@ -69,6 +72,8 @@ int MainWindowProc(const WindowEvent& e) {
       return 0;
     case kWindowCommand:
       return HandleCommand(e.command) ? 0 : kDefaultHandling;
+    case kKeyDown:
+      return HandleBlueprintKey(e.key) ? 0 : kDefaultHandling;
     default:
       return HandleMouse(e);
   }

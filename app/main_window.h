@@ -22,7 +22,11 @@ enum WindowMessage {
   kRightButtonDown,
   kRightButtonUp,
   kRightButtonDoubleClick,
+  kKeyDown,  // a key pressed while the main window has the focus
 };
+
+// The keys the core asks about, by their virtual-key numbers.
+enum KeyCode { kKeyEscape = 0x1B };
 
 struct WindowEvent {
   WindowMessage message;
@@ -33,6 +37,8 @@ struct WindowEvent {
   int command = 0;                    // command: the whole command number
   int16_t x = 0, y = 0;               // mouse: client position, negative left of or above it
   int left_button_down = 0;           // mouse move: the left button is held
+  int shift_down = 0;                 // mouse: the Shift key is held
+  int key = 0;                        // key: its virtual-key number
   int may_ask = 1;                    // end-of-session query: the user may be asked
 };
 

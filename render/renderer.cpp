@@ -1,5 +1,6 @@
 #include "render/renderer.h"
 
+#include "render/blueprint_layer.h"
 #include "view/view_state.h"
 
 void PaintView(DrawingSurface* surface, const ClientRect& client_rect) {
@@ -7,6 +8,7 @@ void PaintView(DrawingSurface* surface, const ClientRect& client_rect) {
                   drawing_palette.light_grey_brush.colour);
   DrawPlanPanel(surface);
   DrawOutline(surface);
+  DrawScaleMeasure(surface);
   DrawSpeedTexts(surface);
   DrawStatusStrip(surface);
 }

@@ -24,6 +24,23 @@ struct SurfacePoint {
   int32_t y;
 };
 
+// A client rectangle: right and bottom are one past the last pixel.
+struct ClientRect {
+  int32_t left;
+  int32_t top;
+  int32_t right;
+  int32_t bottom;
+};
+
+// A picture to draw: width x height pixels, row by row from the top, each 0x00RRGGBB (the high
+// byte is not read). `id` differs between pictures, so a surface may keep what it made of one.
+struct SurfaceImage {
+  const uint32_t* pixels;
+  int32_t width;
+  int32_t height;
+  uint32_t id;
+};
+
 enum class MixMode { kCopy, kXor };  // kXor: destination XOR pen colour
 enum class BackgroundMode { kTransparent, kOpaque };
 
@@ -51,6 +68,17 @@ struct SurfaceOps {
   void (*text_out)(void* impl, int32_t x, int32_t y, const char* text, int length);
   // How lines are combined with what is there.
   void (*set_mix_mode)(void* impl, MixMode mode);
+  // The picture scaled into the rectangle left..right-1, top..bottom-1, drawn only where that
+  // meets clip (left..right-1, top..bottom-1 likewise), and blended toward white by opacity
+  // (0 to 100 percent; beyond, the nearest end). Nothing is drawn when either rectangle is empty.
+  // Each pixel (x, y) drawn takes, nearest neighbour, the picture's column
+  //   u = ((2 (x - left) + 1) * width) / (2 (right - left))
+  // and row v = ((2 (y - top) + 1) * height) / (2 (bottom - top)), in exact integer arithmetic
+  // (64 bits; the divisions truncate), and each of its red, green and blue values c becomes
+  //   255 - ((255 - c) * opacity + 50) / 100.
+  // Whatever was there is replaced: the pen, the brush and the mix mode play no part.
+  void (*draw_image)(void* impl, const SurfaceImage& image, const ClientRect& target,
+                     const ClientRect& clip, int32_t opacity);
 };
 
 struct DrawingSurface {
@@ -92,11 +120,7 @@ inline void SurfaceTextOut(DrawingSurface* s, int32_t x, int32_t y, const char* 
 inline void SurfaceSetMixMode(DrawingSurface* s, MixMode m) {
   s->ops->set_mix_mode(s->impl, m);
 }
-
-// A client rectangle: right and bottom are one past the last pixel.
-struct ClientRect {
-  int32_t left;
-  int32_t top;
-  int32_t right;
-  int32_t bottom;
-};
+inline void SurfaceDrawImage(DrawingSurface* s, const SurfaceImage& image,
+                             const ClientRect& target, const ClientRect& clip, int32_t opacity) {
+  s->ops->draw_image(s->impl, image, target, clip, opacity);
+}

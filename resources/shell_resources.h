@@ -30,6 +30,24 @@ enum DisplayCommand {
   kCommandMetres = 1023,
 };
 
+// Commands of the Display popup's Blueprint submenu, well apart from the commands above.
+enum BlueprintCommand {
+  kCommandLoadBlueprint = 1030,
+  kCommandShowBlueprint = 1031,
+  kCommandOpacity25 = 1032,  // 1032..1035: 25, 50, 75, 100 %
+  kCommandOpacity50 = 1033,
+  kCommandOpacity75 = 1034,
+  kCommandOpacity100 = 1035,
+  kCommandSetBlueprintScale = 1036,
+  kCommandRemoveBlueprint = 1037,
+};
+
+// Controls of the Set Scale distance dialog, "DIALOG_17".
+enum ScaleDialogControl {
+  kIdDistanceLabel = 17001,  // says the units the distance is typed in
+  kIdDistanceBox = 17002,
+};
+
 // Controls of the two file dialogs.
 enum FileDialogControl {
   kIdNameBox = 1113,        // "DIALOG_14": the name to save under
@@ -46,3 +64,4 @@ extern const MenuTemplate kMenu1;       // "MENU_1": the main window's menu
 extern const DialogTemplate kDialog1;   // "DIALOG_1": About
 extern const DialogTemplate kDialog5;   // "DIALOG_5": the model file to open
 extern const DialogTemplate kDialog14;  // "DIALOG_14": Save File As
+extern const DialogTemplate kDialog17;  // "DIALOG_17": the real distance for Set Scale

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -25,6 +26,7 @@ WindowEvent MouseEvent(WindowMessage message, const QMouseEvent* event) {
   e.x = static_cast<int16_t>(at.x());
   e.y = static_cast<int16_t>(at.y());
   e.left_button_down = (event->buttons() & Qt::LeftButton) ? 1 : 0;
+  e.shift_down = (event->modifiers() & Qt::ShiftModifier) ? 1 : 0;
   return e;
 }
 
@@ -137,6 +139,13 @@ void QtMainWindow::SetCommandCheck(int command, int checked) {
 void QtMainWindow::FitFrame(QRect outer, QMargins frame) {
   const QRect inner = outer.marginsRemoved(frame);
   if (geometry() != inner) setGeometry(inner);
+}
+
+// The keys the core knows, by their virtual-key numbers; any other key goes on as Qt would have it.
+void QtMainWindow::keyPressEvent(QKeyEvent* event) {
+  WindowEvent e{kKeyDown};
+  if (event->key() == Qt::Key_Escape) e.key = kKeyEscape;
+  if (e.key == 0 || MainWindowProc(e) == kDefaultHandling) QMainWindow::keyPressEvent(event);
 }
 
 void QtMainWindow::closeEvent(QCloseEvent* event) {

@@ -171,9 +171,31 @@ void SetMixMode(void* impl, MixMode mode) {
   Self(impl)->mix = mode;
 }
 
-const SurfaceOps kQtSurfaceOps = {SelectPen,         SelectBrush, MoveTo,    LineTo,
-                                  Polygon,           Ellipse,     FillRect,  SetTextColour,
-                                  SetBackgroundMode, TextOut,     SetMixMode};
+// The picture as the last paint scaled it: one is drawn per paint, and most paints draw it
+// exactly as the one before.
+ScaledPicture& KeptPicture() {
+  static ScaledPicture kept;
+  return kept;
+}
+
+void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
+               const ClientRect& clip, int32_t opacity) {
+  SurfaceState* s = Self(impl);
+  if (image.pixels == nullptr || image.width <= 0 || image.height <= 0) return;
+  const ClientRect area = DrawnPictureArea(target, clip, s->size.width, s->size.height);
+  if (area.left >= area.right || area.top >= area.bottom) return;
+  opacity = std::clamp(opacity, 0, 100);
+  ScaledPicture& scaled = KeptPicture();
+  if (!ScaledPictureFits(scaled, image, target, area, opacity)) {
+    if (PixelBatchHoldsPicture(s->batch)) Flush(s);  // it is drawn from the kept picture
+    ScalePicture(&scaled, image, target, area, opacity);
+  }
+  BatchScaledPicture(Batch(s), SizeOf(s), scaled);
+}
+
+const SurfaceOps kQtSurfaceOps = {SelectPen,         SelectBrush, MoveTo,     LineTo,
+                                  Polygon,           Ellipse,     FillRect,   SetTextColour,
+                                  SetBackgroundMode, TextOut,     SetMixMode, DrawImage};
 
 // The pixels are written as RGB32; an image in another format is converted first.
 QImage& AsRgb32(QImage& image) {

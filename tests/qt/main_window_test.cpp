@@ -130,6 +130,16 @@ class MainWindowTest : public QObject {
                            "    100% 1019 checked\n"
                            "    150% 1020\n"
                            "    200% 1021\n"
+                           "  &Blueprint\n"
+                           "    &Load Blueprint... 1030\n"
+                           "    &Show Blueprint 1031\n"
+                           "    &Opacity\n"
+                           "      25% 1032\n"
+                           "      50% 1033 checked\n"
+                           "      75% 1034\n"
+                           "      100% 1035\n"
+                           "    Set S&cale... 1036\n"
+                           "    &Remove Blueprint 1037\n"
                            "&Help 999\n"));
   }
 
