@@ -11,7 +11,6 @@
 #define STBI_ONLY_BMP
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
-#define STBI_MAX_DIMENSIONS kLargestBlueprintSide
 #include <stb/stb_image.h>
 
 namespace {
@@ -50,6 +49,20 @@ bool CutShort(const unsigned char* data, size_t size) {
   return false;
 }
 
+uint32_t BigEndian32(const unsigned char* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+// The size in a PNG's header: 1 when the bytes begin with one, its width and height given.
+int PngHeaderSize(const unsigned char* data, size_t size, int32_t* width, int32_t* height) {
+  if (!StartsWith(data, size, "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) || size < 24) return 0;
+  const uint32_t w = BigEndian32(data + 16), h = BigEndian32(data + 20);
+  if (w == 0 || h == 0 || w > INT32_MAX || h > INT32_MAX) return 0;
+  *width = int32_t(w);
+  *height = int32_t(h);
+  return 1;
+}
+
 // RGBA bytes to 0x00RRGGBB in place, laid over white by their alpha.
 void OverWhite(uint32_t* pixels, int64_t count) {
   unsigned char* bytes = reinterpret_cast<unsigned char*>(pixels);
@@ -75,7 +88,8 @@ std::shared_ptr<const BlueprintPixels> DecodeBlueprintImage(const unsigned char*
   int w = 0, h = 0, channels = 0;
   if (size == 0 || size > size_t(INT32_MAX) ||
       !stbi_info_from_memory(data, int(size), &w, &h, &channels)) {
-    *reason = kNotAPicture;
+    // stb_image refuses a PNG header whose size it would not decode, without saying why.
+    *reason = PngHeaderSize(data, size, width, height) ? kTooLarge : kNotAPicture;
     return nullptr;
   }
   *width = w;
