@@ -1,7 +1,6 @@
 #include "app/file_argument.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "resources/shell_resources.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ class FileArgumentTest : public CoreFixture {
   void SetUp() override {
     CoreFixture::SetUp();
     previous_ = fs::current_path();
-    char pattern[] = "/tmp/kvn_argument_XXXXXX";
-    dir_ = fs::path(mkdtemp(pattern)).string();
+    dir_ = MakeTempDirectory("kvn_argument_").string();
+    ASSERT_FALSE(dir_.empty());
     fs::current_path(dir_);
     std::ofstream("project.dat") << "/srv/models/\n";
     fs::create_directory("hangar");

@@ -1,7 +1,6 @@
 #include "app/project_directory.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -12,6 +11,9 @@
 #include "view/view_state.h"
 
 namespace {
+
+// The one the editor appends to the current directory: the platform's own.
+const std::string kSeparator(1, char(std::filesystem::path::preferred_separator));
 
 // Runs in a fresh directory, made the current one for the test.
 class ProjectDirectoryTest : public ModelFileFixture {
@@ -51,11 +53,11 @@ TEST_F(ProjectDirectoryTest, FirstTokenOfProjectDatIsTakenVerbatim) {
 
 TEST_F(ProjectDirectoryTest, WithoutProjectDatTheCurrentDirectoryAndASeparator) {
   ReadProjectDirectory();
-  EXPECT_EQ(std::filesystem::current_path().string() + "/", document.project_dir);
+  EXPECT_EQ(std::filesystem::current_path().string() + kSeparator, document.project_dir);
   std::filesystem::create_directory("project.dat");  // opens, but cannot be read
   CopyPath(document.project_dir, "x");
   ReadProjectDirectory();
-  EXPECT_EQ(std::filesystem::current_path().string() + "/", document.project_dir);
+  EXPECT_EQ(std::filesystem::current_path().string() + kSeparator, document.project_dir);
 }
 
 TEST_F(ProjectDirectoryTest, OverlongTokenMakesEveryPathFailRatherThanPointElsewhere) {

@@ -14,8 +14,12 @@
 #include "resources/shell_resources.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
+
+// The one the editor appends to the current directory: the platform's own.
+const std::string kSeparator(1, char(std::filesystem::path::preferred_separator));
 
 namespace fs = std::filesystem;
 
@@ -40,8 +44,8 @@ class StartupTest : public CoreFixture {
   void SetUp() override {
     CoreFixture::SetUp();
     previous_ = fs::current_path();
-    char pattern[] = "/tmp/kvn_startup_XXXXXX";
-    dir_ = mkdtemp(pattern);
+    dir_ = MakeTempDirectory("kvn_startup_");
+    ASSERT_FALSE(dir_.empty());
     fs::current_path(dir_);
   }
   void TearDown() override {
@@ -77,7 +81,7 @@ TEST_F(StartupTest, StepsRunInOrderAndTheLoopEndsWithZero) {
 TEST_F(StartupTest, WithoutProjectDatTheCurrentDirectoryIsUsed) {
   fake::state.message_loop = [] { PlatformPostQuit(0); };
   EXPECT_EQ(0, RunEditor());
-  EXPECT_EQ(fs::current_path().string() + "/", document.project_dir);
+  EXPECT_EQ(fs::current_path().string() + kSeparator, document.project_dir);
 }
 
 TEST_F(StartupTest, NoWindowSystemEndsAtOnceWithZero) {

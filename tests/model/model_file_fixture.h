@@ -2,7 +2,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 
 #include "app/document.h"
 #include "tests/support/core_fixture.h"
+#include "tests/support/temp_directory.h"
 
 // The whole content of a file ("" when it cannot be read).
 inline std::string ReadBytes(const std::string& path) {
@@ -27,9 +27,8 @@ class ModelFileFixture : public CoreFixture {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
-    char pattern[] = "/tmp/kvn-modelfile-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    dir_ = pattern;
+    dir_ = MakeTempDirectory("kvn-modelfile-").generic_string();
+    ASSERT_FALSE(dir_.empty());
     CopyPath(document.project_dir, (dir_ + "/").c_str());
   }
   void TearDown() override {

@@ -14,6 +14,7 @@
 #include "model/flight_model.h"
 #include "model/outline.h"
 #include "tests/model/model_file_fixture.h"
+#include "tests/support/german_locale.h"
 #include "view/view_state.h"
 
 namespace {
@@ -54,6 +55,12 @@ TEST_F(ModelFileTest, FloatsAreWrittenAsPrintfWouldWithTwoDecimals) {
     flight_model.airframe_drag = value;
     char expected[96];
     std::snprintf(expected, sizeof expected, "airframe_drag   %3.2f", double{value});
+    // Files are the same on every platform: a NaN keeps its sign as the GNU C library prints
+    // it, where other C libraries drop it.
+    if (std::isnan(value)) {
+      std::snprintf(expected, sizeof expected, "airframe_drag   %snan",
+                    std::signbit(value) ? "-" : "");
+    }
     EXPECT_EQ(expected, CrLfLines(SavedText(2)).at(3)) << value;
   }
 }
@@ -73,19 +80,13 @@ TEST_F(ModelFileTest, SavingRoundsToTwoDecimalsAndReadsBackSo) {
 // writes "2,00" with printf. The files must not change with it. The locale is built for the test
 // when the machine has the locale sources.
 TEST_F(ModelFileTest, FilesDoNotDependOnTheNumericLocale) {
-  const std::string locales = dir_ + "/locales";
-  const std::string build = "localedef -i de_DE -f UTF-8 " + locales + "/de_DE.UTF-8 2>/dev/null";
-  std::filesystem::create_directory(locales);
-  if (std::system(build.c_str()) != 0) GTEST_SKIP() << "localedef or de_DE sources missing";
-  setenv("LOCPATH", locales.c_str(), 1);
-  ASSERT_NE(nullptr, std::setlocale(LC_ALL, "de_DE.UTF-8"));
+  if (!UseGermanLocale(LC_ALL, dir_ + "/locales")) GTEST_SKIP() << "no German locale";
   char probe[16];
   std::snprintf(probe, sizeof probe, "%3.2f", 2.0);
   EXPECT_STREQ("2,00", probe);
   const std::string written = SavedText(2);
   const int loaded = LoadText(WithValue(written, "airframe_drag", "2.50"));
-  std::setlocale(LC_ALL, "C");
-  unsetenv("LOCPATH");
+  ForgetGermanLocale();
   EXPECT_EQ(ReadTestData("default_v2.fmd"), written);
   EXPECT_EQ(1, loaded);
   EXPECT_EQ(2.5f, flight_model.airframe_drag);

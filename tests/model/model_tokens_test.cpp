@@ -108,9 +108,13 @@ bool SameFloat(float a, float b) {
   return a == b && std::signbit(a) == std::signbit(b);
 }
 
+// The oracle is the GNU C library's strtof; other C libraries read some texts otherwise (files
+// are read the same on every platform), so elsewhere only the values of the table are checked.
 TEST(ModelTokensTest, FloatsReadAsStrtofInTheCLocale) {
+#ifndef _WIN32
   const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
   ASSERT_NE(locale_t{}, c_locale);
+#endif
   for (const FloatCase& c : kFloatCases) {
     float value = -123.0f;
     ASSERT_EQ(c.read, ReadValue(c.text, &value)) << c.text;
@@ -119,11 +123,15 @@ TEST(ModelTokensTest, FloatsReadAsStrtofInTheCLocale) {
       continue;
     }
     EXPECT_TRUE(SameFloat(c.value, value)) << c.text << " read as " << value;
+#ifndef _WIN32
     if (c.as_libc) {
       EXPECT_TRUE(SameFloat(strtof_l(c.text, nullptr, c_locale), value)) << c.text;
     }
+#endif
   }
+#ifndef _WIN32
   freelocale(c_locale);
+#endif
 }
 
 // Digits beyond any float's precision still decide the rounding and the magnitude.

@@ -20,6 +20,7 @@
 #include "resources/shell_resources.h"
 #include "tests/qt/dialog_script.h"
 #include "tests/qt/editor_window.h"
+#include "tests/qt/two_model_project.h"
 
 namespace {
 
@@ -62,14 +63,8 @@ class EnterKeyTest : public QObject {
   // A project directory holding a.fmd (the defaults) and b.fmd (a heavier version-2 aircraft).
   void init() {
     QVERIFY(OpenEditorWindow());
-    project_ = std::make_unique<QTemporaryDir>();
-    const QByteArray dir = QFile::encodeName(project_->path()) + "/";
-    CopyPath(document.project_dir, dir.constData());
-    QVERIFY(SaveModelFile("a.fmd"));
-    document.format_version = 2;
-    flight_model.airframe_weight = 23456;
-    QVERIFY(SaveModelFile("b.fmd"));
-    ResetModel();
+    project_ = MakeTwoModelProject();
+    QVERIFY(project_);
     document.format_version = 2;
     document.dirty = 0;
   }

@@ -15,6 +15,7 @@
 #include "resources/shell_resources.h"
 #include "tests/qt/dialog_script.h"
 #include "tests/qt/editor_window.h"
+#include "tests/qt/two_model_project.h"
 
 namespace {
 
@@ -57,14 +58,8 @@ class FileDialogsTest : public QObject {
   // model file; a.fmd is a version-1 file, b.fmd a version-2 file of a heavier aircraft.
   void init() {
     QVERIFY(OpenEditorWindow());
-    project_ = std::make_unique<QTemporaryDir>();
-    const QByteArray dir = QFile::encodeName(project_->path()) + "/";
-    CopyPath(document.project_dir, dir.constData());
-    QVERIFY(SaveModelFile("a.fmd"));
-    document.format_version = 2;
-    flight_model.airframe_weight = 23456;
-    QVERIFY(SaveModelFile("b.fmd"));
-    ResetModel();
+    project_ = MakeTwoModelProject();
+    QVERIFY(project_);
     document.format_version = 1;
     QFile notes(project_->filePath("notes.txt"));
     QVERIFY(notes.open(QIODevice::WriteOnly));

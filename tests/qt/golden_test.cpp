@@ -7,29 +7,15 @@
 #include "app/model_reset.h"
 #include "model/flight_model.h"
 #include "platform/qt/qt_surface.h"
+#include "tests/surface/surface_rules.h"
 #include "view/drag_state.h"
 #include "view/view_state.h"
 
 namespace {
 
-constexpr int kWidth = 464;
-constexpr int kHeight = 496;
+constexpr int kWidth = kDefaultPictureWidth;
+constexpr int kHeight = kDefaultPictureHeight;
 const char* const kGoldenPath = KVN_TEST_DATA_DIR "/default_view_464x496.png";
-
-// Where texts stand, with room for a font somewhat wider or taller than this machine's: the
-// two speeds at (12, 10) and (12, 30), and the inside of the status strip (its three texts).
-const QRect kTextBoxes[] = {
-    QRect(10, 8, 160, 20),
-    QRect(10, 28, 160, 20),
-    QRect(5, 469, 453, 21),
-};
-
-bool InTextBox(int x, int y) {
-  for (const QRect& box : kTextBoxes) {
-    if (box.contains(x, y)) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -53,7 +39,7 @@ class GoldenTest : public QObject {
     QString first;
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
-        if (InTextBox(x, y) || picture.pixel(x, y) == golden.pixel(x, y)) continue;
+        if (InDefaultPictureTextBox(x, y) || picture.pixel(x, y) == golden.pixel(x, y)) continue;
         if (differing++ == 0) {
           first = QString("(%1, %2): %3, stored %4")
                       .arg(x)

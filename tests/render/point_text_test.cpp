@@ -1,7 +1,6 @@
 #include "render/point_text.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -10,6 +9,8 @@
 #include <string>
 
 #include "tests/support/core_fixture.h"
+#include "tests/support/german_locale.h"
+#include "tests/support/temp_directory.h"
 #include "view/view_state.h"
 
 namespace {
@@ -73,21 +74,11 @@ TEST_F(PointTextTest, ExtremeValuesStayInTheBuffer) {
 class PointTextLocaleTest : public PointTextTest {
  protected:
   static void SetUpTestSuite() {
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr) return;
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("kvn-locale-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string command =
-        "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) == 0) {
-      ::setenv("LOCPATH", dir.c_str(), 1);
-      std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    }
-    generated_ = dir;
+    generated_ = MakeTempDirectory("kvn-locale-");
+    UseGermanLocale(LC_NUMERIC, generated_);
   }
   static void TearDownTestSuite() {
-    std::setlocale(LC_NUMERIC, "C");
-    ::unsetenv("LOCPATH");
+    ForgetGermanLocale();
     if (!generated_.empty()) std::filesystem::remove_all(generated_);
   }
   void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
@@ -96,7 +87,7 @@ class PointTextLocaleTest : public PointTextTest {
 };
 
 TEST_F(PointTextLocaleTest, DecimalPointWhateverTheNumericLocale) {
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+  if (std::setlocale(LC_NUMERIC, kGermanLocale) == nullptr) {
     GTEST_SKIP() << "no German locale, and none could be generated";
   }
   char probe[16];

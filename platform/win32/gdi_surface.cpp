@@ -1,0 +1,209 @@
+// GDI keeps the rules the renderer relies on: LineTo leaves its end pixel out, Polygon fills
+// with the alternate rule and borders with the pen, FillRect leaves out its right and bottom
+// edges, R2_XORPEN twice restores. The whole ellipse of a box (right and bottom left out) is
+// an Ellipse with the hollow brush: Wine's Arc with equal start and end leaves out the pixel
+// beside its start. What GDI does not do is take coordinates
+// anywhere in the 32-bit range (a strange file's outline can put them there): figures are cut
+// to a box far outside any window before they reach it.
+#include "platform/win32/gdi_surface.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// Well inside what GDI takes, well outside any screen.
+constexpr int64_t kReach = 1 << 24;
+
+GdiSurface& Of(void* impl) {
+  return *static_cast<GdiSurface*>(impl);
+}
+
+// The surface's pen or brush of the colour, made when first asked for.
+HGDIOBJ Cached(GdiSurface& g, Colour colour, bool pen) {
+  GdiSurface::Cached* cache = pen ? g.pens : g.brushes;
+  int& count = pen ? g.pen_count : g.brush_count;
+  for (int i = 0; i < count; ++i) {
+    if (cache[i].colour == colour) return cache[i].object;
+  }
+  const HGDIOBJ made =
+      pen ? HGDIOBJ(CreatePen(PS_SOLID, 0, colour)) : HGDIOBJ(CreateSolidBrush(colour));
+  if (count < GdiSurface::kCacheSize) {
+    cache[count++] = {colour, made};
+    return made;
+  }
+  // More colours than any paint uses: the oldest goes, once it is no longer selected.
+  SelectObject(g.dc, pen ? g.first_pen : g.first_brush);
+  DeleteObject(cache[0].object);
+  cache[0] = {colour, made};
+  return made;
+}
+
+void SelectPen(void* impl, Colour c) {
+  GdiSurface& g = Of(impl);
+  SelectObject(g.dc, Cached(g, c, true));
+}
+
+void SelectBrush(void* impl, Colour c) {
+  GdiSurface& g = Of(impl);
+  SelectObject(g.dc, Cached(g, c, false));
+}
+
+bool WithinReach(int64_t x, int64_t y) {
+  return x >= -kReach && x <= kReach && y >= -kReach && y <= kReach;
+}
+
+void MoveTo(void* impl, int32_t x, int32_t y) {
+  Of(impl).position = {x, y};
+}
+
+// The part of the line from a to b inside the reach box (Liang-Barsky); false when none is.
+bool ClipLine(double& ax, double& ay, double& bx, double& by) {
+  double t0 = 0, t1 = 1;
+  const double dx = bx - ax, dy = by - ay;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {ax + kReach, kReach - ax, ay + kReach, kReach - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    if (p[i] > 0) t1 = std::min(t1, t);
+  }
+  if (t0 > t1) return false;
+  bx = ax + t1 * dx, by = ay + t1 * dy;
+  ax = ax + t0 * dx, ay = ay + t0 * dy;
+  return true;
+}
+
+void LineTo(void* impl, int32_t x, int32_t y) {
+  GdiSurface& g = Of(impl);
+  const POINT from = g.position;
+  g.position = {x, y};
+  if (WithinReach(from.x, from.y) && WithinReach(x, y)) {
+    MoveToEx(g.dc, from.x, from.y, nullptr);
+    LineTo(g.dc, x, y);
+    return;
+  }
+  double ax = from.x, ay = from.y, bx = x, by = y;
+  if (!ClipLine(ax, ay, bx, by)) return;
+  MoveToEx(g.dc, int(ax), int(ay), nullptr);
+  LineTo(g.dc, int(bx), int(by));
+}
+
+// The renderer draws parts of four corners; a clipping stage at most doubles the corners.
+constexpr int kMostVertices = 8;
+constexpr int kMostClipped = kMostVertices * 16;
+
+// The polygon cut to the reach box, edge by edge (Sutherland-Hodgman).
+int ClipPolygon(const SurfacePoint* points, int count, POINT (&out)[kMostClipped]) {
+  struct Edge {
+    int axis;  // 0: x, 1: y
+    double limit;
+    bool keep_below;
+  };
+  const Edge edges[] = {{0, double(kReach), true},
+                        {0, double(-kReach), false},
+                        {1, double(kReach), true},
+                        {1, double(-kReach), false}};
+  double buffer_a[kMostClipped][2], buffer_b[kMostClipped][2];
+  double(*in)[2] = buffer_a;
+  double(*next)[2] = buffer_b;
+  int n = count;
+  for (int i = 0; i < n; ++i) in[i][0] = points[i].x, in[i][1] = points[i].y;
+  for (const Edge& e : edges) {
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+      const double* a = in[i];
+      const double* b = in[(i + 1) % n];
+      const bool a_in = e.keep_below ? a[e.axis] <= e.limit : a[e.axis] >= e.limit;
+      const bool b_in = e.keep_below ? b[e.axis] <= e.limit : b[e.axis] >= e.limit;
+      if (a_in) next[m][0] = a[0], next[m][1] = a[1], ++m;
+      if (a_in != b_in) {
+        const double t = (e.limit - a[e.axis]) / (b[e.axis] - a[e.axis]);
+        next[m][0] = a[0] + t * (b[0] - a[0]);
+        next[m][1] = a[1] + t * (b[1] - a[1]);
+        next[m][e.axis] = e.limit;
+        ++m;
+      }
+    }
+    std::swap(in, next);
+    n = m;
+  }
+  for (int i = 0; i < n; ++i) out[i] = {LONG(in[i][0]), LONG(in[i][1])};
+  return n;
+}
+
+void Polygon(void* impl, const SurfacePoint* points, int count) {
+  GdiSurface& g = Of(impl);
+  if (count < 2 || count > kMostVertices) return;
+  POINT at[kMostClipped];
+  bool all_within = true;
+  for (int i = 0; i < count; ++i) {
+    at[i] = {points[i].x, points[i].y};
+    all_within = all_within && WithinReach(points[i].x, points[i].y);
+  }
+  const int n = all_within ? count : ClipPolygon(points, count, at);
+  if (n >= 2) Polygon(g.dc, at, n);
+}
+
+// A box beyond reach holds nothing that can be seen but an arc of an immense ellipse; it is
+// left out, as the Qt surface leaves out boxes it cannot hold.
+void Ellipse(void* impl, int32_t l, int32_t t, int32_t r, int32_t b) {
+  if (!WithinReach(l, t) || !WithinReach(r, b)) return;
+  GdiSurface& g = Of(impl);
+  const HGDIOBJ brush = SelectObject(g.dc, GetStockObject(NULL_BRUSH));
+  Ellipse(g.dc, l, t, r, b);
+  SelectObject(g.dc, brush);
+}
+
+LONG Clamp(int32_t v) {
+  return LONG(std::clamp<int64_t>(v, -kReach, kReach));
+}
+
+void FillRect(void* impl, int32_t l, int32_t t, int32_t r, int32_t b, Colour c) {
+  GdiSurface& g = Of(impl);
+  const RECT area = {Clamp(l), Clamp(t), Clamp(r), Clamp(b)};
+  FillRect(g.dc, &area, HBRUSH(Cached(g, c, false)));
+}
+
+void SetTextColour(void* impl, Colour c) {
+  SetTextColor(Of(impl).dc, c);
+}
+
+void SetBackgroundMode(void* impl, BackgroundMode m) {
+  SetBkMode(Of(impl).dc, m == BackgroundMode::kOpaque ? OPAQUE : TRANSPARENT);
+}
+
+void TextOut(void* impl, int32_t x, int32_t y, const char* text, int length) {
+  if (length > 0) TextOutA(Of(impl).dc, x, y, text, length);
+}
+
+void SetMixMode(void* impl, MixMode m) {
+  SetROP2(Of(impl).dc, m == MixMode::kXor ? R2_XORPEN : R2_COPYPEN);
+}
+
+constexpr SurfaceOps kGdiOps = {SelectPen,         SelectBrush, MoveTo,    LineTo,
+                                Polygon,           Ellipse,     FillRect,  SetTextColour,
+                                SetBackgroundMode, TextOut,     SetMixMode};
+
+}  // namespace
+
+DrawingSurface* GdiSurfaceBegin(GdiSurface* gdi, HDC dc) {
+  *gdi = GdiSurface{};
+  gdi->dc = dc;
+  gdi->first_pen = GetCurrentObject(dc, OBJ_PEN);
+  gdi->first_brush = GetCurrentObject(dc, OBJ_BRUSH);
+  gdi->surface = {&kGdiOps, gdi};
+  return &gdi->surface;
+}
+
+void GdiSurfaceEnd(GdiSurface* gdi) {
+  SelectObject(gdi->dc, gdi->first_pen);
+  SelectObject(gdi->dc, gdi->first_brush);
+  for (int i = 0; i < gdi->pen_count; ++i) DeleteObject(gdi->pens[i].object);
+  for (int i = 0; i < gdi->brush_count; ++i) DeleteObject(gdi->brushes[i].object);
+  gdi->pen_count = gdi->brush_count = 0;
+}

@@ -1,0 +1,30 @@
+// The drawing surface over a GDI device context: the window's during a paint, the screen's
+// for the drag marker, or a memory one over a bitmap. Pens and brushes are made once per
+// colour for the surface's life; text is drawn in the device context's font, the system font.
+#pragma once
+
+#include <windows.h>
+
+#include "render/surface.h"
+
+struct GdiSurface {
+  static constexpr int kCacheSize = 16;
+  struct Cached {
+    Colour colour;
+    HGDIOBJ object;
+  };
+  HDC dc = nullptr;
+  Cached pens[kCacheSize] = {};
+  Cached brushes[kCacheSize] = {};
+  int pen_count = 0;
+  int brush_count = 0;
+  HGDIOBJ first_pen = nullptr;  // what the device context held before
+  HGDIOBJ first_brush = nullptr;
+  POINT position = {0, 0};  // the current position, which may lie beyond GDI's range
+  DrawingSurface surface = {};
+};
+
+// Starts drawing on dc through the returned surface.
+DrawingSurface* GdiSurfaceBegin(GdiSurface* gdi, HDC dc);
+// Gives the device context back as it was, and deletes the pens and brushes.
+void GdiSurfaceEnd(GdiSurface* gdi);

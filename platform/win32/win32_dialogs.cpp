@@ -1,0 +1,125 @@
+// The dialog manager's part of the platform: each dialog is run from its template with
+// DialogBoxIndirectParamA, the controls keep their own state, and the handler is told what the
+// user did. The handler alone decides when the dialog ends: Enter (IDOK), Escape and the
+// caption's close button (IDCANCEL) only reach it as commands.
+#include <windows.h>
+
+#include <cstring>
+#include <vector>
+
+#include "app/platform.h"
+#include "platform/win32/win32_dialog_template.h"
+#include "platform/win32/win32_window.h"
+
+namespace {
+
+struct RunningDialog {
+  DialogHandler handler;
+  HWND window = nullptr;
+  bool ended = false;
+  int result = 0;
+};
+
+// The innermost dialog is the one running; the others wait under it.
+std::vector<RunningDialog*> running_dialogs;
+
+RunningDialog* Running() {
+  return running_dialogs.empty() ? nullptr : running_dialogs.back();
+}
+
+HWND RunningWindow() {
+  RunningDialog* run = Running();
+  return run ? run->window : nullptr;
+}
+
+// The notification codes the handlers know are the dialog manager's own.
+static_assert(kNotifyClicked == BN_CLICKED && kNotifySelectionChange == LBN_SELCHANGE);
+
+INT_PTR CALLBACK TemplateDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_INITDIALOG) {
+    auto* run = reinterpret_cast<RunningDialog*>(lparam);
+    run->window = window;
+    return run->handler(kDialogInitialise, 0, 0);  // TRUE: focus on the first tab stop
+  }
+  RunningDialog* run = Running();
+  if (!run || run->window != window) return FALSE;
+  switch (message) {
+    case WM_COMMAND:
+      if (!run->ended) run->handler(kDialogCommand, LOWORD(wparam), HIWORD(wparam));
+      return TRUE;
+    case WM_CLOSE:  // the caption's close button
+      if (!run->ended) run->handler(kDialogCommand, kIdCancel, kNotifyClicked);
+      return TRUE;
+    case WM_DESTROY:
+      run->handler(kDialogDestroy, 0, 0);
+      run->ended = true;
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+// --- the platform boundary ---
+
+int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler) {
+  const std::vector<WORD> layout = BuildDialogTemplate(dialog);
+  RunningDialog run{handler};
+  running_dialogs.push_back(&run);
+  DialogBoxIndirectParamA(win32_instance, reinterpret_cast<LPCDLGTEMPLATEA>(layout.data()),
+                          Win32MainWindow(), TemplateDialogProc, reinterpret_cast<LPARAM>(&run));
+  running_dialogs.pop_back();
+  return run.result;
+}
+
+void PlatformEndDialog(int result) {
+  RunningDialog* run = Running();
+  if (!run || run->ended || !run->window) return;
+  run->ended = true;
+  run->result = result;
+  EndDialog(run->window, result);
+}
+
+void PlatformSetControlText(int control, const char* text) {
+  SetDlgItemTextA(RunningWindow(), control, text);
+}
+
+int PlatformGetControlText(int control, char* buffer, int size) {
+  if (size <= 0) return 0;
+  buffer[0] = '\0';
+  return int(GetDlgItemTextA(RunningWindow(), control, buffer, size));
+}
+
+void PlatformSetButtonCheck(int control, int checked) {
+  CheckDlgButton(RunningWindow(), control, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+int PlatformIsButtonChecked(int control) {
+  return IsDlgButtonChecked(RunningWindow(), control) == BST_CHECKED ? 1 : 0;
+}
+
+void PlatformEnableControl(int control, int enabled) {
+  EnableWindow(GetDlgItem(RunningWindow(), control), enabled ? TRUE : FALSE);
+}
+
+// DlgDirListA writes into the pattern it is given, so it gets a copy. The names come in the
+// ANSI code page, as the file system's A calls take them back.
+void PlatformFillFileList(int control, const char* pattern) {
+  char writable[MAX_PATH + 16];
+  if (std::strlen(pattern) >= sizeof writable) {
+    SendDlgItemMessageA(RunningWindow(), control, LB_RESETCONTENT, 0, 0);
+    return;
+  }
+  std::strcpy(writable, pattern);
+  if (!DlgDirListA(RunningWindow(), writable, control, 0, DDL_READWRITE)) {
+    SendDlgItemMessageA(RunningWindow(), control, LB_RESETCONTENT, 0, 0);
+  }
+}
+
+int PlatformGetListSelection(int control, char* buffer, int size) {
+  HWND window = RunningWindow();
+  if (size <= 1 || SendDlgItemMessageA(window, control, LB_GETCURSEL, 0, 0) == LB_ERR) return 0;
+  DlgDirSelectExA(window, buffer, size, control);
+  return 1;
+}

@@ -1,0 +1,19 @@
+// The editor's two message boxes: the question, owned by the main window, and the warning,
+// which has no owner and so leaves the main window working while it is open. MessageBoxA's
+// answers are the numbers the core names.
+#include <windows.h>
+
+#include "app/platform.h"
+#include "platform/win32/win32_window.h"
+
+static_assert(kAnswerYes == IDYES && kAnswerNo == IDNO && kAnswerCancel == IDCANCEL);
+
+int PlatformAskYesNoCancel(const char* text, const char* caption) {
+  const int answer =
+      MessageBoxA(Win32MainWindow(), text, caption, MB_YESNOCANCEL | MB_ICONQUESTION);
+  return answer == IDYES || answer == IDNO ? answer : kAnswerCancel;
+}
+
+void PlatformShowWarning(const char* text, const char* caption) {
+  MessageBoxA(nullptr, text, caption, MB_OK | MB_ICONWARNING);
+}

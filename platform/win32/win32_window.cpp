@@ -1,0 +1,208 @@
+// The main window on Windows: a window class of the core's name, the window centred where the
+// core puts it, and its messages turned into the core's window events for MainWindowProc.
+#include "platform/win32/win32_window.h"
+
+#include <mmsystem.h>
+
+#include "app/main_window.h"
+#include "app/platform.h"
+#include "platform/win32/gdi_surface.h"
+
+HINSTANCE win32_instance = nullptr;
+int win32_show_command = SW_SHOWDEFAULT;
+
+namespace {
+
+HWND main_hwnd = nullptr;
+const char* class_name = nullptr;
+
+WindowEvent MouseEvent(WindowMessage message, WPARAM wparam, LPARAM lparam) {
+  WindowEvent e{message};
+  // Signed 16-bit positions: left of or above the client area they are negative.
+  e.x = int16_t(LOWORD(lparam));
+  e.y = int16_t(HIWORD(lparam));
+  e.left_button_down = (wparam & MK_LBUTTON) ? 1 : 0;
+  return e;
+}
+
+void Paint(HWND window) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  RECT client;
+  GetClientRect(window, &client);
+  GdiSurface gdi;
+  WindowEvent e{kWindowPaint};
+  e.surface = GdiSurfaceBegin(&gdi, dc);
+  e.client = {client.left, client.top, client.right, client.bottom};
+  MainWindowProc(e);
+  GdiSurfaceEnd(&gdi);
+  EndPaint(window, &paint);
+}
+
+// What the core does not handle takes the window system's default handling.
+LRESULT Routed(HWND window, UINT message, WPARAM wparam, LPARAM lparam, const WindowEvent& e) {
+  const int result = MainWindowProc(e);
+  if (result == kDefaultHandling) return DefWindowProcA(window, message, wparam, lparam);
+  return result;
+}
+
+// The messages of the mouse and the event each one becomes.
+struct MouseRoute {
+  UINT message;
+  WindowMessage event;
+};
+
+constexpr MouseRoute kMouseRoutes[] = {
+    {WM_MOUSEMOVE, kMouseMove},
+    {WM_LBUTTONDOWN, kLeftButtonDown},
+    {WM_LBUTTONUP, kLeftButtonUp},
+    {WM_LBUTTONDBLCLK, kLeftButtonDoubleClick},
+    {WM_RBUTTONDOWN, kRightButtonDown},
+    {WM_RBUTTONUP, kRightButtonUp},
+    {WM_RBUTTONDBLCLK, kRightButtonDoubleClick},
+};
+
+LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  for (const MouseRoute& route : kMouseRoutes) {
+    if (route.message == message) return MainWindowProc(MouseEvent(route.event, wparam, lparam));
+  }
+  WindowEvent e{kWindowCreate};
+  switch (message) {
+    case WM_CREATE:
+      main_hwnd = window;
+      e.window = window;
+      return MainWindowProc(e);
+    case WM_SIZE:
+      e.message = kWindowSize;
+      e.width = LOWORD(lparam);
+      e.height = HIWORD(lparam);
+      return MainWindowProc(e);
+    case WM_PAINT:
+      Paint(window);
+      return 0;
+    case WM_CLOSE:
+      return MainWindowProc(WindowEvent{kWindowClose});
+    case WM_QUERYENDSESSION:
+      return MainWindowProc(WindowEvent{kWindowQueryEndSession});
+    case WM_DESTROY:
+      main_hwnd = nullptr;
+      return MainWindowProc(WindowEvent{kWindowDestroy});
+    case WM_COMMAND:
+      e.message = kWindowCommand;
+      e.command = int(wparam);
+      return Routed(window, message, wparam, lparam, e);
+    default:
+      return DefWindowProcA(window, message, wparam, lparam);
+  }
+}
+
+}  // namespace
+
+HWND Win32MainWindow() {
+  return main_hwnd;
+}
+
+std::wstring ToWide(const char* utf8) {
+  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+  if (n <= 1) return {};
+  std::wstring wide(size_t(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide.data(), n);
+  wide.resize(size_t(n - 1));
+  return wide;
+}
+
+// --- the main window's part of the platform boundary ---
+
+int PlatformRegisterWindowClass(const char* name) {
+  if (!win32_instance) win32_instance = GetModuleHandleA(nullptr);
+  class_name = name;
+  WNDCLASSA window_class = {};
+  window_class.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+  window_class.lpfnWndProc = EditorWindowProc;
+  window_class.hInstance = win32_instance;
+  window_class.hCursor = LoadCursorA(nullptr, IDC_CROSS);
+  window_class.hbrBackground = nullptr;  // the paint fills the whole client area itself
+  window_class.lpszClassName = name;
+  return RegisterClassA(&window_class) != 0 ? 1 : 0;
+}
+
+void PlatformGetScreenSize(int32_t* width, int32_t* height) {
+  *width = GetSystemMetrics(SM_CXSCREEN);
+  *height = GetSystemMetrics(SM_CYSCREEN);
+}
+
+void PlatformCreateMainWindow(int32_t x, int32_t y, int32_t width, int32_t height,
+                              const char* title, const MenuTemplate& menu) {
+  CreateWindowExA(0, class_name, title, WS_OVERLAPPEDWINDOW, x, y, width, height, nullptr,
+                  BuildMenu(menu), win32_instance, nullptr);
+}
+
+void PlatformShowMainWindow() {
+  if (!main_hwnd) return;
+  ShowWindow(main_hwnd, win32_show_command);
+  UpdateWindow(main_hwnd);
+}
+
+int PlatformRunMessageLoop() {
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return int(message.wParam);
+}
+
+void PlatformPostQuit(int exit_code) {
+  PostQuitMessage(exit_code);
+}
+
+void PlatformDestroyWindow() {
+  if (main_hwnd) DestroyWindow(main_hwnd);
+}
+
+void PlatformSetWindowTitle(const char* title) {
+  if (main_hwnd) SetWindowTextA(main_hwnd, title);
+}
+
+// Paints before it returns, as the core's repaint request wants.
+void PlatformRepaintNow() {
+  if (main_hwnd) RedrawWindow(main_hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void PlatformCheckMenuItem(int command, int checked) {
+  if (!main_hwnd) return;
+  CheckMenuItem(GetMenu(main_hwnd), UINT(command),
+                MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void PlatformCaptureMouse() {
+  if (main_hwnd) SetCapture(main_hwnd);
+}
+
+void PlatformReleaseMouse() {
+  ReleaseCapture();
+}
+
+uint32_t PlatformMilliseconds() {
+  return timeGetTime();
+}
+
+// --- drawing outside a paint: the drag marker and its live text go straight to the screen ---
+
+namespace {
+GdiSurface borrowed;
+HDC borrowed_dc = nullptr;
+}  // namespace
+
+DrawingSurface* PlatformBorrowSurface() {
+  if (!main_hwnd || borrowed_dc) return nullptr;
+  borrowed_dc = GetDC(main_hwnd);
+  return borrowed_dc ? GdiSurfaceBegin(&borrowed, borrowed_dc) : nullptr;
+}
+
+void PlatformReturnSurface(DrawingSurface* surface) {
+  if (!surface || surface != &borrowed.surface || !borrowed_dc) return;
+  GdiSurfaceEnd(&borrowed);
+  ReleaseDC(main_hwnd, borrowed_dc);
+  borrowed_dc = nullptr;
+}

@@ -1,0 +1,21 @@
+// What the pieces of the Windows layer share: the program's instance, its show command and
+// the main window.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// Set by WinMain before the core starts.
+extern HINSTANCE win32_instance;
+extern int win32_show_command;
+
+// The main window while it exists; null before it is created and once it is destroyed.
+HWND Win32MainWindow();
+
+// The menu of a template: popups, items with their mnemonics and check marks, separators.
+struct MenuTemplate;
+HMENU BuildMenu(const MenuTemplate& menu);
+
+// A UTF-8 text of the core's (templates, help) in the wide form windows show.
+std::wstring ToWide(const char* utf8);

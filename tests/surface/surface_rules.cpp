@@ -1,0 +1,405 @@
+#include "tests/surface/surface_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "app/model_reset.h"
+#include "model/outline.h"
+#include "render/renderer.h"
+#include "view/drag_state.h"
+#include "view/view_state.h"
+
+namespace {
+
+constexpr Colour kBackground = Rgb(192, 192, 192);
+constexpr Colour kWhite = Rgb(255, 255, 255);
+constexpr Colour kRed = Rgb(255, 0, 0);
+constexpr Colour kBlue = Rgb(0, 0, 192);
+constexpr Colour kBlack = Rgb(0, 0, 0);
+constexpr Colour kGrey = Rgb(128, 128, 128);
+constexpr Colour kPaleGrey = Rgb(223, 223, 223);
+constexpr Colour kMarker = Rgb(0, 128, 0);
+
+using Pixel = std::pair<int, int>;  // (x, y)
+using Pixels = std::set<Pixel>;
+
+// Collects what went wrong.
+struct Faults {
+  std::string text;
+  void Expect(bool holds, const std::string& what) {
+    if (!holds) text += what + "\n";
+  }
+};
+
+std::string At(int x, int y) {
+  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+std::string Hex(Colour c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%06x", unsigned(c));
+  return text;
+}
+
+struct Snapshot {
+  int width = 0, height = 0;
+  std::vector<Colour> pixels;
+  Colour operator()(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+  Pixels Of(Colour c) const {
+    Pixels found;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if ((*this)(x, y) == c) found.insert({x, y});
+      }
+    }
+    return found;
+  }
+};
+
+Snapshot Take(RulePicture& p, int width, int height) {
+  Snapshot s{width, height, {}};
+  s.pixels.reserve(size_t(width) * size_t(height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) s.pixels.push_back(p.pixel(p.self, x, y));
+  }
+  return s;
+}
+
+// Draws on a fresh picture and reads it back.
+template <typename Draw>
+Snapshot Drawn(RulePicture& p, int width, int height, Draw draw) {
+  DrawingSurface* s = p.begin(p.self, width, height, kBackground);
+  draw(s);
+  p.end(p.self);
+  return Take(p, width, height);
+}
+
+void Line(DrawingSurface* s, int x0, int y0, int x1, int y1, Colour pen) {
+  SurfaceSelectPen(s, pen);
+  SurfaceMoveTo(s, x0, y0);
+  SurfaceLineTo(s, x1, y1);
+}
+
+// The drag marker's square, through the surface's own operations.
+void XorSquare(DrawingSurface* s, int sx, int sy) {
+  SurfaceSelectPen(s, kMarker);
+  SurfaceSetMixMode(s, MixMode::kXor);
+  SurfaceMoveTo(s, sx - 3, sy - 3);
+  SurfaceLineTo(s, sx + 3, sy - 3);
+  SurfaceLineTo(s, sx + 3, sy + 3);
+  SurfaceLineTo(s, sx - 3, sy + 3);
+  SurfaceLineTo(s, sx - 3, sy - 3);
+  SurfaceSetMixMode(s, MixMode::kCopy);
+}
+
+std::string LineLeavesOutItsEndPixel(RulePicture& p) {
+  Faults f;
+  const int steps[][2] = {{9, 0},  {-9, 0}, {0, 9},  {0, -9},  {9, 9},    {-9, -9},
+                          {9, -9}, {-9, 9}, {12, 5}, {-5, 12}, {-12, -5}, {5, -12}};
+  for (const auto& step : steps) {
+    const int dx = step[0], dy = step[1];
+    const std::string name = "line " + std::to_string(dx) + "," + std::to_string(dy) + ": ";
+    const Pixels drawn = Drawn(p, 64, 64, [&](DrawingSurface* s) {
+                           Line(s, 30, 30, 30 + dx, 30 + dy, kRed);
+                         }).Of(kRed);
+    f.Expect(drawn.count({30, 30}) == 1, name + "start pixel missing");
+    f.Expect(drawn.count({30 + dx, 30 + dy}) == 0, name + "end pixel drawn");
+    f.Expect(int(drawn.size()) == std::max(std::abs(dx), std::abs(dy)),
+             name + std::to_string(drawn.size()) + " pixels");
+    // Every pixel lies within half a pixel of the ideal line, along the minor axis.
+    for (const Pixel& px : drawn) {
+      const bool x_major = std::abs(dx) >= std::abs(dy);
+      const double t = x_major ? double(px.first - 30) / dx : double(px.second - 30) / dy;
+      const double minor = 30 + t * (x_major ? dy : dx);
+      f.Expect(std::abs((x_major ? px.second : px.first) - minor) <= 0.5,
+               name + "off the line at " + At(px.first, px.second));
+    }
+  }
+  const Pixels none =
+      Drawn(p, 64, 64, [](DrawingSurface* s) { Line(s, 10, 10, 10, 10, kRed); }).Of(kRed);
+  f.Expect(none.empty(), "a line of no length drew pixels");
+  return f.text;
+}
+
+// A strange file's outline may put ends billions of pixels away: the line is drawn where it
+// crosses the picture.
+std::string FarAwayLinesAreDrawnWhereTheyCross(RulePicture& p) {
+  Faults f;
+  const Snapshot diagonal = Drawn(p, 64, 64, [](DrawingSurface* s) {
+    Line(s, -2000000000, -2000000000, 2000000000, 2000000000, kRed);
+  });
+  Pixels expected;
+  for (int i = 0; i < 64; ++i) expected.insert({i, i});
+  f.Expect(diagonal.Of(kRed) == expected, "the far diagonal is not the picture's diagonal");
+  const Snapshot level = Drawn(p, 64, 64, [](DrawingSurface* s) {
+    Line(s, INT32_MIN, 40, INT32_MAX, 41, kRed);
+    Line(s, 0, 1024, 1280, 1024, kBlack);  // the margin line, below the picture
+  });
+  const Pixels red = level.Of(kRed);
+  f.Expect(red.size() == 64, "the far level line has " + std::to_string(red.size()) + " pixels");
+  for (const Pixel& px : red) f.Expect(px.second == 40 || px.second == 41, "level line off row");
+  f.Expect(level.Of(kBlack).empty(), "a line below the picture drew in it");
+  return f.text;
+}
+
+// Each pixel of the marker's outline is drawn once, so a second square restores the picture,
+// also where the square is cut by the picture's corner.
+std::string TwoXorSquaresRestoreEveryPixel(RulePicture& p) {
+  Faults f;
+  PaintDefaultPicture(p, kDefaultPictureWidth, kDefaultPictureHeight);
+  const Snapshot painted = Take(p, kDefaultPictureWidth, kDefaultPictureHeight);
+  const int sx = ModelToScreenX(outline[7].x);
+  const int sy = ModelToScreenY(outline[7].y);
+  auto again = [&](auto draw) {
+    DrawingSurface* s = p.begin(p.self, 0, 0, 0);  // the same picture, drawn on further
+    draw(s);
+    p.end(p.self);
+    return Take(p, kDefaultPictureWidth, kDefaultPictureHeight);
+  };
+  const Snapshot once = again([&](DrawingSurface* s) { XorSquare(s, sx, sy); });
+  int changed = 0;
+  for (int y = 0; y < painted.height; ++y) {
+    for (int x = 0; x < painted.width; ++x) {
+      if (once(x, y) == painted(x, y)) continue;
+      ++changed;
+      f.Expect(std::abs(x - sx) == 3 || std::abs(y - sy) == 3,
+               "changed off the square " + At(x, y));
+      f.Expect(once(x, y) == (painted(x, y) ^ kMarker), "not XOR at " + At(x, y));
+    }
+  }
+  f.Expect(changed == 24, std::to_string(changed) + " pixels changed, not 24");
+  const Snapshot twice = again([&](DrawingSurface* s) { XorSquare(s, sx, sy); });
+  f.Expect(twice.pixels == painted.pixels, "two squares did not restore the picture");
+  const Snapshot corner = again([](DrawingSurface* s) {
+    XorSquare(s, 1, 494);
+    XorSquare(s, 1, 494);
+  });
+  f.Expect(corner.pixels == painted.pixels, "two squares at the corner did not restore it");
+  return f.text;
+}
+
+std::string FillLeavesOutItsRightAndBottomEdge(RulePicture& p) {
+  Faults f;
+  const Snapshot image = Drawn(p, 64, 64, [](DrawingSurface* s) {
+    SurfaceSelectPen(s, kRed);  // no part in a fill
+    SurfaceFillRect(s, 10, 20, 30, 25, kWhite);
+    SurfaceFillRect(s, -100, 60, 1000, 1000, kBlack);
+  });
+  Pixels expected;
+  for (int y = 20; y < 25; ++y) {
+    for (int x = 10; x < 30; ++x) expected.insert({x, y});
+  }
+  f.Expect(image.Of(kWhite) == expected, "the fill is not columns 10-29, rows 20-24");
+  f.Expect(image.Of(kBlack).size() == 64 * 4, "the fill cut by the picture is not 4 rows");
+  f.Expect(image.Of(kRed).empty(), "the fill used the pen");
+  return f.text;
+}
+
+// Filled with the brush and bordered with the pen along every edge, vertices included.
+std::string PolygonIsFilledAndBordered(RulePicture& p) {
+  Faults f;
+  const SurfacePoint square[] = {{10, 10}, {30, 10}, {30, 20}, {10, 20}};
+  const SurfacePoint triangle[] = {{40, 5}, {60, 30}, {35, 50}};
+  const Snapshot image = Drawn(p, 64, 64, [&](DrawingSurface* s) {
+    SurfaceSelectPen(s, kRed);
+    SurfaceSelectBrush(s, kBlue);
+    SurfacePolygon(s, square, 4);
+    SurfacePolygon(s, triangle, 3);
+  });
+  const Pixels red = image.Of(kRed);
+  const Pixels blue = image.Of(kBlue);
+  for (int y = 10; y <= 20; ++y) {
+    for (int x = 10; x <= 30; ++x) {
+      const bool edge = x == 10 || x == 30 || y == 10 || y == 20;
+      f.Expect((edge ? red : blue).count({x, y}) == 1,
+               (edge ? "border missing at " : "fill missing at ") + At(x, y));
+    }
+  }
+  for (const Pixel& v : {Pixel{60, 30}, Pixel{40, 5}, Pixel{35, 50}}) {
+    f.Expect(red.count(v) == 1, "vertex missing at " + At(v.first, v.second));
+  }
+  // In every row of the triangle the fill lies between its border pixels.
+  for (int y = 5; y <= 50; ++y) {
+    int left = 64, right = -1;
+    for (int x = 32; x < 64; ++x) {
+      if (red.count({x, y})) left = std::min(left, x), right = std::max(right, x);
+    }
+    for (int x = 32; x < 64; ++x) {
+      if (blue.count({x, y}))
+        f.Expect(x > left && x < right, "fill outside the border " + At(x, y));
+    }
+  }
+  f.Expect(blue.count({45, 25}) == 1, "the triangle is not filled");
+  return f.text;
+}
+
+std::string FarAwayPolygonIsFilledWhereItCovers(RulePicture& p) {
+  const SurfacePoint huge[] = {{-2000000000, INT32_MIN},
+                               {INT32_MAX, -2000000000},
+                               {2000000000, INT32_MAX},
+                               {INT32_MIN, 2000000000}};
+  const Snapshot image = Drawn(p, 64, 64, [&](DrawingSurface* s) {
+    SurfaceSelectPen(s, kRed);
+    SurfaceSelectBrush(s, kBlue);
+    SurfacePolygon(s, huge, 4);
+  });
+  Faults f;
+  f.Expect(image.Of(kBlue).size() == 64 * 64, "the far polygon does not cover the picture");
+  return f.text;
+}
+
+// The whole ellipse inscribed in the box, its right and bottom left out, and not filled.
+std::string EllipseIsOutlinedInsideItsBox(RulePicture& p) {
+  Faults f;
+  const Snapshot image = Drawn(p, 64, 64, [](DrawingSurface* s) {
+    SurfaceSelectPen(s, kRed);
+    SurfaceSelectBrush(s, kBlue);
+    SurfaceEllipse(s, 20, 30, 33, 43);
+  });
+  int left = 64, top = 64, right = -1, bottom = -1;
+  for (const Pixel& px : image.Of(kRed)) {
+    left = std::min(left, px.first), right = std::max(right, px.first);
+    top = std::min(top, px.second), bottom = std::max(bottom, px.second);
+  }
+  f.Expect(left == 20 && top == 30 && right == 32 && bottom == 42,
+           "the ellipse covers " + At(left, top) + " to " + At(right, bottom));
+  f.Expect(image(26, 36) == kBackground, "the ellipse is filled");
+  f.Expect(image.Of(kBlue).empty(), "the ellipse used the brush");
+  const Snapshot beyond = Drawn(p, 64, 64, [](DrawingSurface* s) {
+    SurfaceSelectPen(s, kRed);
+    SurfaceEllipse(s, INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+    SurfaceEllipse(s, INT32_MAX, 10, INT32_MIN + 5, 2000);
+  });
+  f.Expect(beyond.Of(kRed).empty(), "a box across the 32-bit range drew pixels");
+  return f.text;
+}
+
+// Opaque text whitens its cell and draws glyphs in the text colour, placed by its top-left
+// corner; transparent text keeps what is behind it.
+std::string TextIsPlacedByItsCorner(RulePicture& p) {
+  Faults f;
+  const char* text = "Max speed = 244";
+  const Snapshot opaque = Drawn(p, 200, 40, [&](DrawingSurface* s) {
+    SurfaceSetBackgroundMode(s, BackgroundMode::kOpaque);
+    SurfaceSetTextColour(s, Rgb(0, 0, 128));
+    SurfaceTextOut(s, 12, 10, text, 15);
+  });
+  int width = 0, height = 0;
+  p.text_cell(p.self, text, 15, &width, &height);
+  int ink = 0, bare = 0;
+  for (int y = 10; y < 10 + height; ++y) {
+    for (int x = 12; x < 12 + width; ++x) {
+      const Colour c = opaque(x, y);
+      if (c == kBackground) ++bare;
+      if (c != kWhite && c != kBackground) {
+        f.Expect(ColourBlue(c) >= ColourRed(c), "a glyph pixel is not navy at " + At(x, y));
+        ++ink;
+      }
+    }
+  }
+  f.Expect(bare == 0, std::to_string(bare) + " pixels of the cell not whitened");
+  f.Expect(ink > 20 && ink < width * height / 2, std::to_string(ink) + " ink pixels");
+  f.Expect(opaque(10, 12) == kBackground, "whitened left of the cell");
+  f.Expect(opaque(12 + width + 2, 12) == kBackground, "whitened right of the cell");
+  const Snapshot transparent = Drawn(p, 200, 40, [](DrawingSurface* s) {
+    SurfaceSetBackgroundMode(s, BackgroundMode::kTransparent);
+    SurfaceSetTextColour(s, kBlack);
+    SurfaceTextOut(s, 5, 5, "Units: Feet", 11);
+  });
+  f.Expect(transparent.Of(kWhite).empty(), "transparent text whitened its cell");
+  f.Expect(transparent.Of(kBackground).size() > 200 * 40 * 3 / 4, "transparent text covers");
+  f.Expect(!transparent.Of(kBlack).empty(), "transparent text drew nothing");
+  return f.text;
+}
+
+// The default model in a 464 x 496 client area: origin (271, 184), plan panel (4, 4) to
+// (458, 466), status strip (4, 466) to (458, 490), grid lines every 24 pixels, two red circles
+// about the origin, 9 and 13 pixels across.
+std::string DefaultPictureColoursAndPlaces(RulePicture& p) {
+  const struct {
+    int x, y;
+    Colour colour;
+    const char* what;
+  } rows[] = {
+      {0, 300, kBackground, "margin column"},
+      {462, 300, kBackground, "right of the frames"},
+      {200, 494, kBackground, "below the strip"},
+      {420, 60, kWhite, "plan panel between grid lines"},
+      {295, 420, kPaleGrey, "ordinary grid line"},
+      {391, 420, kGrey, "fifth grid line from the origin"},
+      {420, 64, kGrey, "fifth horizontal grid line"},
+      {420, 88, kPaleGrey, "fourth horizontal grid line"},
+      {40, 184, kRed, "horizontal axis"},
+      {271, 420, kRed, "vertical axis"},
+      {230, 250, kBackground, "wing fill"},
+      {250, 203, kGrey, "fuselage side stroke"},
+      {409, 181, kRed, "selected handle (the nose), corner"},
+      {415, 187, kRed, "selected handle, opposite corner"},
+      {413, 185, kWhite, "inside the selected handle"},
+      {244, 299, kBlue, "handle of point 7"},
+      {250, 150, kBackground, "the -y wing"},
+      {3, 100, kBlack, "plan frame, inner left"},
+      {2, 100, kGrey, "plan frame, outer left"},
+      {458, 100, kWhite, "plan frame, inner right"},
+      {459, 100, kPaleGrey, "plan frame, outer right"},
+      {250, 480, kWhite, "status strip"},
+      {250, 490, kWhite, "strip frame, inner bottom"},
+  };
+  PaintDefaultPicture(p, kDefaultPictureWidth, kDefaultPictureHeight);
+  const Snapshot image = Take(p, kDefaultPictureWidth, kDefaultPictureHeight);
+  Faults f;
+  for (const auto& r : rows) {
+    f.Expect(image(r.x, r.y) == r.colour, std::string(r.what) + " " + At(r.x, r.y) + " is " +
+                                              Hex(image(r.x, r.y)) + ", not " + Hex(r.colour));
+  }
+  int inner[4] = {999, 999, -1, -1}, outer[4] = {999, 999, -1, -1};
+  for (int y = 170; y < 200; ++y) {
+    for (int x = 255; x < 290; ++x) {
+      if (x == 271 || y == 184 || image(x, y) != kRed) continue;
+      int* box = (x - 271) * (x - 271) + (y - 184) * (y - 184) <= 25 ? inner : outer;
+      box[0] = std::min(box[0], x), box[1] = std::min(box[1], y);
+      box[2] = std::max(box[2], x), box[3] = std::max(box[3], y);
+    }
+  }
+  f.Expect(inner[0] == 267 && inner[1] == 180 && inner[2] == 275 && inner[3] == 188,
+           "inner circle " + At(inner[0], inner[1]) + " to " + At(inner[2], inner[3]));
+  f.Expect(outer[0] == 265 && outer[1] == 178 && outer[2] == 277 && outer[3] == 190,
+           "outer circle " + At(outer[0], outer[1]) + " to " + At(outer[2], outer[3]));
+  f.Expect(image(273, 186) == kBackground, "the fuselage's fill inside the circles");
+  return f.text;
+}
+
+}  // namespace
+
+const SurfaceRule kSurfaceRules[] = {
+    {"LineLeavesOutItsEndPixel", LineLeavesOutItsEndPixel},
+    {"FarAwayLinesAreDrawnWhereTheyCross", FarAwayLinesAreDrawnWhereTheyCross},
+    {"TwoXorSquaresRestoreEveryPixel", TwoXorSquaresRestoreEveryPixel},
+    {"FillLeavesOutItsRightAndBottomEdge", FillLeavesOutItsRightAndBottomEdge},
+    {"PolygonIsFilledAndBordered", PolygonIsFilledAndBordered},
+    {"FarAwayPolygonIsFilledWhereItCovers", FarAwayPolygonIsFilledWhereItCovers},
+    {"EllipseIsOutlinedInsideItsBox", EllipseIsOutlinedInsideItsBox},
+    {"TextIsPlacedByItsCorner", TextIsPlacedByItsCorner},
+    {"DefaultPictureColoursAndPlaces", DefaultPictureColoursAndPlaces},
+};
+const int kSurfaceRuleCount = int(std::size(kSurfaceRules));
+
+bool InDefaultPictureTextBox(int x, int y) {
+  for (const PictureBox& b : kDefaultPictureTextBoxes) {
+    if (x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height) return true;
+  }
+  return false;
+}
+
+void PaintDefaultPicture(RulePicture& p, int width, int height) {
+  ResetModel();
+  drag_state.selected_point = 0;
+  display_options = kInitialDisplayOptions;
+  PaintClientArea(p.begin(p.self, width, height, kBackground), width, height);
+  p.end(p.self);
+}

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The Windows editor under Wine on a bare X server, driven like a person with xdotool: the
+# window's title, size and place; Save As "plane" writes what the Linux editor writes (but the
+# view value x_centre, which follows the client width the frame leaves); a dialog edited by
+# keyboard; closing with unsaved changes asks, and Yes saves under a new name.
+#   editor_end_to_end.sh EDITOR.exe WINE WINEPREFIX TEST_DATA_DIR
+set -euo pipefail
+editor="$(realpath "$1")"
+wine="$2"
+data="$(realpath "$4")"
+export WINEPREFIX="$3"
+export WINEDEBUG=-all
+work="$(mktemp -d)"
+xvfb_pid="" editor_pid=""
+cleanup() {
+  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A display of its own, whichever number is free.
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -1 "$work/display")"
+
+# Without a window manager Wine's own frames keep the focus where the keys go.
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f > /dev/null 2>&1
+"$(dirname "$wine")/wineserver" -p 2> /dev/null || true
+
+find_window() {  # exact title; waits up to 15 s
+  local id=""
+  for _ in $(seq 150); do
+    id="$(xdotool search --name "^$1\$" 2> /dev/null | head -1 || true)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+focus() {  # a click on the window's caption, then wait until it has the focus
+  local id="$1"
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  xdotool mousemove $((X + 60)) $((Y + 8)) click 1
+  for _ in $(seq 50); do
+    [ "$(xdotool getwindowfocus 2> /dev/null)" = "$id" ] && return 0
+    sleep 0.1
+  done
+  xdotool windowfocus "$id" 2> /dev/null || true
+}
+
+cd "$work"
+"$wine" "$editor" > "$work/editor.log" 2>&1 &
+editor_pid=$!
+main="$(find_window "KVN Model Editor")" || fail "no main window"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[ "$WIDTH x $HEIGHT" = "480 x 600" ] || fail "window is $WIDTH x $HEIGHT, not 480 x 600"
+[ "$X,$Y" = "272,84" ] || fail "window at $X,$Y, not centred at 272,84"
+echo "ok: title, 480 x 600 at 272,84"
+
+# File > Save As, the name typed into the name box (the third tab stop after OK).
+focus "$main"
+xdotool key alt+f a
+save="$(find_window "Save File As")" || fail "no Save File As dialog"
+xdotool key Tab Tab Tab
+xdotool type plane
+xdotool key Return
+for _ in $(seq 50); do [ -s plane.fmd ] && break; sleep 0.1; done
+[ -s plane.fmd ] || fail "plane.fmd not written"
+find_window "KVN Model Editor - plane.fmd" > /dev/null || fail "title does not name plane.fmd"
+if ! diff <(grep -v '^x_centre' plane.fmd) <(grep -v '^x_centre' "$data/default_v1.fmd"); then
+  fail "plane.fmd differs from the Linux editor's file"
+fi
+grep -q $'^x_centre        [0-9]*\r$' plane.fmd || fail "no x_centre line"
+echo "ok: Save As plane wrote the Linux editor's file (x_centre $(grep x_centre plane.fmd | tr -dc 0-9))"
+
+# Edit > Properties: the dry weight typed (tab stops: OK, Cancel, six check boxes, the box).
+focus "$main"
+xdotool key alt+e p
+find_window "Aircraft Properties" > /dev/null || fail "no Aircraft Properties dialog"
+xdotool key Tab Tab Tab Tab Tab Tab Tab Tab
+xdotool type 6000
+xdotool key Return
+for _ in $(seq 50); do
+  xdotool search --name "^Aircraft Properties\$" > /dev/null 2>&1 || break
+  sleep 0.1
+done
+echo "ok: Aircraft Properties edited by keyboard"
+
+# Closing with the changes unsaved asks; Yes saves them under a new name.
+focus "$main"
+xdotool key alt+F4
+find_window "KVN Model Editor" > /dev/null || fail "closing did not ask to save"
+xdotool key Return  # Yes, the default answer
+find_window "Save File As" > /dev/null || fail "Yes did not offer Save As"
+xdotool key Tab Tab Tab
+xdotool type changed
+xdotool key Return
+for _ in $(seq 100); do kill -0 "$editor_pid" 2> /dev/null || break; sleep 0.1; done
+kill -0 "$editor_pid" 2> /dev/null && fail "the editor did not end after the save"
+editor_pid=""
+grep -q $'^airframe_weight 6000\r$' changed.fmd || fail "changed.fmd lacks the typed weight"
+grep -q $'^airframe_weight 5000\r$' plane.fmd || fail "plane.fmd changed"
+echo "ok: closing asked, Yes saved changed.fmd with the typed weight, the editor ended"
