@@ -11,7 +11,7 @@
 #define STBI_ONLY_BMP
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
-#include <stb/stb_image.h>
+#include <stb_image.h>
 
 namespace {
 

@@ -22,6 +22,7 @@ WindowEvent MouseEvent(WindowMessage message, WPARAM wparam, LPARAM lparam) {
   e.x = int16_t(LOWORD(lparam));
   e.y = int16_t(HIWORD(lparam));
   e.left_button_down = (wparam & MK_LBUTTON) ? 1 : 0;
+  e.shift_down = (wparam & MK_SHIFT) ? 1 : 0;
   return e;
 }
 
@@ -90,6 +91,10 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
     case WM_COMMAND:
       e.message = kWindowCommand;
       e.command = int(wparam);
+      return Routed(window, message, wparam, lparam, e);
+    case WM_KEYDOWN:  // the core's key numbers are the virtual keys
+      e.message = kKeyDown;
+      e.key = int(wparam);
       return Routed(window, message, wparam, lparam, e);
     default:
       return DefWindowProcA(window, message, wparam, lparam);
