@@ -9,8 +9,8 @@
 #include "app/model_file.h"
 #include "app/model_reset.h"
 #include "app/platform.h"
-#include "resources/shell_resources.h"
 #include "platform/posix/file_access.h"
+#include "resources/shell_resources.h"
 #include "view/blueprint.h"
 #include "view/view_state.h"
 

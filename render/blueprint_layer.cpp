@@ -13,8 +13,9 @@ constexpr int32_t kCrossHalfSize = 5;
 // A model position on the client area, rounded to the nearest pixel.
 SurfacePoint ScreenPoint(double x, double y) {
   const double zoom = double(view_state.zoom);
-  return {static_cast<int32_t>(std::floor(view_state.pan_x + view_state.x_centre + x * zoom + 0.5)),
-          static_cast<int32_t>(std::floor(view_state.pan_y + view_state.y_centre + y * zoom + 0.5))};
+  return {
+      static_cast<int32_t>(std::floor(view_state.pan_x + view_state.x_centre + x * zoom + 0.5)),
+      static_cast<int32_t>(std::floor(view_state.pan_y + view_state.y_centre + y * zoom + 0.5))};
 }
 
 void DrawCross(DrawingSurface* surface, SurfacePoint p) {

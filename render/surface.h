@@ -120,7 +120,7 @@ inline void SurfaceTextOut(DrawingSurface* s, int32_t x, int32_t y, const char* 
 inline void SurfaceSetMixMode(DrawingSurface* s, MixMode m) {
   s->ops->set_mix_mode(s->impl, m);
 }
-inline void SurfaceDrawImage(DrawingSurface* s, const SurfaceImage& image,
-                             const ClientRect& target, const ClientRect& clip, int32_t opacity) {
+inline void SurfaceDrawImage(DrawingSurface* s, const SurfaceImage& image, const ClientRect& target,
+                             const ClientRect& clip, int32_t opacity) {
   s->ops->draw_image(s->impl, image, target, clip, opacity);
 }

@@ -27,7 +27,7 @@ struct Blueprint {
   double centre_y = 0;
   int32_t width = 0;  // the picture's size in pixels, also when it could not be read
   int32_t height = 0;
-  char image_path[kBlueprintPathSize] = {};  // absolute, or relative to the current directory
+  char image_path[kBlueprintPathSize] = {};        // absolute, or relative to the current directory
   std::shared_ptr<const BlueprintPixels> picture;  // null when it could not be read
   // The model's side file could not be used when it was opened: it stays on the disk.
   int32_t side_file_ignored = 0;

@@ -42,8 +42,8 @@ bool CutShort(const unsigned char* data, size_t size) {
     return true;
   }
   if (StartsWith(data, size, "BM", 2) && size >= 6) {
-    const uint32_t declared = uint32_t(data[2]) | uint32_t(data[3]) << 8 |
-                              uint32_t(data[4]) << 16 | uint32_t(data[5]) << 24;
+    const uint32_t declared = uint32_t(data[2]) | uint32_t(data[3]) << 8 | uint32_t(data[4]) << 16 |
+                              uint32_t(data[5]) << 24;
     return declared > size;
   }
   return false;
@@ -80,9 +80,9 @@ void OverWhite(uint32_t* pixels, int64_t count) {
 
 }  // namespace
 
-std::shared_ptr<const BlueprintPixels> DecodeBlueprintImage(const unsigned char* data,
-                                                            size_t size, const char** reason,
-                                                            int32_t* width, int32_t* height) {
+std::shared_ptr<const BlueprintPixels> DecodeBlueprintImage(const unsigned char* data, size_t size,
+                                                            const char** reason, int32_t* width,
+                                                            int32_t* height) {
   *width = 0;
   *height = 0;
   int w = 0, h = 0, channels = 0;

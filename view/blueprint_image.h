@@ -17,6 +17,6 @@ constexpr int64_t kLargestBlueprintPixels = 36000000;
 // Returns it, or null with *reason set to a sentence for the user when the bytes are no PNG,
 // JPEG or BMP picture, are damaged or cut short, or the picture is larger than the limits;
 // *width and *height are its size whenever the header could be read (0 otherwise).
-std::shared_ptr<const BlueprintPixels> DecodeBlueprintImage(const unsigned char* data,
-                                                            size_t size, const char** reason,
-                                                            int32_t* width, int32_t* height);
+std::shared_ptr<const BlueprintPixels> DecodeBlueprintImage(const unsigned char* data, size_t size,
+                                                            const char** reason, int32_t* width,
+                                                            int32_t* height);

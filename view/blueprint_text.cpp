@@ -101,8 +101,8 @@ int AppendNumber(char* buffer, size_t size, size_t* at, const char* key, double 
   char number[64];
   const auto result = std::to_chars(number, number + sizeof number, value);
   if (result.ec != std::errc()) return 0;
-  const int n = std::snprintf(buffer + *at, size - *at, "%s %.*s\r\n", key,
-                              int(result.ptr - number), number);
+  const int n =
+      std::snprintf(buffer + *at, size - *at, "%s %.*s\r\n", key, int(result.ptr - number), number);
   if (n < 0 || size_t(n) >= size - *at) return 0;
   *at += size_t(n);
   return 1;

@@ -277,8 +277,8 @@ void BatchRenderedText(PixelBatch* batch, ImageSize image, int32_t x, int32_t y,
 }
 
 void BatchScaledPicture(PixelBatch* batch, ImageSize image, const ScaledPicture& picture) {
-  const PixelRect r =
-      Clipped({picture.left, picture.top, picture.right, picture.bottom, 0, PixelMix::kCopy}, image);
+  const PixelRect r = Clipped(
+      {picture.left, picture.top, picture.right, picture.bottom, 0, PixelMix::kCopy}, image);
   if (r.left >= r.right || r.top >= r.bottom) return;
   if (Covers(*batch, r)) UncoverWaiting(batch, r);
   PixelFigure* f = Add(batch, image, r.top, r.bottom, FigureKind::kPicture, 0, PixelMix::kCopy);

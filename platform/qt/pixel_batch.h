@@ -40,8 +40,8 @@ struct PixelBatch {
   std::vector<SurfacePoint> vertices;
   std::vector<RenderedText> texts;
   std::vector<const ScaledPicture*> pictures;  // each must stay as it is until drawn
-  std::vector<PixelFigure> scratch;  // room for the figures a large fill leaves
-  int64_t top = 0;                   // the rows they cover
+  std::vector<PixelFigure> scratch;            // room for the figures a large fill leaves
+  int64_t top = 0;                             // the rows they cover
   int64_t bottom = 0;
 };
 

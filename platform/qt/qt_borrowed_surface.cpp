@@ -99,9 +99,9 @@ void TextOut(void* impl, int32_t x, int32_t y, const char* text, int length) {
 
 void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
                const ClientRect& clip, int32_t opacity) {
-  const QRect drawn = QRect(QPoint(target.left, target.top), QPoint(target.right - 1, target.bottom - 1))
-                          .intersected(QRect(QPoint(clip.left, clip.top),
-                                             QPoint(clip.right - 1, clip.bottom - 1)));
+  const QRect drawn =
+      QRect(QPoint(target.left, target.top), QPoint(target.right - 1, target.bottom - 1))
+          .intersected(QRect(QPoint(clip.left, clip.top), QPoint(clip.right - 1, clip.bottom - 1)));
   if (!drawn.isEmpty()) Touch(impl, drawn);
   SurfaceDrawImage(Of(impl).inner, image, target, clip, opacity);
 }

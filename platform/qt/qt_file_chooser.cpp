@@ -18,9 +18,9 @@ QString NameFilter(const char* kind, const char* patterns) {
 
 int PlatformAskFileToOpen(const char* caption, const char* kind, const char* patterns,
                           const char* start_dir, char* path, int size) {
-  const QString chosen = QFileDialog::getOpenFileName(
-      QtCurrentMainWindow(), QString::fromUtf8(caption), QFile::decodeName(start_dir),
-      NameFilter(kind, patterns));
+  const QString chosen =
+      QFileDialog::getOpenFileName(QtCurrentMainWindow(), QString::fromUtf8(caption),
+                                   QFile::decodeName(start_dir), NameFilter(kind, patterns));
   if (chosen.isEmpty()) return 0;
   const QByteArray bytes = QFile::encodeName(chosen);  // the file system's own bytes
   if (size <= 0 || bytes.size() + 1 > size) return 0;

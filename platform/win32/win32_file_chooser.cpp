@@ -1,9 +1,6 @@
 // The platform's own dialog for opening a file anywhere on the disk: GetOpenFileNameA.
-#include <windows.h>
+#include <windows.h>  // with commdlg.h, GetOpenFileNameA
 
-#include <commdlg.h>
-
-#include <cstdio>
 #include <cstring>
 #include <string>
 

@@ -1,5 +1,7 @@
 // The blueprint in the editor: its commands, its mouse editing and its side file, on the
 // recording fake.
+#include "view/blueprint.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +17,6 @@
 #include "tests/model/model_file_fixture.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/picture_files.h"
-#include "view/blueprint.h"
 #include "view/drag_state.h"
 #include "view/view_state.h"
 
@@ -82,9 +83,11 @@ TEST_F(BlueprintEditingTest, LoadPlacesThePictureAtTheFuselagesLengthAndMarksThe
   Load(PathOf("drawings/plan.png"));
   ASSERT_TRUE(blueprint.present);
   ASSERT_TRUE(blueprint.picture);
-  EXPECT_EQ("Load Blueprint|Pictures (PNG, JPEG, BMP)|"
-            "*.png;*.jpg;*.jpeg;*.bmp;*.PNG;*.JPG;*.JPEG;*.BMP|" + dir_ + "/",
-            fake::state.file_questions.at(0));
+  EXPECT_EQ(
+      "Load Blueprint|Pictures (PNG, JPEG, BMP)|"
+      "*.png;*.jpg;*.jpeg;*.bmp;*.PNG;*.JPG;*.JPEG;*.BMP|" +
+          dir_ + "/",
+      fake::state.file_questions.at(0));
   // 666 pixels over the default fuselage's 333 units, nose x 141 to tail x -192.
   EXPECT_EQ(0.5, blueprint.scale);
   EXPECT_EQ(0, blueprint.centre_x);

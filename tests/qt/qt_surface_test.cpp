@@ -6,10 +6,10 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
-#include <algorithm>
-#include <vector>
 #include <QSet>
 #include <QtTest>
+#include <algorithm>
+#include <vector>
 
 #include "app/model_reset.h"
 #include "model/flight_model.h"
@@ -444,7 +444,8 @@ class QtSurfaceTest : public QObject {
     QTest::addColumn<int>("opacity");
     QTest::newRow("enlarged") << QRect(QPoint(3, 5), QPoint(52, 40)) << QRect(0, 0, 64, 64) << 100;
     QTest::newRow("reduced") << QRect(QPoint(10, 10), QPoint(12, 11)) << QRect(0, 0, 64, 64) << 50;
-    QTest::newRow("clipped") << QRect(QPoint(-20, -7), QPoint(80, 90)) << QRect(QPoint(4, 4), QPoint(57, 45)) << 25;
+    QTest::newRow("clipped") << QRect(QPoint(-20, -7), QPoint(80, 90))
+                             << QRect(QPoint(4, 4), QPoint(57, 45)) << 25;
     QTest::newRow("opacity beyond 100") << QRect(0, 0, 30, 20) << QRect(0, 0, 64, 64) << 150;
     QTest::newRow("no opacity") << QRect(0, 0, 30, 20) << QRect(0, 0, 64, 64) << 0;
     QTest::newRow("outside the clip") << QRect(0, 0, 30, 20) << QRect(40, 40, 10, 10) << 75;
