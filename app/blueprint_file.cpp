@@ -58,7 +58,7 @@ int ReadWholeFile(const char* path, size_t limit, std::vector<unsigned char>* by
 fs::path ModelFolder(const char* model_name) {
   std::error_code error;
   const fs::path model = fs::absolute(fs::path(ResolveProjectPath(model_name)), error);
-  return error ? fs::path() : model.parent_path();
+  return error ? fs::path() : model.parent_path().lexically_normal();
 }
 
 // The picture's name as the side file keeps it: relative to the model file's folder, or

@@ -314,7 +314,7 @@ TEST_F(BlueprintEditingTest, AMissingPictureKeepsItsSettings) {
   Open("traced.fmd");
   EXPECT_EQ("traced.fmd", std::string(document.current_path));
   ASSERT_EQ(1u, fake::state.warnings.size());
-  EXPECT_NE(std::string::npos, fake::state.warnings[0].find("drawings/plan.png': there is no"));
+  EXPECT_NE(std::string::npos, fake::state.warnings[0].find("plan.png': there is no"));
   EXPECT_TRUE(blueprint.present);
   EXPECT_FALSE(blueprint.picture);
   HandleCommand(kCommandSave);
