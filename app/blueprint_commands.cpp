@@ -9,6 +9,7 @@
 #include "app/blueprint_file.h"
 #include "app/document.h"
 #include "app/document_life.h"
+#include "app/edit_history.h"
 #include "app/main_window.h"
 #include "app/platform.h"
 #include "dialogs/text_to_number.h"
@@ -23,12 +24,23 @@ constexpr double kMetresPerFoot = 0.3048;
 // Two clicks closer than this (in model units) give no distance to scale by.
 constexpr double kShortestMeasure = 1e-6;
 
-// Every blueprint change ends here: the document is changed, the menu and the view follow.
-void BlueprintChanged() {
+// Every blueprint change ends here: it is one undo step from `before`, the document is
+// changed, the menu and the view follow.
+void BlueprintChanged(const EditState& before) {
   document.dirty = 1;
+  RecordEdit(before, kNoEditRun);
   MarkBlueprintMenu();
   RequestRepaint();
 }
+
+EditState StateNow() {
+  EditState state;
+  CaptureEditState(&state);
+  return state;
+}
+
+// A Shift+left drag is one step, from the blueprint as the press found it.
+EditState move_start;
 
 // Where the picture dialog starts: the folder of the picture shown, else the project's.
 std::string PictureFolder() {
@@ -80,6 +92,7 @@ void FinishSetScale() {
     return;
   }
   const double factor = typed_distance / measured;
+  const EditState before = StateNow();
   if (measured < kShortestMeasure) {
     ShowWarning("The two points are the same: Set Scale needs two points apart.");
   } else if (!(typed_distance > 0) || !std::isfinite(factor)) {
@@ -87,7 +100,7 @@ void FinishSetScale() {
   } else if (!RescaleBlueprint(&blueprint, factor, e.first_x, e.first_y)) {
     ShowWarning("That scale is beyond what the editor can show.");
   } else {
-    BlueprintChanged();
+    BlueprintChanged(before);
     return;
   }
   RequestRepaint();
@@ -121,8 +134,10 @@ int HandleScaleMouse(const WindowEvent& e) {
     case kLeftButtonUp:
       if (blueprint_edit.second_clicked) FinishSetScale();
       return 1;
+    case kRightButtonUp:
+      return 1;
     default:
-      return e.message != kMouseMove;
+      return 0;  // moves, the middle button's pan and the wheel go on as ever
   }
 }
 
@@ -135,9 +150,11 @@ bool PictureMovable() {
 int HandleMoveMouse(const WindowEvent& e) {
   if (!blueprint_edit.move_active) {
     const bool shift_left = e.message == kLeftButtonDown || e.message == kLeftButtonDoubleClick;
-    if (!shift_left || !e.shift_down || !PictureMovable()) return 0;
+    if (!shift_left || !(e.modifiers & kModifierShift) || !PictureMovable()) return 0;
     if (e.message == kLeftButtonDoubleClick) return 1;  // no dialog from a Shift double-click
     blueprint_edit.move_active = 1;
+    blueprint_edit.move_moved = 0;
+    CaptureEditState(&move_start);
     blueprint_edit.move_x = e.x;
     blueprint_edit.move_y = e.y;
     PlatformCaptureMouse();
@@ -149,11 +166,14 @@ int HandleMoveMouse(const WindowEvent& e) {
                       (e.y - blueprint_edit.move_y) / zoom)) {
       blueprint_edit.move_x = e.x;
       blueprint_edit.move_y = e.y;
-      BlueprintChanged();
+      blueprint_edit.move_moved = 1;
+      document.dirty = 1;
+      RequestRepaint();
     }
   } else if (e.message == kLeftButtonUp) {
     blueprint_edit.move_active = 0;
     PlatformReleaseMouse();
+    if (blueprint_edit.move_moved) BlueprintChanged(move_start);
   }
   return 1;
 }
@@ -189,6 +209,7 @@ void LoadBlueprint() {
                              PictureFolder().c_str(), path, sizeof path)) {
     return;
   }
+  const EditState before_load = StateNow();
   const Blueprint before = blueprint;
   if (!ReadBlueprintPicture(path)) {
     blueprint = before;  // a picture that cannot be read changes nothing
@@ -198,13 +219,14 @@ void LoadBlueprint() {
   std::snprintf(blueprint.image_path, sizeof blueprint.image_path, "%s", path);
   PlaceBlueprint(&blueprint, blueprint.width, blueprint.height,
                  double(outline[0].x) - double(outline[6].x));
-  BlueprintChanged();
+  BlueprintChanged(before_load);
 }
 
 void ToggleShowBlueprint() {
   if (!blueprint.present) return;
+  const EditState before = StateNow();
   blueprint.shown = blueprint.shown ? 0 : 1;
-  BlueprintChanged();
+  BlueprintChanged(before);
 }
 
 void SetBlueprintOpacity(int percent) {
@@ -212,8 +234,9 @@ void SetBlueprintOpacity(int percent) {
     MarkBlueprintMenu();
     return;
   }
+  const EditState before = StateNow();
   blueprint.opacity = percent;
-  BlueprintChanged();
+  BlueprintChanged(before);
 }
 
 void StartSetBlueprintScale() {
@@ -229,8 +252,9 @@ void StartSetBlueprintScale() {
 void RemoveBlueprint() {
   if (!blueprint.present) return;
   EndSetScale();
+  const EditState before = StateNow();
   blueprint = Blueprint{};
-  BlueprintChanged();
+  BlueprintChanged(before);
 }
 
 void MarkBlueprintMenu() {

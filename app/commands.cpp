@@ -4,6 +4,7 @@
 #include "app/blueprint_commands.h"
 #include "app/display_commands.h"
 #include "app/document_life.h"
+#include "app/edit_history.h"
 #include "app/help_text.h"
 #include "app/main_window.h"
 #include "app/platform.h"
@@ -68,10 +69,16 @@ int HandleCommand(int command) {
       PlatformShowHelp(kHelpIndexKeyword);
       return 1;
     case kCommandProperties:
-      OpenPropertiesDialog();
+      RunParameterEdit(OpenPropertiesDialog);
       return 1;
     case kCommandEngine:
-      OpenPowerPlantDialog();
+      RunParameterEdit(OpenPowerPlantDialog);
+      return 1;
+    case kCommandUndo:
+      UndoEdit();
+      return 1;
+    case kCommandRedo:
+      RedoEdit();
       return 1;
     default:
       return HandleDisplayCommand(command) || HandleBlueprintCommand(command);

@@ -5,10 +5,12 @@
 
 #include "app/blueprint_commands.h"
 #include "app/blueprint_file.h"
+#include "app/edit_history.h"
 #include "app/file_dialogs.h"
 #include "app/model_file.h"
 #include "app/model_reset.h"
 #include "app/platform.h"
+#include "app/view_navigation.h"
 #include "platform/posix/file_access.h"
 #include "resources/shell_resources.h"
 #include "view/blueprint.h"
@@ -63,6 +65,8 @@ void OpenChosenFile() {
   CopyPath(document.current_path, dialog_path);
   SetDocumentTitle(document.current_path);
   document.dirty = 0;
+  ResetPan();
+  ClearEditHistory();
   const bool had_blueprint = blueprint.present;
   ReadBlueprintSideFile(document.current_path);
   if (had_blueprint || blueprint.present) MarkBlueprintMenu();
@@ -76,6 +80,7 @@ void NewDocument() {
   if (!MayLeaveDocument()) return;
   const bool had_blueprint = blueprint.present;
   ResetModel();
+  ClearEditHistory();
   CopyPath(document.current_path, kUntitledName);
   SetDocumentTitle(document.current_path);
   MarkZoom100();
@@ -95,6 +100,7 @@ void SaveDocument() {
     SaveDocumentAs();
   } else if (WriteDocument(document.current_path)) {
     document.dirty = 0;
+    MarkEditHistorySaved();
   }
 }
 
@@ -110,6 +116,7 @@ int SaveDocumentAs() {
   CopyPath(document.current_path, dialog_path);
   SetDocumentTitle(document.current_path);
   document.dirty = 0;
+  MarkEditHistorySaved();
   return 1;
 }
 

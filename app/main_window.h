@@ -22,11 +22,11 @@ enum WindowMessage {
   kRightButtonDown,
   kRightButtonUp,
   kRightButtonDoubleClick,
-  kKeyDown,  // a key pressed while the main window has the focus
+  kMiddleButtonDown,  // the middle button pans the view
+  kMiddleButtonUp,
+  kMouseWheel,  // a turn of the wheel over the client area
+  kKeyDown,     // a key pressed while the main window has the keyboard
 };
-
-// The keys the core asks about, by their virtual-key numbers.
-enum KeyCode { kKeyEscape = 0x1B };
 
 struct WindowEvent {
   WindowMessage message;
@@ -37,8 +37,10 @@ struct WindowEvent {
   int command = 0;                    // command: the whole command number
   int16_t x = 0, y = 0;               // mouse: client position, negative left of or above it
   int left_button_down = 0;           // mouse move: the left button is held
-  int shift_down = 0;                 // mouse: the Shift key is held
-  int key = 0;                        // key: its virtual-key number
+  int middle_button_down = 0;         // mouse move: the middle button is held
+  int32_t wheel_delta = 0;            // wheel: 120 a notch, positive away from the user
+  int key = 0;                        // key: the key's code (resources/templates.h)
+  int modifiers = 0;                  // key, wheel and mouse: Shift and Ctrl held
   int may_ask = 1;                    // end-of-session query: the user may be asked
 };
 
@@ -50,5 +52,5 @@ extern WindowHandle main_window;
 
 // Returns 0 for the messages it handles, except the end-of-session query: 1 allows the session
 // to end, 0 refuses (without may_ask, it allows only what needs no question: an unchanged
-// document). Unknown commands return kDefaultHandling.
+// document). Unknown commands, and keys the editor does not take, return kDefaultHandling.
 int MainWindowProc(const WindowEvent& event);

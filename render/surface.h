@@ -68,10 +68,16 @@ struct SurfaceOps {
   void (*text_out)(void* impl, int32_t x, int32_t y, const char* text, int length);
   // How lines are combined with what is there.
   void (*set_mix_mode)(void* impl, MixMode mode);
+  // From now on every operation changes only pixels in columns clip->left..right-1 and rows
+  // clip->top..bottom-1 (a fill's rule); null takes the clip off. A clipped figure keeps each
+  // pixel it has inside exactly where it would be without the clip, and draws nothing outside.
+  // The pen, brush, current position and modes are not touched. A surface starts unclipped.
+  void (*set_clip)(void* impl, const ClientRect* clip);
   // The picture scaled into the rectangle left..right-1, top..bottom-1, drawn only where that
-  // meets clip (left..right-1, top..bottom-1 likewise), and blended toward white by opacity
-  // (0 to 100 percent; beyond, the nearest end). Nothing is drawn when either rectangle is empty.
-  // Each pixel (x, y) drawn takes, nearest neighbour, the picture's column
+  // meets clip (left..right-1, top..bottom-1 likewise) and the surface's own clip, and blended
+  // toward white by opacity (0 to 100 percent; beyond, the nearest end). Nothing is drawn when
+  // either rectangle is empty. Each pixel (x, y) drawn takes, nearest neighbour, the picture's
+  // column
   //   u = ((2 (x - left) + 1) * width) / (2 (right - left))
   // and row v = ((2 (y - top) + 1) * height) / (2 (bottom - top)), in exact integer arithmetic
   // (64 bits; the divisions truncate), and each of its red, green and blue values c becomes
@@ -119,6 +125,9 @@ inline void SurfaceTextOut(DrawingSurface* s, int32_t x, int32_t y, const char* 
 }
 inline void SurfaceSetMixMode(DrawingSurface* s, MixMode m) {
   s->ops->set_mix_mode(s->impl, m);
+}
+inline void SurfaceSetClip(DrawingSurface* s, const ClientRect* clip) {
+  s->ops->set_clip(s->impl, clip);
 }
 inline void SurfaceDrawImage(DrawingSurface* s, const SurfaceImage& image, const ClientRect& target,
                              const ClientRect& clip, int32_t opacity) {

@@ -30,16 +30,22 @@ enum DisplayCommand {
   kCommandMetres = 1023,
 };
 
-// Commands of the Display popup's Blueprint submenu, well apart from the commands above.
+// Commands the editor adds to the menu, numbered apart from the menu's own.
+enum EditCommand {
+  kCommandUndo = 1031,
+  kCommandRedo = 1032,
+};
+
+// Commands of the Display popup's Blueprint submenu, numbered apart from the others.
 enum BlueprintCommand {
-  kCommandLoadBlueprint = 1030,
-  kCommandShowBlueprint = 1031,
-  kCommandOpacity25 = 1032,  // 1032..1035: 25, 50, 75, 100 %
-  kCommandOpacity50 = 1033,
-  kCommandOpacity75 = 1034,
-  kCommandOpacity100 = 1035,
-  kCommandSetBlueprintScale = 1036,
-  kCommandRemoveBlueprint = 1037,
+  kCommandLoadBlueprint = 1040,
+  kCommandShowBlueprint = 1041,
+  kCommandOpacity25 = 1042,  // 1042..1045: 25, 50, 75, 100 %
+  kCommandOpacity50 = 1043,
+  kCommandOpacity75 = 1044,
+  kCommandOpacity100 = 1045,
+  kCommandSetBlueprintScale = 1046,
+  kCommandRemoveBlueprint = 1047,
 };
 
 // Controls of the Set Scale distance dialog, "DIALOG_17".
@@ -60,7 +66,9 @@ enum FileDialogControl {
 constexpr uint32_t kFileListStyle =
     kStyleBorder | kStyleVerticalScroll | kStyleNotify | kStyleUnsorted;
 
-extern const MenuTemplate kMenu1;       // "MENU_1": the main window's menu
+extern const MenuTemplate kMenu1;  // "MENU_1": the main window's menu
+// "ACCELERATORS_1": the main window's shortcut keys; the menu shows each after a tab.
+extern const AcceleratorTable kAccelerators1;
 extern const DialogTemplate kDialog1;   // "DIALOG_1": About
 extern const DialogTemplate kDialog5;   // "DIALOG_5": the model file to open
 extern const DialogTemplate kDialog14;  // "DIALOG_14": Save File As

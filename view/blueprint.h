@@ -64,6 +64,7 @@ struct BlueprintEdit {
   double second_x = 0, second_y = 0;
   int32_t second_clicked = 0;  // the second point is shown while its distance is asked
   int32_t move_active = 0;     // a Shift+left drag is moving the picture
+  int32_t move_moved = 0;      // and has moved it
   int32_t move_x = 0, move_y = 0;
 };
 

@@ -57,7 +57,7 @@ void DrawEllipseOutline(const PixelTarget& target, int32_t left, int32_t top, in
   for (const QPoint& p : Outline(right - left, bottom - top)) {
     const int64_t x = int64_t{left} + p.x();
     const int64_t y = int64_t{top} + p.y();
-    if (x >= 0 && x < target.width && y >= target.top && y < target.bottom) {
+    if (x >= target.left && x < target.right && y >= target.top && y < target.bottom) {
       target.pixels[y * target.row_pitch + x] = value;
     }
   }

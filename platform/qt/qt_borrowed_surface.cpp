@@ -97,6 +97,11 @@ void TextOut(void* impl, int32_t x, int32_t y, const char* text, int length) {
   SurfaceTextOut(Of(impl).inner, x, y, text, length);
 }
 
+// What a clip hides is still noted as drawn: the area shown is only a little larger.
+void SetClip(void* impl, const ClientRect* clip) {
+  SurfaceSetClip(Of(impl).inner, clip);
+}
+
 void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
                const ClientRect& clip, int32_t opacity) {
   const QRect drawn =
@@ -106,9 +111,9 @@ void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
   SurfaceDrawImage(Of(impl).inner, image, target, clip, opacity);
 }
 
-constexpr SurfaceOps kTrackingOps = {SelectPen,         SelectBrush, MoveTo,     LineTo,
-                                     Polygon,           Ellipse,     FillRect,   SetTextColour,
-                                     SetBackgroundMode, TextOut,     SetMixMode, DrawImage};
+constexpr SurfaceOps kTrackingOps = {
+    SelectPen,     SelectBrush,       MoveTo,  LineTo,     Polygon, Ellipse,  FillRect,
+    SetTextColour, SetBackgroundMode, TextOut, SetMixMode, SetClip, DrawImage};
 
 }  // namespace
 

@@ -187,6 +187,17 @@ void SetMixMode(void* impl, MixMode m) {
   SetROP2(Of(impl).dc, m == MixMode::kXor ? R2_XORPEN : R2_COPYPEN);
 }
 
+// The clip region of the device context: IntersectClipRect leaves the right and bottom edges
+// out, as the surface's rule does. A paint's own update region still applies beneath it.
+void SetClip(void* impl, const ClientRect* clip) {
+  GdiSurface& g = Of(impl);
+  SelectClipRgn(g.dc, nullptr);
+  if (clip) {
+    IntersectClipRect(g.dc, Clamp(clip->left), Clamp(clip->top), Clamp(clip->right),
+                      Clamp(clip->bottom));
+  }
+}
+
 // The picture as the last paint scaled it, by the rule every surface keeps; its rows go to the
 // device context as one top-down 32-bit DIB, whose pixels are 0x00RRGGBB as the picture's are.
 void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
@@ -211,9 +222,9 @@ void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
                     kept.pixels.data(), &info, DIB_RGB_COLORS);
 }
 
-constexpr SurfaceOps kGdiOps = {SelectPen,         SelectBrush, MoveTo,     LineTo,
-                                Polygon,           Ellipse,     FillRect,   SetTextColour,
-                                SetBackgroundMode, TextOut,     SetMixMode, DrawImage};
+constexpr SurfaceOps kGdiOps = {
+    SelectPen,     SelectBrush,       MoveTo,  LineTo,     Polygon, Ellipse,  FillRect,
+    SetTextColour, SetBackgroundMode, TextOut, SetMixMode, SetClip, DrawImage};
 
 }  // namespace
 
@@ -227,6 +238,7 @@ DrawingSurface* GdiSurfaceBegin(GdiSurface* gdi, HDC dc) {
 }
 
 void GdiSurfaceEnd(GdiSurface* gdi) {
+  SelectClipRgn(gdi->dc, nullptr);
   SelectObject(gdi->dc, gdi->first_pen);
   SelectObject(gdi->dc, gdi->first_brush);
   for (int i = 0; i < gdi->pen_count; ++i) DeleteObject(gdi->pens[i].object);

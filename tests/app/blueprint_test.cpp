@@ -43,7 +43,7 @@ class BlueprintEditingTest : public ModelFileFixture {
     WindowEvent e{message};
     e.x = int16_t(x);
     e.y = int16_t(y);
-    e.shift_down = shift;
+    e.modifiers = shift ? kModifierShift : 0;
     e.left_button_down = left;
     MainWindowProc(e);
   }
@@ -347,6 +347,38 @@ TEST_F(BlueprintEditingTest, AnUnusableSideFileIsIgnoredAndKept) {
     EXPECT_EQ(text, ReadFile("jet.fmd.blueprint"));
     EXPECT_EQ(model, ReadFile("jet.fmd"));
   }
+}
+
+// Every blueprint change is one step of Edit > Undo; a removed picture comes back with its
+// settings, and a Shift+left drag of many moves is one step.
+TEST_F(BlueprintEditingTest, EachChangeIsOneUndoStep) {
+  Load(PathOf("drawings/plan.png"));
+  HandleCommand(kCommandOpacity75);
+  const int x = ModelToScreenX(0), y = ModelToScreenY(0);
+  Mouse(kLeftButtonDown, x, y, 1);
+  for (int i = 1; i <= 5; ++i) Mouse(kMouseMove, x + 4 * i, y, 1, 1);
+  Mouse(kLeftButtonUp, x + 20, y);
+  EXPECT_EQ(20, blueprint.centre_x);
+  const auto picture = blueprint.picture;
+  HandleCommand(kCommandRemoveBlueprint);
+  EXPECT_FALSE(blueprint.present);
+  HandleCommand(kCommandUndo);  // the removal
+  EXPECT_TRUE(blueprint.present);
+  EXPECT_EQ(picture, blueprint.picture);
+  EXPECT_EQ(1, fake::state.menu_checks[kCommandOpacity75]);
+  HandleCommand(kCommandUndo);  // the whole drag
+  EXPECT_EQ(0, blueprint.centre_x);
+  HandleCommand(kCommandUndo);  // the opacity
+  EXPECT_EQ(50, blueprint.opacity);
+  EXPECT_EQ(1, fake::state.menu_checks[kCommandOpacity50]);
+  HandleCommand(kCommandUndo);  // the load
+  EXPECT_FALSE(blueprint.present);
+  EXPECT_EQ(0, document.dirty);
+  HandleCommand(kCommandRedo);
+  HandleCommand(kCommandRedo);
+  EXPECT_EQ(picture, blueprint.picture);
+  EXPECT_EQ(75, blueprint.opacity);
+  EXPECT_EQ(1, document.dirty);
 }
 
 TEST_F(BlueprintEditingTest, NewRemovesTheBlueprintAndSetScaleNeedsOne) {

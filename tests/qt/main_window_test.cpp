@@ -29,10 +29,11 @@ void DumpMenu(const QList<QAction*>& actions, int depth, QString* out) {
       *out += action->text() + "\n";
       DumpMenu(action->menu()->actions(), depth + 1, out);
     } else {
-      *out += QString("%1 %2%3\n")
+      *out += QString("%1 %2%3%4\n")
                   .arg(action->text())
                   .arg(action->data().toInt())
-                  .arg(action->isChecked() ? " checked" : "");
+                  .arg(action->isChecked() ? " checked" : "")
+                  .arg(action->isEnabled() ? "" : " greyed");
     }
   }
 }
@@ -106,9 +107,9 @@ class MainWindowTest : public QObject {
     QString menu;
     DumpMenu(QtCurrentMainWindow()->menuBar()->actions(), 0, &menu);
     QCOMPARE(menu, QString("&File\n"
-                           "  &New 1005\n"
-                           "  &Open 1001\n"
-                           "  &Save 1002\n"
+                           "  &New\tCtrl+N 1005\n"
+                           "  &Open\tCtrl+O 1001\n"
+                           "  &Save\tCtrl+S 1002\n"
                            "  Save &As 1006\n"
                            "  -\n"
                            "  A&bout 1004\n"
@@ -116,6 +117,9 @@ class MainWindowTest : public QObject {
                            "&Edit\n"
                            "  &Properties 1011\n"
                            "  &Engine 1012\n"
+                           "  -\n"
+                           "  &Undo\tCtrl+Z 1031 greyed\n"
+                           "  &Redo\tCtrl+Y 1032 greyed\n"
                            "&Display\n"
                            "  &Grid 1016 checked\n"
                            "  &Vertex 1015 checked\n"
@@ -131,15 +135,15 @@ class MainWindowTest : public QObject {
                            "    150% 1020\n"
                            "    200% 1021\n"
                            "  &Blueprint\n"
-                           "    &Load Blueprint... 1030\n"
-                           "    &Show Blueprint 1031\n"
+                           "    &Load Blueprint... 1040\n"
+                           "    &Show Blueprint 1041\n"
                            "    &Opacity\n"
-                           "      25% 1032\n"
-                           "      50% 1033 checked\n"
-                           "      75% 1034\n"
-                           "      100% 1035\n"
-                           "    Set S&cale... 1036\n"
-                           "    &Remove Blueprint 1037\n"
+                           "      25% 1042\n"
+                           "      50% 1043 checked\n"
+                           "      75% 1044\n"
+                           "      100% 1045\n"
+                           "    Set S&cale... 1046\n"
+                           "    &Remove Blueprint 1047\n"
                            "&Help 999\n"));
   }
 

@@ -425,6 +425,59 @@ class QtSurfaceTest : public QObject {
     QCOMPARE(wide.copy(0, 0, 200, 300), narrow);
   }
 
+  // With a clip, every figure keeps exactly its unclipped pixels inside the box (columns
+  // left..right-1, rows top..bottom-1) and changes nothing outside; taking the clip off draws
+  // everywhere again. The large ellipse goes through QPainter, the small one pixel by pixel.
+  void clipKeepsEachFigureInsideItsBoxPixelForPixel() {
+    const ClientRect box = {37, 21, 151, 190};
+    auto draw = [](QImage& image, const ClientRect* clip) {
+      QtSurface surface(image);
+      DrawingSurface* s = surface.surface();
+      if (clip) SurfaceSetClip(s, clip);
+      SurfaceSelectPen(s, Rgb(255, 0, 0));
+      SurfaceSelectBrush(s, Rgb(0, 0, 192));
+      const SurfacePoint polygon[] = {{20, 5}, {180, 40}, {150, 290}, {10, 200}};
+      SurfacePolygon(s, polygon, 4);
+      SurfaceSelectPen(s, Rgb(0, 0, 0));
+      const QPoint lines[][2] = {
+          {{5, 3}, {190, 290}}, {{0, 150}, {199, 150}}, {{100, -50}, {100, 350}}};
+      for (const auto& line : lines) {
+        SurfaceMoveTo(s, line[0].x(), line[0].y());
+        SurfaceLineTo(s, line[1].x(), line[1].y());
+      }
+      SurfaceEllipse(s, 140, 15, 149, 24);
+      SurfaceEllipse(s, -200, -100, 600, 700);
+      SurfaceFillRect(s, 0, 180, 200, 200, Rgb(0, 160, 0));
+      SurfaceSetTextColour(s, Rgb(0, 0, 128));
+      SurfaceTextOut(s, 120, 60, "Max speed = 244", 15);
+      SurfaceSelectPen(s, Rgb(0, 128, 0));
+      SurfaceSetMixMode(s, MixMode::kXor);
+      SurfaceMoveTo(s, 180, 2);
+      SurfaceLineTo(s, 30, 297);
+    };
+    QImage whole = Blank(200, 300);
+    QImage clipped = Blank(200, 300);
+    draw(whole, nullptr);
+    draw(clipped, &box);
+    const QRect inside(box.left, box.top, box.right - box.left, box.bottom - box.top);
+    for (int y = 0; y < 300; ++y) {
+      for (int x = 0; x < 200; ++x) {
+        const QRgb expected = inside.contains(x, y) ? whole.pixel(x, y) : kBackground;
+        QVERIFY2(clipped.pixel(x, y) == expected, qPrintable(QString("%1,%2").arg(x).arg(y)));
+      }
+    }
+    QVERIFY(PixelsOf(clipped, kBackground).size() < 200 * 300);
+    // Off again, the same surface draws everywhere.
+    QImage again = Blank(200, 300);
+    {
+      QtSurface surface(again);
+      SurfaceSetClip(surface.surface(), &box);
+      SurfaceSetClip(surface.surface(), nullptr);
+      SurfaceFillRect(surface.surface(), 0, 0, 200, 300, Rgb(255, 255, 255));
+    }
+    QCOMPARE(PixelsOf(again, kWhite).size(), 200 * 300);
+  }
+
   void emptyClientAreaRendersAnEmptyImage() { QVERIFY(RenderClientArea(0, 0).isNull()); }
 
  private:
@@ -488,6 +541,27 @@ class QtSurfaceTest : public QObject {
     if (clip.contains(2, 2)) {
       QCOMPARE(moved.pixel(2, 2), ExpectedPicturePixel(pixels, w, h, {1, 1, 8, 6}, 100, 2, 2));
     }
+  }
+
+  // The surface's own clip holds for a picture as for any figure.
+  void imageKeepsToTheSurfacesClip() {
+    const uint32_t black = 0;
+    const SurfaceImage picture = {&black, 1, 1, 999998};
+    QImage image = Blank();
+    {
+      QtSurface surface(image);
+      const ClientRect clip = {10, 12, 30, 20};
+      SurfaceSetClip(surface.surface(), &clip);
+      SurfaceDrawImage(surface.surface(), picture, ClientRect{0, 0, 64, 64},
+                       ClientRect{0, 0, 40, 64}, 100);
+    }
+    QCOMPARE(PixelsOf(image, kBlack), [] {
+      QSet<QPoint> inside;
+      for (int y = 12; y < 20; ++y) {
+        for (int x = 10; x < 30; ++x) inside.insert(QPoint(x, y));
+      }
+      return inside;
+    }());
   }
 
   // A picture drawn before the grid and the lines over it: the lines stay on top, and what

@@ -14,6 +14,7 @@ SurfaceCall& Record(void* impl, SurfaceCallKind kind) {
   call.brush = s->brush;
   call.mix = s->mix;
   call.background = s->background;
+  call.clipped = s->clipped;
   s->calls.push_back(call);
   return s->calls.back();
 }
@@ -75,6 +76,15 @@ void SetMixMode(void* impl, MixMode mode) {
   Record(impl, SurfaceCallKind::kSetMixMode);
 }
 
+// The clip is recorded, not applied: a test sees every figure and where the clip stood.
+void SetClip(void* impl, const ClientRect* clip) {
+  RecordingSurface* s = Self(impl);
+  s->clipped = clip != nullptr;
+  if (clip) s->clip = *clip;
+  SurfaceCall& call = Record(impl, SurfaceCallKind::kSetClip);
+  if (clip) call.points = {{clip->left, clip->top}, {clip->right, clip->bottom}};
+}
+
 void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
                const ClientRect& clip, int32_t opacity) {
   SurfaceCall& call = Record(impl, SurfaceCallKind::kDrawImage);
@@ -86,9 +96,9 @@ void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
   call.opacity = opacity;
 }
 
-const SurfaceOps kRecordingOps = {SelectPen,         SelectBrush, MoveTo,     LineTo,
-                                  Polygon,           Ellipse,     FillRect,   SetTextColour,
-                                  SetBackgroundMode, TextOut,     SetMixMode, DrawImage};
+const SurfaceOps kRecordingOps = {
+    SelectPen,     SelectBrush,       MoveTo,  LineTo,     Polygon, Ellipse,  FillRect,
+    SetTextColour, SetBackgroundMode, TextOut, SetMixMode, SetClip, DrawImage};
 
 std::string PointsText(const std::vector<SurfacePoint>& points) {
   std::string text;
@@ -132,6 +142,8 @@ std::string SurfaceCallText(const SurfaceCall& call) {
       return "text" + PointsText(call.points) + " " + call.text;
     case SurfaceCallKind::kSetMixMode:
       return call.mix == MixMode::kXor ? "mix xor" : "mix copy";
+    case SurfaceCallKind::kSetClip:
+      return call.points.empty() ? "clip none" : "clip" + PointsText(call.points);
     case SurfaceCallKind::kDrawImage:
       return "image " + std::to_string(call.image.width) + "x" + std::to_string(call.image.height) +
              PointsText({call.points[0], call.points[1]}) + " clip" +
