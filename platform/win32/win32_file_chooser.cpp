@@ -1,6 +1,4 @@
-// The platform's own dialog for opening a file anywhere on the disk: GetOpenFileNameA. Its
-// library is loaded when the dialog is first asked for, not at start-up: comdlg32 brings the
-// shell's libraries along, which every start of the editor (and of its tests) would pay for.
+// The platform's own dialog for opening a file anywhere on the disk: GetOpenFileNameA.
 #include <windows.h>  // with commdlg.h, GetOpenFileNameA
 
 #include <cstring>
@@ -23,11 +21,7 @@ int PlatformAskFileToOpen(const char* caption, const char* kind, const char* pat
   dialog.lpstrInitialDir = start_dir[0] != '\0' ? start_dir : nullptr;
   dialog.lpstrTitle = caption;
   dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  using OpenDialog = BOOL(WINAPI*)(OPENFILENAMEA*);
-  static const HMODULE library = LoadLibraryA("comdlg32.dll");
-  const auto open_dialog =
-      library ? reinterpret_cast<OpenDialog>(GetProcAddress(library, "GetOpenFileNameA")) : nullptr;
-  if (open_dialog == nullptr || !open_dialog(&dialog)) return 0;
+  if (!GetOpenFileNameA(&dialog)) return 0;
   const size_t length = std::strlen(chosen);
   if (size <= 0 || length + 1 > size_t(size)) return 0;
   std::memcpy(path, chosen, length + 1);
