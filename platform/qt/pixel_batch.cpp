@@ -259,6 +259,9 @@ void DrawFigure(const PixelBatch& batch, const PixelFigure& f, const PixelTarget
     case FigureKind::kText:
       DrawRenderedText(rows, f.x0, f.y0, batch.texts[f.first]);
       break;
+    case FigureKind::kPicture:
+      DrawScaledPicture(rows, *batch.pictures[f.first]);
+      break;
     case FigureKind::kRows:
       DrawTemplateRows(rows, f, batch.rows.data() + f.first, batch.stream_rows);
       break;
@@ -352,6 +355,21 @@ void BatchRenderedText(PixelBatch* batch, const PixelClip& clip, int32_t x, int3
   batch->texts.push_back(text);
 }
 
+void BatchScaledPicture(PixelBatch* batch, const PixelClip& clip, const ScaledPicture& picture) {
+  const PixelRect r =
+      Clipped({picture.left, picture.top, picture.right, picture.bottom, 0, PixelMix::kCopy}, clip);
+  if (r.left >= r.right || r.top >= r.bottom) return;
+  if (Covers(*batch, r)) UncoverWaiting(batch, r);
+  PixelFigure* f = Add(batch, clip, r.top, r.bottom, FigureKind::kPicture, 0, PixelMix::kCopy);
+  if (!f) return;
+  f->first = static_cast<uint32_t>(batch->pictures.size());
+  batch->pictures.push_back(&picture);
+}
+
+bool PixelBatchHoldsPicture(const PixelBatch& batch) {
+  return !batch.pictures.empty();
+}
+
 namespace {
 
 // Counts, for each band of `band` rows from `top`, the figures that touch it: +1 in the band
@@ -389,4 +407,5 @@ void FlushPixelBatch(PixelBatch* batch, const PixelTarget& target) {
   batch->vertices.clear();
   batch->texts.clear();
   batch->rows.clear();
+  batch->pictures.clear();
 }

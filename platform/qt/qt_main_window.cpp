@@ -31,6 +31,7 @@ WindowEvent MouseEvent(WindowMessage message, const QMouseEvent* event) {
   e.x = static_cast<int16_t>(at.x());
   e.y = static_cast<int16_t>(at.y());
   e.left_button_down = (event->buttons() & Qt::LeftButton) ? 1 : 0;
+  e.modifiers = QtModifiers(event->modifiers());
   e.middle_button_down = (event->buttons() & Qt::MiddleButton) ? 1 : 0;
   return e;
 }
@@ -135,8 +136,14 @@ void QtDrawingArea::PaintNow() {
   if (isVisible()) repaint();
 }
 
+// What lies wholly outside the client area is never seen, and is not kept for a later paint.
 void QtDrawingArea::ShowArea(const QRegion& area) {
-  repaint(area.intersected(rect()));
+  const QRegion shown = area.intersected(rect());
+  if (shown.isEmpty()) {
+    ClearDrawing(&waiting_);
+    return;
+  }
+  repaint(shown);
 }
 
 QImage QtDrawingArea::backing_image() const {

@@ -46,6 +46,13 @@ void SetClip(void* impl, const ClientRect* clip) {
   Add(impl, RecordedOp::kClip, clip->left, clip->top, clip->right, clip->bottom, 1);
 }
 
+void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
+               const ClientRect& clip, int32_t opacity) {
+  RecordedDrawing& d = Of(impl);
+  d.calls.push_back({RecordedOp::kImage, 0, 0, 0, 0, 0, uint32_t(d.images.size()), 1});
+  d.images.push_back({image, target, clip, opacity});
+}
+
 void Polygon(void* impl, const SurfacePoint* points, int count) {
   RecordedDrawing& d = Of(impl);
   if (count < 0) count = 0;
@@ -62,9 +69,9 @@ void TextOut(void* impl, int32_t x, int32_t y, const char* text, int length) {
   d.texts.append(text, size_t(length));
 }
 
-constexpr SurfaceOps kRecordingOps = {SelectPen,         SelectBrush, MoveTo,     LineTo,
-                                      Polygon,           Ellipse,     FillRect,   SetTextColour,
-                                      SetBackgroundMode, TextOut,     SetMixMode, SetClip};
+constexpr SurfaceOps kRecordingOps = {
+    SelectPen,     SelectBrush,       MoveTo,  LineTo,     Polygon, Ellipse,  FillRect,
+    SetTextColour, SetBackgroundMode, TextOut, SetMixMode, SetClip, DrawImage};
 
 void Replay(const RecordedDrawing& d, const RecordedCall& c, DrawingSurface* s) {
   switch (c.op) {
@@ -101,6 +108,11 @@ void Replay(const RecordedDrawing& d, const RecordedCall& c, DrawingSurface* s) 
     case RecordedOp::kMixMode:
       SurfaceSetMixMode(s, MixMode(c.value));
       break;
+    case RecordedOp::kImage: {
+      const RecordedImage& i = d.images[c.first];
+      SurfaceDrawImage(s, i.image, i.target, i.clip, i.opacity);
+      break;
+    }
     case RecordedOp::kClip: {
       const ClientRect clip{c.a, c.b, c.c, c.d};
       SurfaceSetClip(s, c.value ? &clip : nullptr);
@@ -123,4 +135,5 @@ void ClearDrawing(RecordedDrawing* drawing) {
   drawing->calls.clear();
   drawing->points.clear();
   drawing->texts.clear();
+  drawing->images.clear();
 }

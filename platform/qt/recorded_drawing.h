@@ -20,11 +20,13 @@ enum class RecordedOp : uint8_t {
   kBackgroundMode,
   kTextOut,
   kMixMode,
-  kClip
+  kClip,
+  kImage
 };
 
 // One call; a, b, c, d and value hold its arguments (a clip: its sides, value 1; none: 0), a
-// polygon's points and a text's bytes lie in the drawing's own lists from `first`, `count` of them.
+// polygon's points, a text's bytes and a picture's arguments lie in the drawing's own lists from
+// `first`, `count` of them.
 struct RecordedCall {
   RecordedOp op;
   int32_t a, b, c, d;
@@ -32,10 +34,18 @@ struct RecordedCall {
   uint32_t first, count;
 };
 
+// The picture is not copied: its pixels must stay until the drawing is drawn.
+struct RecordedImage {
+  SurfaceImage image;
+  ClientRect target, clip;
+  int32_t opacity;
+};
+
 struct RecordedDrawing {
   std::vector<RecordedCall> calls;
   std::vector<SurfacePoint> points;
   std::string texts;
+  std::vector<RecordedImage> images;
 };
 
 // A surface that appends every call to `drawing`; valid while the drawing lives.

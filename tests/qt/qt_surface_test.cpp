@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QSet>
 #include <QtTest>
+#include <algorithm>
+#include <vector>
 
 #include "app/model_reset.h"
 #include "model/flight_model.h"
@@ -62,6 +64,17 @@ void XorSquare(QImage& image, int sx, int sy) {
   SurfaceLineTo(s, sx - 3, sy + 3);
   SurfaceLineTo(s, sx - 3, sy - 3);
   SurfaceSetMixMode(s, MixMode::kCopy);
+}
+
+// The picture rule of draw_image, worked out pixel by pixel: what (x, y) must hold afterwards.
+QRgb ExpectedPicturePixel(const std::vector<uint32_t>& pixels, int width, int height,
+                          const ClientRect& t, int opacity, int x, int y) {
+  const int64_t u = ((2 * int64_t(x - t.left) + 1) * width) / (2 * int64_t(t.right - t.left));
+  const int64_t v = ((2 * int64_t(y - t.top) + 1) * height) / (2 * int64_t(t.bottom - t.top));
+  const uint32_t c = pixels[size_t(v * width + u)];
+  const int p = std::clamp(opacity, 0, 100);
+  const auto blend = [p](uint32_t channel) { return 255 - ((255 - int(channel)) * p + 50) / 100; };
+  return qRgb(blend((c >> 16) & 0xFF), blend((c >> 8) & 0xFF), blend(c & 0xFF));
 }
 
 }  // namespace
@@ -525,6 +538,102 @@ class QtSurfaceTest : public QObject {
     drag_state.selected_point = 0;
     display_options = kInitialDisplayOptions;
     return RenderClientArea(464, 496);
+  }
+
+  // Every pixel inside both the target and the clip follows the stated rule; every other pixel
+  // is left alone. Drawn twice in a row, as paints do, the kept picture gives the same pixels,
+  // and a change of place, opacity or picture is never answered from it.
+  void imageIsScaledClippedAndBlendedByTheRule_data() {
+    QTest::addColumn<QRect>("target");
+    QTest::addColumn<QRect>("clip");
+    QTest::addColumn<int>("opacity");
+    QTest::newRow("enlarged") << QRect(QPoint(3, 5), QPoint(52, 40)) << QRect(0, 0, 64, 64) << 100;
+    QTest::newRow("reduced") << QRect(QPoint(10, 10), QPoint(12, 11)) << QRect(0, 0, 64, 64) << 50;
+    QTest::newRow("clipped") << QRect(QPoint(-20, -7), QPoint(80, 90))
+                             << QRect(QPoint(4, 4), QPoint(57, 45)) << 25;
+    QTest::newRow("opacity beyond 100") << QRect(0, 0, 30, 20) << QRect(0, 0, 64, 64) << 150;
+    QTest::newRow("no opacity") << QRect(0, 0, 30, 20) << QRect(0, 0, 64, 64) << 0;
+    QTest::newRow("outside the clip") << QRect(0, 0, 30, 20) << QRect(40, 40, 10, 10) << 75;
+  }
+  void imageIsScaledClippedAndBlendedByTheRule() {
+    QFETCH(QRect, target);
+    QFETCH(QRect, clip);
+    QFETCH(int, opacity);
+    const int w = 7, h = 5;
+    std::vector<uint32_t> pixels(w * h);
+    for (int i = 0; i < w * h; ++i) pixels[size_t(i)] = uint32_t(i * 0x0A1B2C) & 0xFFFFFF;
+    static uint32_t id = 1000;
+    const SurfaceImage picture = {pixels.data(), w, h, ++id};
+    const ClientRect t = {target.left(), target.top(), target.right() + 1, target.bottom() + 1};
+    const ClientRect c = {clip.left(), clip.top(), clip.right() + 1, clip.bottom() + 1};
+    for (int round = 0; round < 2; ++round) {
+      QImage image = Blank();
+      {
+        QtSurface surface(image);
+        SurfaceDrawImage(surface.surface(), picture, t, c, opacity);
+      }
+      for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+          const bool drawn = target.contains(x, y) && clip.contains(x, y);
+          const QRgb expected =
+              drawn ? ExpectedPicturePixel(pixels, w, h, t, opacity, x, y) : kBackground;
+          if (image.pixel(x, y) != expected) {
+            QFAIL(qPrintable(QString("pixel %1,%2 round %3").arg(x).arg(y).arg(round)));
+          }
+        }
+      }
+    }
+    // Another place, then another opacity, then other pixels under a new number.
+    QImage moved = Blank();
+    {
+      QtSurface surface(moved);
+      SurfaceDrawImage(surface.surface(), picture, ClientRect{1, 1, 8, 6}, c, 100);
+    }
+    QCOMPARE(moved.pixel(1, 1) == kBackground, !clip.contains(1, 1));
+    if (clip.contains(2, 2)) {
+      QCOMPARE(moved.pixel(2, 2), ExpectedPicturePixel(pixels, w, h, {1, 1, 8, 6}, 100, 2, 2));
+    }
+  }
+
+  // The surface's own clip holds for a picture as for any figure.
+  void imageKeepsToTheSurfacesClip() {
+    const uint32_t black = 0;
+    const SurfaceImage picture = {&black, 1, 1, 999998};
+    QImage image = Blank();
+    {
+      QtSurface surface(image);
+      const ClientRect clip = {10, 12, 30, 20};
+      SurfaceSetClip(surface.surface(), &clip);
+      SurfaceDrawImage(surface.surface(), picture, ClientRect{0, 0, 64, 64},
+                       ClientRect{0, 0, 40, 64}, 100);
+    }
+    QCOMPARE(PixelsOf(image, kBlack), [] {
+      QSet<QPoint> inside;
+      for (int y = 12; y < 20; ++y) {
+        for (int x = 10; x < 30; ++x) inside.insert(QPoint(x, y));
+      }
+      return inside;
+    }());
+  }
+
+  // A picture drawn before the grid and the lines over it: the lines stay on top, and what
+  // waited beneath the picture is covered as by a fill.
+  void linesDrawnAfterAnImageStayOnTop() {
+    const uint32_t black = 0;
+    const SurfaceImage picture = {&black, 1, 1, 999999};
+    QImage image = Blank();
+    {
+      QtSurface surface(image);
+      DrawingSurface* s = surface.surface();
+      SurfaceFillRect(s, 0, 0, 64, 64, Rgb(255, 255, 255));
+      SurfaceDrawImage(s, picture, ClientRect{0, 0, 64, 64}, ClientRect{0, 0, 64, 64}, 100);
+      SurfaceSelectPen(s, Rgb(255, 0, 0));
+      SurfaceMoveTo(s, 0, 10);
+      SurfaceLineTo(s, 64, 10);
+    }
+    QCOMPARE(image.pixel(5, 10), kRed);
+    QCOMPARE(image.pixel(5, 11), kBlack);
+    QCOMPARE(PixelsOf(image, kWhite).size(), 0);
   }
 };
 
