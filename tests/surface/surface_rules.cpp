@@ -10,6 +10,7 @@
 
 #include "app/model_reset.h"
 #include "model/outline.h"
+#include "render/ellipse_pixels.h"
 #include "render/renderer.h"
 #include "view/drag_state.h"
 #include "view/view_state.h"
@@ -279,6 +280,113 @@ std::string EllipseIsOutlinedInsideItsBox(RulePicture& p) {
   return f.text;
 }
 
+// The outline's pixels for a box, by the rule itself.
+Pixels RuleEllipse(int left, int top, int right, int bottom) {
+  Pixels pixels;
+  ForEachEllipsePixel(
+      left, top, right, bottom,
+      [](void* to, int32_t x, int32_t y) {
+        static_cast<Pixels*>(to)->insert({x, y});
+      },
+      &pixels);
+  return pixels;
+}
+
+// Every box up to 24 pixels a side, each alone on a fresh picture, and boxes cut by the
+// picture's edges: the surface sets exactly the pixels of the rule.
+std::string EllipseFollowsTheMidpointRule(RulePicture& p) {
+  Faults f;
+  for (int width = 1; width <= 24; ++width) {
+    for (int height = 1; height <= 24; ++height) {
+      const Pixels drawn = Drawn(p, 32, 32, [&](DrawingSurface* s) {
+                             SurfaceSelectPen(s, kRed);
+                             SurfaceEllipse(s, 4, 4, 4 + width, 4 + height);
+                           }).Of(kRed);
+      f.Expect(drawn == RuleEllipse(4, 4, 4 + width, 4 + height),
+               "box " + std::to_string(width) + " x " + std::to_string(height));
+    }
+  }
+  const Pixels cut = Drawn(p, 32, 32, [](DrawingSurface* s) {
+                       SurfaceSelectPen(s, kRed);
+                       SurfaceEllipse(s, -7, -5, 12, 9);
+                       SurfaceEllipse(s, 20, 25, 41, 38);
+                     }).Of(kRed);
+  Pixels expected;
+  for (const Pixels& whole : {RuleEllipse(-7, -5, 12, 9), RuleEllipse(20, 25, 41, 38)}) {
+    for (const Pixel& px : whole) {
+      if (px.first >= 0 && px.first < 32 && px.second >= 0 && px.second < 32) expected.insert(px);
+    }
+  }
+  f.Expect(cut == expected, "boxes cut by the picture's edges");
+  return f.text;
+}
+
+// The rule's outline drawn out for the boxes the drawing uses, the origin's two circles (9 and
+// 13 across), and for a flat one, a narrow one (whose tips GDI's own Ellipse leaves out under
+// Wine), one two pixels high and one of a single pixel (which it leaves out).
+std::string EllipseOutlinesOfKnownBoxes(RulePicture& p) {
+  const struct {
+    int width, height;
+    const char* rows;  // '#' for a pixel of the outline, one row after another
+  } boxes[] = {
+      {9, 9,
+       "...###..."
+       ".##...##."
+       ".#.....#."
+       "#.......#"
+       "#.......#"
+       "#.......#"
+       ".#.....#."
+       ".##...##."
+       "...###..."},
+      {13, 13,
+       "....#####...."
+       "...#.....#..."
+       "..#.......#.."
+       ".#.........#."
+       "#...........#"
+       "#...........#"
+       "#...........#"
+       "#...........#"
+       "#...........#"
+       ".#.........#."
+       "..#.......#.."
+       "...#.....#..."
+       "....#####...."},
+      {7, 5,
+       "..###.."
+       "##...##"
+       "#.....#"
+       "##...##"
+       "..###.."},
+      {3, 8,
+       ".#."
+       ".#."
+       "#.#"
+       "#.#"
+       "#.#"
+       "#.#"
+       ".#."
+       ".#."},
+      {5, 2, "##########"},
+      {1, 1, "#"},
+  };
+  Faults f;
+  for (const auto& box : boxes) {
+    const Pixels drawn = Drawn(p, 32, 32, [&](DrawingSurface* s) {
+                           SurfaceSelectPen(s, kRed);
+                           SurfaceEllipse(s, 3, 2, 3 + box.width, 2 + box.height);
+                         }).Of(kRed);
+    Pixels expected;
+    for (int i = 0; box.rows[i]; ++i) {
+      if (box.rows[i] == '#') expected.insert({3 + i % box.width, 2 + i / box.width});
+    }
+    f.Expect(drawn == expected,
+             "box " + std::to_string(box.width) + " x " + std::to_string(box.height));
+  }
+  return f.text;
+}
+
 // Opaque text whitens its cell and draws glyphs in the text colour, placed by its top-left
 // corner; transparent text keeps what is behind it.
 std::string TextIsPlacedByItsCorner(RulePicture& p) {
@@ -384,6 +492,8 @@ const SurfaceRule kSurfaceRules[] = {
     {"PolygonIsFilledAndBordered", PolygonIsFilledAndBordered},
     {"FarAwayPolygonIsFilledWhereItCovers", FarAwayPolygonIsFilledWhereItCovers},
     {"EllipseIsOutlinedInsideItsBox", EllipseIsOutlinedInsideItsBox},
+    {"EllipseFollowsTheMidpointRule", EllipseFollowsTheMidpointRule},
+    {"EllipseOutlinesOfKnownBoxes", EllipseOutlinesOfKnownBoxes},
     {"TextIsPlacedByItsCorner", TextIsPlacedByItsCorner},
     {"DefaultPictureColoursAndPlaces", DefaultPictureColoursAndPlaces},
 };
