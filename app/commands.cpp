@@ -3,6 +3,7 @@
 #include "app/about_dialog.h"
 #include "app/display_commands.h"
 #include "app/document_life.h"
+#include "app/edit_history.h"
 #include "app/help_text.h"
 #include "app/main_window.h"
 #include "app/platform.h"
@@ -67,10 +68,16 @@ int HandleCommand(int command) {
       PlatformShowHelp(kHelpIndexKeyword);
       return 1;
     case kCommandProperties:
-      OpenPropertiesDialog();
+      RunParameterEdit(OpenPropertiesDialog);
       return 1;
     case kCommandEngine:
-      OpenPowerPlantDialog();
+      RunParameterEdit(OpenPowerPlantDialog);
+      return 1;
+    case kCommandUndo:
+      UndoEdit();
+      return 1;
+    case kCommandRedo:
+      RedoEdit();
       return 1;
     default:
       return HandleDisplayCommand(command);

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr float kZoomFactors[kZoomLevelCount] = {0.5f, 0.75f, 1.0f, 1.5f, 2.0f};
+
 void Toggle(int32_t& flag, int command) {
   flag = flag == 0 ? 1 : 0;
   PlatformCheckMenuItem(command, flag);
@@ -24,12 +26,22 @@ void ToggleShowGrid(WindowHandle) {
   Toggle(display_options.show_grid, kCommandGrid);
 }
 
+float ZoomFactor(int level) {
+  return level >= 1 && level <= kZoomLevelCount ? kZoomFactors[level - 1] : 0.0f;
+}
+
+int CurrentZoomLevel() {
+  for (int level = 1; level <= kZoomLevelCount; ++level) {
+    if (kZoomFactors[level - 1] == view_state.zoom) return level;
+  }
+  return 0;
+}
+
 void SetZoomLevel(WindowHandle, int level) {
-  static const float kZoomFactors[5] = {0.5f, 0.75f, 1.0f, 1.5f, 2.0f};
   for (int command = kCommandZoom50; command <= kCommandZoom200; ++command) {
     PlatformCheckMenuItem(command, 0);
   }
-  if (level >= 1 && level <= 5) {
+  if (level >= 1 && level <= kZoomLevelCount) {
     PlatformCheckMenuItem(kCommandZoom50 + level - 1, 1);
     view_state.zoom = kZoomFactors[level - 1];
   }

@@ -8,4 +8,10 @@ void ToggleShowFilled(WindowHandle window);
 void ToggleShowVertices(WindowHandle window);
 void ToggleShowGrid(WindowHandle window);
 void SetZoomLevel(WindowHandle window, int level);  // 1..5 for 50 % .. 200 %
-void SetUnits(WindowHandle window, int choice);     // 1 feet, 2 metres
+
+constexpr int kZoomLevelCount = 5;
+// The zoom factor of a level 1..5; 0 for any other level.
+float ZoomFactor(int level);
+// The level of the zoom the view has: 1..5 (always one of them).
+int CurrentZoomLevel();
+void SetUnits(WindowHandle window, int choice);  // 1 feet, 2 metres

@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/edit_history.h"
 #include "app/file_dialogs.h"
 #include "app/model_file.h"
 #include "app/model_reset.h"
 #include "app/platform.h"
+#include "app/view_navigation.h"
 #include "resources/shell_resources.h"
 #include "platform/posix/file_access.h"
 #include "view/view_state.h"
@@ -59,6 +61,8 @@ void OpenChosenFile() {
   CopyPath(document.current_path, dialog_path);
   SetDocumentTitle(document.current_path);
   document.dirty = 0;
+  ResetPan();
+  ClearEditHistory();
 }
 
 void WarnCouldNotRead(const char* name) {
@@ -68,6 +72,7 @@ void WarnCouldNotRead(const char* name) {
 void NewDocument() {
   if (!MayLeaveDocument()) return;
   ResetModel();
+  ClearEditHistory();
   CopyPath(document.current_path, kUntitledName);
   SetDocumentTitle(document.current_path);
   MarkZoom100();
@@ -86,6 +91,7 @@ void SaveDocument() {
     SaveDocumentAs();
   } else if (WriteDocument(document.current_path)) {
     document.dirty = 0;
+    MarkEditHistorySaved();
   }
 }
 
@@ -101,6 +107,7 @@ int SaveDocumentAs() {
   CopyPath(document.current_path, dialog_path);
   SetDocumentTitle(document.current_path);
   document.dirty = 0;
+  MarkEditHistorySaved();
   return 1;
 }
 

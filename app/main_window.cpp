@@ -3,8 +3,11 @@
 #include "app/commands.h"
 #include "app/document.h"
 #include "app/document_life.h"
+#include "app/edit_history.h"
+#include "app/keyboard_editing.h"
 #include "app/mouse_editing.h"
 #include "app/platform.h"
+#include "app/view_navigation.h"
 #include "render/renderer.h"
 #include "view/view_state.h"
 
@@ -33,11 +36,24 @@ constexpr ButtonRoute kButtonRoutes[] = {
     {kRightButtonDoubleClick, HandleDoubleClick, kRightButton},
 };
 
-// Moves count only while the left button is held.
+// Moves count only while the left button (a point drag) or the middle button (a pan) is held.
 int HandleMouse(const WindowEvent& e) {
-  if (e.message == kMouseMove) {
-    if (e.left_button_down) HandleDragMove(main_window, e.x, e.y);
-    return 0;
+  switch (e.message) {
+    case kMouseMove:
+      if (e.middle_button_down) HandleMiddleButtonMove(e.x, e.y);
+      if (e.left_button_down) HandleDragMove(main_window, e.x, e.y);
+      return 0;
+    case kMiddleButtonDown:
+      HandleMiddleButtonDown(e.x, e.y);
+      return 0;
+    case kMiddleButtonUp:
+      HandleMiddleButtonUp();
+      return 0;
+    case kMouseWheel:
+      HandleWheel(e.x, e.y, e.wheel_delta, e.modifiers);
+      return 0;
+    default:
+      break;
   }
   for (const ButtonRoute& route : kButtonRoutes) {
     if (route.message == e.message) route.handle(main_window, e.x, e.y, route.button);
@@ -52,6 +68,7 @@ int MainWindowProc(const WindowEvent& e) {
     case kWindowCreate:
       main_window = e.window;
       CreateDrawingPalette();
+      UpdateEditMenu();  // nothing to undo or redo yet
       return 0;
     case kWindowSize:
       UpdateLayout(e.width, e.height);
@@ -69,6 +86,8 @@ int MainWindowProc(const WindowEvent& e) {
       return 0;
     case kWindowCommand:
       return HandleCommand(e.command) ? 0 : kDefaultHandling;
+    case kKeyDown:
+      return HandleKeyDown(e.key, e.modifiers) ? 0 : kDefaultHandling;
     default:
       return HandleMouse(e);
   }

@@ -22,6 +22,10 @@ enum WindowMessage {
   kRightButtonDown,
   kRightButtonUp,
   kRightButtonDoubleClick,
+  kMiddleButtonDown,  // the middle button pans the view
+  kMiddleButtonUp,
+  kMouseWheel,  // a turn of the wheel over the client area
+  kKeyDown,     // a key pressed while the main window has the keyboard
 };
 
 struct WindowEvent {
@@ -33,6 +37,10 @@ struct WindowEvent {
   int command = 0;                    // command: the whole command number
   int16_t x = 0, y = 0;               // mouse: client position, negative left of or above it
   int left_button_down = 0;           // mouse move: the left button is held
+  int middle_button_down = 0;         // mouse move: the middle button is held
+  int32_t wheel_delta = 0;            // wheel: 120 a notch, positive away from the user
+  int key = 0;                        // key: the key's code (resources/templates.h)
+  int modifiers = 0;                  // key and wheel: Shift and Ctrl held
   int may_ask = 1;                    // end-of-session query: the user may be asked
 };
 
@@ -44,5 +52,5 @@ extern WindowHandle main_window;
 
 // Returns 0 for the messages it handles, except the end-of-session query: 1 allows the session
 // to end, 0 refuses (without may_ask, it allows only what needs no question: an unchanged
-// document). Unknown commands return kDefaultHandling.
+// document). Unknown commands, and keys the editor does not take, return kDefaultHandling.
 int MainWindowProc(const WindowEvent& event);

@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "app/document.h"
+#include "app/edit_history.h"
 #include "app/platform.h"
 #include "dialogs/power_plant_dialog.h"
 #include "dialogs/properties_dialog.h"
 #include "model/numeric.h"
 #include "model/outline.h"
 #include "render/outline_drawing.h"
+#include "render/plan_panel.h"
 #include "render/point_text.h"
 #include "render/surface.h"
 #include "view/view_state.h"
@@ -16,6 +18,9 @@
 namespace {
 
 constexpr Colour kMarkerColour = Rgb(0, 128, 0);
+
+// What a drag undoes to.
+EditState drag_start;
 constexpr Colour kLiveTextColour = Rgb(0, 0, 0);
 
 // The live text stands where the status strip shows the selected point and says what the strip
@@ -43,6 +48,7 @@ void HandleButtonDown(WindowHandle, int32_t x, int32_t y, int) {
   drag_state.press_time = PlatformMilliseconds();
   drag_state.drag_moved = 0;
   drag_state.drag_active = 1;
+  CaptureEditState(&drag_start);  // the outline moves only after the press
   PlatformCaptureMouse();
   PickNearestPoint(x, y);
 }
@@ -63,10 +69,10 @@ void HandleDragMove(WindowHandle, int32_t x, int32_t y) {
 
 void HandleButtonUp(WindowHandle, int32_t, int32_t, int) {
   if (drag_state.pending_properties == 1) {
-    OpenPropertiesDialog();
+    RunParameterEdit(OpenPropertiesDialog);
     drag_state.pending_properties = 0;
   } else if (drag_state.pending_engine == 1) {
-    OpenPowerPlantDialog();
+    RunParameterEdit(OpenPowerPlantDialog);
     drag_state.pending_engine = 0;
   } else if (drag_state.drag_active == 1) {
     PlatformReleaseMouse();
@@ -74,6 +80,7 @@ void HandleButtonUp(WindowHandle, int32_t, int32_t, int) {
     if (drag_state.drag_moved == 1) {
       EraseMarkerOnScreen();
       ApplyOutlineConstraints(drag_state.selected_point, CurrentOutlineBounds());
+      RecordEdit(drag_start, kNoEditRun);
     }
     RequestRepaint();
   }
@@ -116,6 +123,8 @@ void SetPointFromScreen(int index, int32_t x, int32_t y) {
 void DrawDragMarker(DrawingSurface* surface) {
   SurfaceSelectPen(surface, kMarkerColour);
   SurfaceSetMixMode(surface, MixMode::kXor);
+  const int clipped = BeginModelClip(surface);  // the same clip erases it again
   DrawPointHandle(surface, drag_state.selected_point, kDragMarkerHalfSize);
+  EndModelClip(surface, clipped);
   SurfaceSetMixMode(surface, MixMode::kCopy);
 }

@@ -24,6 +24,8 @@ uint32_t PlatformMilliseconds();
 
 // --- menu ---
 void PlatformCheckMenuItem(int command, int checked);
+// Greys a menu item (0), which then cannot be chosen, or enables it again (1).
+void PlatformEnableMenuItem(int command, int enabled);
 
 // --- message boxes ---
 enum MessageAnswer { kAnswerYes = 6, kAnswerNo = 7, kAnswerCancel = 2 };

@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "app/document.h"
+#include "app/edit_history.h"
 #include "app/main_window.h"
 #include "app/model_reset.h"
+#include "app/view_navigation.h"
 #include "estimate/speed_estimates.h"
 #include "model/outline.h"
 #include "render/palette.h"
@@ -15,6 +17,8 @@ void ResetProgramRecords() {
   view_state = kInitialViewState;
   display_options = kInitialDisplayOptions;
   drag_state = DragState{};
+  navigation_state = NavigationState{};
+  ForgetEditHistory();
   main_window = nullptr;
   document = UntitledDocument();
   std::memset(dialog_path, 0, sizeof dialog_path);

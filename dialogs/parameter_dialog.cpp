@@ -8,14 +8,16 @@
 
 // The copy is taken byte for byte, so that Cancel gives back every field exactly, NaN
 // payloads and negative zeros included.
-void RunParameterDialog(const DialogTemplate& dialog, DialogHandler handler) {
+int RunParameterDialog(const DialogTemplate& dialog, DialogHandler handler) {
   FlightModel snapshot;
   std::memcpy(&snapshot, &flight_model, sizeof snapshot);
-  if (PlatformRunDialog(dialog, handler) == 0) {
+  const int result = PlatformRunDialog(dialog, handler);
+  if (result == 0) {
     std::memcpy(&flight_model, &snapshot, sizeof snapshot);
   }
   ClampModel();
   RequestRepaint();
+  return result;
 }
 
 int HandleParameterDialog(const ParameterDialogSteps& steps, int event, int control) {

@@ -6,8 +6,8 @@
 struct DialogTemplate;
 
 // Copies flight_model, runs the dialog, puts the copy back when the dialog ends with 0, then
-// ClampModel and one repaint, whatever the result.
-void RunParameterDialog(const DialogTemplate& dialog, DialogHandler handler);
+// ClampModel and one repaint, whatever the result. Returns the dialog's result: 1 for OK.
+int RunParameterDialog(const DialogTemplate& dialog, DialogHandler handler);
 
 // What a parameter dialog does on its own; the rest is common to both.
 struct ParameterDialogSteps {

@@ -96,6 +96,6 @@ int PowerPlantDialogHandler(int event, int control, int) {
 
 }  // namespace
 
-void OpenPowerPlantDialog() {
-  RunParameterDialog(kDialog7, PowerPlantDialogHandler);
+int OpenPowerPlantDialog() {
+  return RunParameterDialog(kDialog7, PowerPlantDialogHandler);
 }

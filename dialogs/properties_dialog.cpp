@@ -60,6 +60,6 @@ int PropertiesDialogHandler(int event, int control, int) {
 
 }  // namespace
 
-void OpenPropertiesDialog() {
-  RunParameterDialog(kDialog3, PropertiesDialogHandler);
+int OpenPropertiesDialog() {
+  return RunParameterDialog(kDialog3, PropertiesDialogHandler);
 }

@@ -62,8 +62,9 @@ void DrawOriginMark(DrawingSurface* surface) {
   const int32_t ox = ModelToScreenX(0);
   const int32_t oy = ModelToScreenY(0);
   SelectPen(surface, drawing_palette.red_pen);
-  SurfaceEllipse(surface, ox - 4, oy - 4, ox + 5, oy + 5);
-  SurfaceEllipse(surface, ox - 6, oy - 6, ox + 7, oy + 7);
+  // The pan can put the origin at the end of the 32-bit range.
+  SurfaceEllipse(surface, Offset(ox, -4), Offset(oy, -4), Offset(ox, 5), Offset(oy, 5));
+  SurfaceEllipse(surface, Offset(ox, -6), Offset(oy, -6), Offset(ox, 7), Offset(oy, 7));
 }
 
 }  // namespace

@@ -15,12 +15,28 @@ ClientRect PlanPanelRect() {
           LayoutToScreenX(view_state.panel_right), LayoutToScreenY(view_state.plan_bottom)};
 }
 
+bool Panned() {
+  return view_state.pan_x != 0 || view_state.pan_y != 0;
+}
+
+// Lines from the origin line on that the clip hides before the family enters the panel: the
+// pan can put the origin billions of pixels away. `near` is the first position the clip shows.
+int64_t HiddenLines(int32_t origin, int32_t step, int64_t near) {
+  const int64_t distance = step > 0 ? near - origin : int64_t{origin} - near;
+  const int64_t magnitude = step > 0 ? step : -int64_t{step};
+  return distance > 0 ? (distance + magnitude - 1) / magnitude : 0;
+}
+
 // One family of lines, from the origin line outward by step for as long as the position has
-// not passed the limit; each line spans the panel across.
+// not passed the limit; each line spans the panel across. Panned, the lines the clip would hide
+// on the way in are skipped, the darker every fifth still counted from the origin.
 void DrawGridFamily(DrawingSurface* surface, const ClientRect& panel, bool vertical, int32_t origin,
                     int32_t step, int32_t limit) {
-  int counter = 0;
-  for (int64_t v = origin; step > 0 ? v <= limit : v >= limit; v += step) {
+  const int64_t near = vertical ? (step > 0 ? panel.left : panel.right - 1)
+                                : (step > 0 ? panel.top : panel.bottom - 1);
+  const int64_t skipped = Panned() ? HiddenLines(origin, step, near) : 0;
+  int counter = int(skipped % kDarkLineEvery);
+  for (int64_t v = origin + skipped * step; step > 0 ? v <= limit : v >= limit; v += step) {
     SelectPen(surface, counter == 0 ? drawing_palette.grey_pen : drawing_palette.pale_grey_pen);
     const int32_t at = static_cast<int32_t>(v);
     if (vertical) {
@@ -65,6 +81,19 @@ void DrawPlanPanel(DrawingSurface* surface) {
   if (display_options.show_grid == 0) return;
   const int32_t ox = ModelToScreenX(0);
   const int32_t oy = ModelToScreenY(0);
+  const int clipped = BeginModelClip(surface);
   DrawGrid(surface, panel, ox, oy);
   DrawAxes(surface, panel, ox, oy);
+  EndModelClip(surface, clipped);
+}
+
+int BeginModelClip(DrawingSurface* surface) {
+  if (!Panned()) return 0;
+  const ClientRect panel = PlanPanelRect();
+  SurfaceSetClip(surface, &panel);
+  return 1;
+}
+
+void EndModelClip(DrawingSurface* surface, int clipped) {
+  if (clipped) SurfaceSetClip(surface, nullptr);
 }

@@ -9,3 +9,10 @@
 int32_t GridSpacing();
 // The panel's fill, then (when show_grid is on) the four families of grid lines and the axes.
 void DrawPlanPanel(DrawingSurface* surface);
+
+// While the view is panned, what the model draws (grid, axes, outline, origin mark, handles, the
+// drag marker) is kept inside the plan panel's white area, so that it never runs over the
+// panels around it. Unpanned, nothing is clipped and the picture is as it always was. Returns
+// 1 when it set a clip, for EndModelClip to take off.
+int BeginModelClip(DrawingSurface* surface);
+void EndModelClip(DrawingSurface* surface, int clipped);

@@ -6,7 +6,9 @@ void PaintView(DrawingSurface* surface, const ClientRect& client_rect) {
   SurfaceFillRect(surface, client_rect.left, client_rect.top, client_rect.right, client_rect.bottom,
                   drawing_palette.light_grey_brush.colour);
   DrawPlanPanel(surface);
+  const int clipped = BeginModelClip(surface);
   DrawOutline(surface);
+  EndModelClip(surface, clipped);
   DrawSpeedTexts(surface);
   DrawStatusStrip(surface);
 }

@@ -24,6 +24,14 @@ struct SurfacePoint {
   int32_t y;
 };
 
+// A client rectangle: right and bottom are one past the last pixel.
+struct ClientRect {
+  int32_t left;
+  int32_t top;
+  int32_t right;
+  int32_t bottom;
+};
+
 enum class MixMode { kCopy, kXor };  // kXor: destination XOR pen colour
 enum class BackgroundMode { kTransparent, kOpaque };
 
@@ -62,6 +70,11 @@ struct SurfaceOps {
   void (*text_out)(void* impl, int32_t x, int32_t y, const char* text, int length);
   // How lines are combined with what is there.
   void (*set_mix_mode)(void* impl, MixMode mode);
+  // From now on every operation changes only pixels in columns clip->left..right-1 and rows
+  // clip->top..bottom-1 (a fill's rule); null takes the clip off. A clipped figure keeps each
+  // pixel it has inside exactly where it would be without the clip, and draws nothing outside.
+  // The pen, brush, current position and modes are not touched. A surface starts unclipped.
+  void (*set_clip)(void* impl, const ClientRect* clip);
 };
 
 struct DrawingSurface {
@@ -103,11 +116,6 @@ inline void SurfaceTextOut(DrawingSurface* s, int32_t x, int32_t y, const char* 
 inline void SurfaceSetMixMode(DrawingSurface* s, MixMode m) {
   s->ops->set_mix_mode(s->impl, m);
 }
-
-// A client rectangle: right and bottom are one past the last pixel.
-struct ClientRect {
-  int32_t left;
-  int32_t top;
-  int32_t right;
-  int32_t bottom;
-};
+inline void SurfaceSetClip(DrawingSurface* s, const ClientRect* clip) {
+  s->ops->set_clip(s->impl, clip);
+}

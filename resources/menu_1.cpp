@@ -1,5 +1,6 @@
 // "MENU_1": the main window's menu, in its order, with the check marks it starts with (they
-// match the initial display options and the 100 % zoom).
+// match the initial display options and the 100 % zoom). A shortcut key's name follows its
+// item's text after a tab (resources/accelerators_1.cpp holds the keys).
 #include <iterator>
 
 #include "resources/shell_resources.h"
@@ -21,9 +22,9 @@ constexpr MenuEntry Item(const char* text, int command, int checked = 0) {
 
 constexpr MenuEntry kMenu1Entries[] = {
     Popup("&File"),
-    Item("&New", kCommandNew),
-    Item("&Open", kCommandOpen),
-    Item("&Save", kCommandSave),
+    Item("&New\tCtrl+N", kCommandNew),
+    Item("&Open\tCtrl+O", kCommandOpen),
+    Item("&Save\tCtrl+S", kCommandSave),
     Item("Save &As", kCommandSaveAs),
     Separator(),
     Item("A&bout", kCommandAbout),
@@ -32,6 +33,9 @@ constexpr MenuEntry kMenu1Entries[] = {
     Popup("&Edit"),
     Item("&Properties", kCommandProperties),
     Item("&Engine", kCommandEngine),
+    Separator(),
+    Item("&Undo\tCtrl+Z", kCommandUndo),  // greyed by the core while there is nothing to undo
+    Item("&Redo\tCtrl+Y", kCommandRedo),
     EndPopup(),
     Popup("&Display"),
     Item("&Grid", kCommandGrid, 1),

@@ -30,6 +30,12 @@ enum DisplayCommand {
   kCommandMetres = 1023,
 };
 
+// Commands the editor adds to the menu, numbered apart from the menu's own.
+enum EditCommand {
+  kCommandUndo = 1031,
+  kCommandRedo = 1032,
+};
+
 // Controls of the two file dialogs.
 enum FileDialogControl {
   kIdNameBox = 1113,        // "DIALOG_14": the name to save under
@@ -42,7 +48,9 @@ enum FileDialogControl {
 constexpr uint32_t kFileListStyle =
     kStyleBorder | kStyleVerticalScroll | kStyleNotify | kStyleUnsorted;
 
-extern const MenuTemplate kMenu1;       // "MENU_1": the main window's menu
+extern const MenuTemplate kMenu1;  // "MENU_1": the main window's menu
+// "ACCELERATORS_1": the main window's shortcut keys; the menu shows each after a tab.
+extern const AcceleratorTable kAccelerators1;
 extern const DialogTemplate kDialog1;   // "DIALOG_1": About
 extern const DialogTemplate kDialog5;   // "DIALOG_5": the model file to open
 extern const DialogTemplate kDialog14;  // "DIALOG_14": Save File As

@@ -60,3 +60,28 @@ struct MenuTemplate {
   const MenuEntry* entries;
   int entry_count;
 };
+
+// Keys as the core names them, whatever the window system: a letter key by its capital letter,
+// the others by the numbers Windows gives its virtual keys. Each platform translates its own.
+enum KeyCode {
+  kKeyArrowLeft = 0x25,
+  kKeyArrowUp = 0x26,
+  kKeyArrowRight = 0x27,
+  kKeyArrowDown = 0x28,
+  kKeyF1 = 0x70,
+};
+// The modifier keys held with a key or a wheel turn, as a set of bits.
+enum KeyModifier { kModifierShift = 1 << 0, kModifierControl = 1 << 1 };
+
+// A key and exactly these modifiers run the command.
+struct Accelerator {
+  int key;
+  int modifiers;
+  int command;
+};
+
+struct AcceleratorTable {
+  const char* name;
+  const Accelerator* entries;
+  int entry_count;
+};

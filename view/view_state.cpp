@@ -38,11 +38,13 @@ int32_t ScreenToModelY(int32_t sy) {
   return TruncateToInt32(offset / double(view_state.zoom));
 }
 
+// The pan moves the model, not the panels and texts around it: the layout stays where the
+// window's size puts it.
 int32_t LayoutToScreenX(int32_t v) {
-  return view_state.pan_x + v;
+  return v;
 }
 int32_t LayoutToScreenY(int32_t v) {
-  return view_state.pan_y + v;
+  return v;
 }
 
 OutlineBounds CurrentOutlineBounds() {

@@ -46,6 +46,8 @@ int32_t ModelToScreenX(int32_t x);
 int32_t ModelToScreenY(int32_t y);
 int32_t ScreenToModelX(int32_t sx);
 int32_t ScreenToModelY(int32_t sy);
+// Layout positions (panel edges, texts) are client pixels as they are: the pan moves only what
+// the model draws.
 int32_t LayoutToScreenX(int32_t v);
 int32_t LayoutToScreenY(int32_t v);
 

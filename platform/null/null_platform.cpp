@@ -20,6 +20,7 @@ uint32_t PlatformMilliseconds() {
 }
 
 void PlatformCheckMenuItem(int, int) {}
+void PlatformEnableMenuItem(int, int) {}
 
 int PlatformAskYesNoCancel(const char*, const char*) {
   return kAnswerCancel;

@@ -13,7 +13,7 @@ struct OutlineTarget {
 
 void SetPixel(void* context, int32_t x, int32_t y) {
   const OutlineTarget& o = *static_cast<OutlineTarget*>(context);
-  if (x >= 0 && x < o.target.width && y >= o.target.top && y < o.target.bottom) {
+  if (x >= o.target.left && x < o.target.right && y >= o.target.top && y < o.target.bottom) {
     o.target.pixels[y * o.target.row_pitch + x] = o.value;
   }
 }

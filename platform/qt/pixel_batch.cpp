@@ -12,13 +12,13 @@ namespace {
 // waiting figure draws its part of them.
 constexpr int64_t kBandBytes = 128 * 1024;
 
-// A new figure at the end of the batch, with rows lo..hi-1 clipped to the image; null when none
-// are left. It is written where it stays: a figure built elsewhere and copied in is read back
-// while its parts are still being stored, which stalls the processor at every figure.
-PixelFigure* Add(PixelBatch* batch, ImageSize image, int64_t lo, int64_t hi, FigureKind kind,
+// A new figure at the end of the batch, with rows lo..hi-1 clipped; null when none are left. It is
+// written where it stays: a figure built elsewhere and copied in is read back while its parts are
+// still being stored, which stalls the processor at every figure.
+PixelFigure* Add(PixelBatch* batch, const PixelClip& clip, int64_t lo, int64_t hi, FigureKind kind,
                  uint32_t value, PixelMix mix) {
-  lo = std::max<int64_t>(lo, 0);
-  hi = std::min<int64_t>(hi, image.height);
+  lo = std::max<int64_t>(lo, clip.top);
+  hi = std::min<int64_t>(hi, clip.bottom);
   if (lo >= hi) return nullptr;
   if (batch->figures.empty()) {
     batch->top = lo;
@@ -32,21 +32,23 @@ PixelFigure* Add(PixelBatch* batch, ImageSize image, int64_t lo, int64_t hi, Fig
   figure.value = value;
   figure.top = static_cast<int32_t>(lo);
   figure.bottom = static_cast<int32_t>(hi);
+  figure.clip_left = clip.left;
+  figure.clip_right = clip.right;
   return &figure;
 }
 
-PixelRect Clipped(const PixelRect& r, ImageSize image) {
-  return {std::max<int64_t>(r.left, 0),
-          std::max<int64_t>(r.top, 0),
-          std::min<int64_t>(r.right, image.width),
-          std::min<int64_t>(r.bottom, image.height),
+PixelRect Clipped(const PixelRect& r, const PixelClip& clip) {
+  return {std::max<int64_t>(r.left, clip.left),
+          std::max<int64_t>(r.top, clip.top),
+          std::min<int64_t>(r.right, clip.right),
+          std::min<int64_t>(r.bottom, clip.bottom),
           r.value,
           r.mix};
 }
 
-// A rectangle already clipped to the image.
-void AddRect(PixelBatch* batch, ImageSize image, const PixelRect& r) {
-  PixelFigure* f = Add(batch, image, r.top, r.bottom, FigureKind::kRect, r.value, r.mix);
+// A rectangle already clipped.
+void AddRect(PixelBatch* batch, const PixelClip& clip, const PixelRect& r) {
+  PixelFigure* f = Add(batch, clip, r.top, r.bottom, FigureKind::kRect, r.value, r.mix);
   if (!f) return;
   f->x0 = static_cast<int32_t>(r.left);
   f->y0 = static_cast<int32_t>(r.top);
@@ -148,7 +150,7 @@ void DrawColumn(uint32_t* p, int64_t rows, std::ptrdiff_t pitch, uint32_t value)
 void DrawRectRows(const PixelTarget& target, const PixelFigure& r) {
   const int64_t top = std::max(r.y0, target.top);
   const int64_t rows = std::min(r.y1, target.bottom) - top;
-  const int64_t width = std::min(r.x1, target.width) - r.x0;
+  const int64_t width = std::min(r.x1, target.right) - r.x0;
   if (rows <= 0 || width <= 0) return;
   const uint32_t value = r.value;  // held in a register, not read again after every store
   const std::ptrdiff_t pitch = target.row_pitch;
@@ -166,7 +168,13 @@ void DrawRectRows(const PixelTarget& target, const PixelFigure& r) {
   }
 }
 
-void DrawFigure(const PixelBatch& batch, const PixelFigure& f, const PixelTarget& rows) {
+// The figure's part of the band: its rows in it, within its columns.
+void DrawFigure(const PixelBatch& batch, const PixelFigure& f, const PixelTarget& band) {
+  PixelTarget rows = band;
+  rows.top = std::max(band.top, f.top);
+  rows.bottom = std::min(band.bottom, f.bottom);
+  rows.left = std::max(band.left, f.clip_left);
+  rows.right = std::min(band.right, f.clip_right);
   switch (f.kind) {
     case FigureKind::kRect:
       DrawRectRows(rows, f);
@@ -208,23 +216,23 @@ void DrawBand(const PixelBatch& batch, const PixelTarget& rows) {
 
 }  // namespace
 
-void BatchPixelRect(PixelBatch* batch, ImageSize image, const PixelRect& rect) {
-  const PixelRect r = Clipped(rect, image);
+void BatchPixelRect(PixelBatch* batch, const PixelClip& clip, const PixelRect& rect) {
+  const PixelRect r = Clipped(rect, clip);
   if (r.left >= r.right || r.top >= r.bottom) return;
   if (Covers(*batch, r)) UncoverWaiting(batch, r);
-  AddRect(batch, image, r);
+  AddRect(batch, clip, r);
 }
 
 // A line is too thin to cover anything, so a straight one joins the batch as it is.
-void BatchPixelLine(PixelBatch* batch, ImageSize image, int32_t x0, int32_t y0, int32_t x1,
+void BatchPixelLine(PixelBatch* batch, const PixelClip& clip, int32_t x0, int32_t y0, int32_t x1,
                     int32_t y1, uint32_t value, PixelMix mix) {
   if (x0 == x1 && y0 == y1) return;  // no pixels
   if (StraightLine(x0, y0, x1, y1)) {
-    const PixelRect r = Clipped(StraightLineRect(x0, y0, x1, y1, value, mix), image);
-    if (r.left < r.right && r.top < r.bottom) AddRect(batch, image, r);
+    const PixelRect r = Clipped(StraightLineRect(x0, y0, x1, y1, value, mix), clip);
+    if (r.left < r.right && r.top < r.bottom) AddRect(batch, clip, r);
     return;
   }
-  PixelFigure* f = Add(batch, image, std::min(y0, y1), int64_t{std::max(y0, y1)} + 1,
+  PixelFigure* f = Add(batch, clip, std::min(y0, y1), int64_t{std::max(y0, y1)} + 1,
                        FigureKind::kLine, value, mix);
   if (!f) return;
   f->x0 = x0;
@@ -234,24 +242,24 @@ void BatchPixelLine(PixelBatch* batch, ImageSize image, int32_t x0, int32_t y0, 
 }
 
 // Rows from the highest vertex to the lowest, which the even-odd fill leaves out.
-void BatchPixelPolygon(PixelBatch* batch, ImageSize image, const SurfacePoint* points, int count,
-                       uint32_t value) {
+void BatchPixelPolygon(PixelBatch* batch, const PixelClip& clip, const SurfacePoint* points,
+                       int count, uint32_t value) {
   if (count < 3) return;
   int32_t top = points[0].y, bottom = points[0].y;
   for (int i = 1; i < count; ++i) {
     top = std::min(top, points[i].y);
     bottom = std::max(bottom, points[i].y);
   }
-  PixelFigure* f = Add(batch, image, top, bottom, FigureKind::kPolygon, value, PixelMix::kCopy);
+  PixelFigure* f = Add(batch, clip, top, bottom, FigureKind::kPolygon, value, PixelMix::kCopy);
   if (!f) return;
   f->first = static_cast<uint32_t>(batch->vertices.size());
   f->count = static_cast<uint32_t>(count);
   batch->vertices.insert(batch->vertices.end(), points, points + count);
 }
 
-void BatchEllipseOutline(PixelBatch* batch, ImageSize image, int32_t left, int32_t top,
+void BatchEllipseOutline(PixelBatch* batch, const PixelClip& clip, int32_t left, int32_t top,
                          int32_t right, int32_t bottom, uint32_t value) {
-  PixelFigure* f = Add(batch, image, top, bottom, FigureKind::kEllipse, value, PixelMix::kCopy);
+  PixelFigure* f = Add(batch, clip, top, bottom, FigureKind::kEllipse, value, PixelMix::kCopy);
   if (!f) return;
   f->x0 = left;
   f->y0 = top;
@@ -259,11 +267,11 @@ void BatchEllipseOutline(PixelBatch* batch, ImageSize image, int32_t left, int32
   f->y1 = bottom;
 }
 
-void BatchRenderedText(PixelBatch* batch, ImageSize image, int32_t x, int32_t y,
+void BatchRenderedText(PixelBatch* batch, const PixelClip& clip, int32_t x, int32_t y,
                        const RenderedText& text) {
   const int64_t top = int64_t{y} + text.top;
   PixelFigure* f =
-      Add(batch, image, top, top + text.pixels.height(), FigureKind::kText, 0, PixelMix::kCopy);
+      Add(batch, clip, top, top + text.pixels.height(), FigureKind::kText, 0, PixelMix::kCopy);
   if (!f) return;
   f->x0 = x;
   f->y0 = y;

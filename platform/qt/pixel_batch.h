@@ -22,14 +22,16 @@ struct PixelRect {
 
 enum class FigureKind : uint8_t { kRect, kLine, kPolygon, kEllipse, kText };
 
-// One figure waiting, with the rows top..bottom-1 it may touch. x0..y1 are a rectangle's sides
-// (clipped to the image), a line's ends, an ellipse's box or a text's position; a polygon's
-// vertices and a text's pixels are kept beside, from `first` on.
+// One figure waiting, with the rows top..bottom-1 and the columns clip_left..clip_right-1 it may
+// touch (the image, or the surface's clip). x0..y1 are a rectangle's sides (clipped), a line's
+// ends, an ellipse's box or a text's position; a polygon's vertices and a text's pixels are
+// kept beside, from `first` on.
 struct PixelFigure {
   FigureKind kind;
   PixelMix mix;
   uint32_t value;
   int32_t top, bottom;
+  int32_t clip_left, clip_right;
   int32_t x0, y0, x1, y1;
   uint32_t first, count;
 };
@@ -43,25 +45,27 @@ struct PixelBatch {
   int64_t bottom = 0;
 };
 
-struct ImageSize {
-  int32_t width, height;
+// Where figures may draw: columns left..right-1 and rows top..bottom-1, inside the image (the
+// whole image, or the surface's clip in it).
+struct PixelClip {
+  int32_t left, top, right, bottom;
 };
 
-// Each adds the figure, clipped to the image; nothing when nothing of it is inside. The batch
-// must not be full (PixelBatchFull): draw it first.
-void BatchPixelRect(PixelBatch* batch, ImageSize image, const PixelRect& rect);
+// Each adds the figure, clipped; nothing when nothing of it is inside. The batch must not be
+// full (PixelBatchFull): draw it first.
+void BatchPixelRect(PixelBatch* batch, const PixelClip& clip, const PixelRect& rect);
 // From (x0, y0) to (x1, y1), its end left out. A horizontal or vertical line (the grid, the
 // frames, the handles) waits as a rectangle, drawn row by row.
-void BatchPixelLine(PixelBatch* batch, ImageSize image, int32_t x0, int32_t y0, int32_t x1,
+void BatchPixelLine(PixelBatch* batch, const PixelClip& clip, int32_t x0, int32_t y0, int32_t x1,
                     int32_t y1, uint32_t value, PixelMix mix);
 // The interior only, by the even-odd rule; the border joins as lines.
-void BatchPixelPolygon(PixelBatch* batch, ImageSize image, const SurfacePoint* points, int count,
-                       uint32_t value);
+void BatchPixelPolygon(PixelBatch* batch, const PixelClip& clip, const SurfacePoint* points,
+                       int count, uint32_t value);
 // Only for boxes EllipseOutlineBatched accepts.
-void BatchEllipseOutline(PixelBatch* batch, ImageSize image, int32_t left, int32_t top,
+void BatchEllipseOutline(PixelBatch* batch, const PixelClip& clip, int32_t left, int32_t top,
                          int32_t right, int32_t bottom, uint32_t value);
 // The text's cell with its top-left corner at (x, y).
-void BatchRenderedText(PixelBatch* batch, ImageSize image, int32_t x, int32_t y,
+void BatchRenderedText(PixelBatch* batch, const PixelClip& clip, int32_t x, int32_t y,
                        const RenderedText& text);
 // True once so many figures wait that the batch should be drawn before more are added, so that
 // it stays small whatever is drawn.

@@ -25,11 +25,11 @@ int64_t Magnitude(int64_t v) {
 
 LineAxes AxesOf(const PixelTarget& t, int64_t x0, int64_t y0, int64_t dx, int64_t dy) {
   if (Magnitude(dx) >= Magnitude(dy)) {
-    return {x0,  Sign(dx), 0, t.width, y0, Sign(dy), t.top, t.bottom, Magnitude(dx), Magnitude(dy),
-            true};
+    return {x0,    Sign(dx), t.left,        t.right,       y0,  Sign(dy),
+            t.top, t.bottom, Magnitude(dx), Magnitude(dy), true};
   }
-  return {y0, Sign(dy), t.top,         t.bottom,      x0,   Sign(dx),
-          0,  t.width,  Magnitude(dy), Magnitude(dx), false};
+  return {y0,     Sign(dy), t.top,         t.bottom,      x0,   Sign(dx),
+          t.left, t.right,  Magnitude(dy), Magnitude(dx), false};
 }
 
 // The steps 0..major_length-1 whose major coordinate lies inside the target; empty when

@@ -6,11 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 
-// The image's pixels, and the rows that may be drawn in: all of them, or one band of them when
-// figures are drawn band by band (pixel_batch.h). Every routine here clips to those rows.
+// The image's pixels, and the columns and rows that may be drawn in: all of them, or one band
+// of rows when figures are drawn band by band (pixel_batch.h), or the surface's clip. Every
+// routine here clips to them.
 struct PixelTarget {
-  uint32_t* pixels;          // row 0
-  int32_t width;             // pixels in a row
+  uint32_t* pixels;  // row 0, column 0
+  int32_t left;      // columns left..right-1, inside the image
+  int32_t right;
   std::ptrdiff_t row_pitch;  // pixels from one row to the next
   int32_t top;               // rows top..bottom-1, inside the image
   int32_t bottom;

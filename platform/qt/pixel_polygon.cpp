@@ -45,8 +45,8 @@ void StepEdge(Edge* e) {
 }
 
 void FillSpan(const PixelTarget& target, int64_t y, int64_t from, int64_t to, uint32_t value) {
-  from = std::max<int64_t>(from, 0);
-  to = std::min<int64_t>(to, target.width);
+  from = std::max<int64_t>(from, target.left);
+  to = std::min<int64_t>(to, target.right);
   if (from < to) FillPixels(target.pixels + y * target.row_pitch + from, to - from, value);
 }
 

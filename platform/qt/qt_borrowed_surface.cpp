@@ -97,9 +97,14 @@ void TextOut(void* impl, int32_t x, int32_t y, const char* text, int length) {
   SurfaceTextOut(Of(impl).inner, x, y, text, length);
 }
 
-constexpr SurfaceOps kTrackingOps = {SelectPen,         SelectBrush, MoveTo,    LineTo,
-                                     Polygon,           Ellipse,     FillRect,  SetTextColour,
-                                     SetBackgroundMode, TextOut,     SetMixMode};
+// What a clip hides is still noted as drawn: the area shown is only a little larger.
+void SetClip(void* impl, const ClientRect* clip) {
+  SurfaceSetClip(Of(impl).inner, clip);
+}
+
+constexpr SurfaceOps kTrackingOps = {SelectPen,         SelectBrush, MoveTo,     LineTo,
+                                     Polygon,           Ellipse,     FillRect,   SetTextColour,
+                                     SetBackgroundMode, TextOut,     SetMixMode, SetClip};
 
 }  // namespace
 

@@ -2,13 +2,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QWheelEvent>
 
 #include "app/platform.h"
+#include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_main_window_ref.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_window_frame.h"
@@ -25,6 +28,24 @@ WindowEvent MouseEvent(WindowMessage message, const QMouseEvent* event) {
   e.x = static_cast<int16_t>(at.x());
   e.y = static_cast<int16_t>(at.y());
   e.left_button_down = (event->buttons() & Qt::LeftButton) ? 1 : 0;
+  e.middle_button_down = (event->buttons() & Qt::MiddleButton) ? 1 : 0;
+  return e;
+}
+
+// A wheel turn with the cursor's client position. A horizontal wheel (or a touchpad's sideways
+// swipe) arrives as what the core takes for it: a turn with Shift held.
+WindowEvent WheelEvent(const QWheelEvent* event) {
+  WindowEvent e{kMouseWheel};
+  const QPoint at = event->position().toPoint();
+  e.x = static_cast<int16_t>(at.x());
+  e.y = static_cast<int16_t>(at.y());
+  e.modifiers = QtModifiers(event->modifiers());
+  const QPoint turn = event->angleDelta();
+  e.wheel_delta = turn.y();
+  if (turn.y() == 0 && turn.x() != 0) {
+    e.wheel_delta = turn.x();
+    e.modifiers |= kModifierShift;
+  }
   return e;
 }
 
@@ -38,6 +59,8 @@ QtDrawingArea::QtDrawingArea(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setCursor(Qt::CrossCursor);
+  // The keys come to the client area, and go on from it to the main window.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 // A hidden window is not painted (its first paint comes when it is shown); the image is then
@@ -88,10 +111,16 @@ void QtDrawingArea::SendButton(QMouseEvent* event, WindowMessage left, WindowMes
 
 void QtDrawingArea::mousePressEvent(QMouseEvent* event) {
   SendButton(event, kLeftButtonDown, kRightButtonDown);
+  if (event->button() == Qt::MiddleButton) MainWindowProc(MouseEvent(kMiddleButtonDown, event));
 }
 
 void QtDrawingArea::mouseReleaseEvent(QMouseEvent* event) {
   SendButton(event, kLeftButtonUp, kRightButtonUp);
+  if (event->button() == Qt::MiddleButton) MainWindowProc(MouseEvent(kMiddleButtonUp, event));
+}
+
+void QtDrawingArea::wheelEvent(QWheelEvent* event) {
+  MainWindowProc(WheelEvent(event));
 }
 
 // Arrives between the two clicks' releases, instead of the second press.
@@ -105,6 +134,7 @@ void QtDrawingArea::mouseMoveEvent(QMouseEvent* event) {
 
 QtMainWindow::QtMainWindow(const MenuTemplate& menu) : drawing_area_(new QtDrawingArea(this)) {
   setCentralWidget(drawing_area_);
+  drawing_area_->setFocus();
   // No minimum size: the layout rule of the view copes with any client size.
   layout()->setSizeConstraint(QLayout::SetNoConstraint);
   setMinimumSize(0, 0);
@@ -137,6 +167,18 @@ void QtMainWindow::SetCommandCheck(int command, int checked) {
 void QtMainWindow::FitFrame(QRect outer, QMargins frame) {
   const QRect inner = outer.marginsRemoved(frame);
   if (geometry() != inner) setGeometry(inner);
+}
+
+// Keys the core does not take go on to Qt (the menu bar's mnemonics, for one).
+void QtMainWindow::keyPressEvent(QKeyEvent* event) {
+  WindowEvent e{kKeyDown};
+  e.key = QtKeyCode(event);
+  e.modifiers = QtModifiers(event->modifiers());
+  if (e.key != 0 && MainWindowProc(e) == 0) {
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void QtMainWindow::closeEvent(QCloseEvent* event) {
@@ -236,6 +278,12 @@ void PlatformRepaintNow() {
 
 void PlatformCheckMenuItem(int command, int checked) {
   if (QtMainWindow* window = QtCurrentMainWindow()) window->SetCommandCheck(command, checked);
+}
+
+void PlatformEnableMenuItem(int command, int enabled) {
+  QtMainWindow* window = QtCurrentMainWindow();
+  QAction* action = window ? window->CommandAction(command) : nullptr;
+  if (action) action->setEnabled(enabled != 0);
 }
 
 void PlatformCaptureMouse() {

@@ -22,9 +22,10 @@ struct SurfaceState {
   ~SurfaceState();
 
   QImage& image;
-  // Figures are clipped to this as they come, and again to the image when they are drawn. A
-  // surface lives for one paint or one borrowing, while the image keeps its size.
-  ImageSize size;
+  // Figures are clipped to this as they come: the image, or the clip set inside it. A surface
+  // lives for one paint or one borrowing, while the image keeps its size.
+  PixelClip whole;
+  PixelClip clip;
   QFont font;
   PixelBatch batch;  // figures not yet drawn
   Colour pen = Rgb(0, 0, 0);
@@ -49,9 +50,13 @@ uint32_t OpaquePixel(Colour c) {
 // Fetched when the batch is drawn, not before: should the image have been shared meanwhile,
 // bits() gives it its own pixels again, and they are the ones shown.
 PixelTarget Pixels(SurfaceState* s) {
-  if (s->image.isNull()) return {nullptr, 0, 0, 0, 0};
-  return {reinterpret_cast<uint32_t*>(s->image.bits()), s->image.width(),
-          s->image.bytesPerLine() / 4, 0, s->image.height()};
+  if (s->image.isNull()) return {nullptr, 0, 0, 0, 0, 0};
+  return {reinterpret_cast<uint32_t*>(s->image.bits()),
+          0,
+          s->image.width(),
+          s->image.bytesPerLine() / 4,
+          0,
+          s->image.height()};
 }
 
 // Draws the figures held back.
@@ -59,13 +64,13 @@ void Flush(SurfaceState* s) {
   if (!s->batch.figures.empty()) FlushPixelBatch(&s->batch, Pixels(s));
 }
 
-// The batch, with room for another figure; figures are clipped to the image's size.
+// The batch, with room for another figure.
 PixelBatch* Batch(SurfaceState* s) {
   if (PixelBatchFull(s->batch)) Flush(s);
   return &s->batch;
 }
-ImageSize SizeOf(SurfaceState* s) {
-  return s->size;
+const PixelClip& ClipOf(SurfaceState* s) {
+  return s->clip;
 }
 
 void SelectPen(void* impl, Colour colour) {
@@ -82,7 +87,7 @@ void LineTo(void* impl, int32_t x, int32_t y) {
   SurfaceState* s = Self(impl);
   const PixelMix mix = s->mix == MixMode::kXor ? PixelMix::kXor : PixelMix::kCopy;
   const uint32_t value = mix == PixelMix::kXor ? PixelRgb(s->pen) : OpaquePixel(s->pen);
-  BatchPixelLine(Batch(s), SizeOf(s), s->position.x, s->position.y, x, y, value, mix);
+  BatchPixelLine(Batch(s), ClipOf(s), s->position.x, s->position.y, x, y, value, mix);
   s->position = {x, y};
 }
 
@@ -90,11 +95,11 @@ void LineTo(void* impl, int32_t x, int32_t y) {
 // out its end, which the next edge starts with, so the border is closed.
 void Polygon(void* impl, const SurfacePoint* points, int count) {
   SurfaceState* s = Self(impl);
-  BatchPixelPolygon(Batch(s), SizeOf(s), points, count, OpaquePixel(s->brush));
+  BatchPixelPolygon(Batch(s), ClipOf(s), points, count, OpaquePixel(s->brush));
   for (int i = 0; i < count; ++i) {
     const SurfacePoint& a = points[i];
     const SurfacePoint& b = points[(i + 1) % count];
-    BatchPixelLine(Batch(s), SizeOf(s), a.x, a.y, b.x, b.y, OpaquePixel(s->pen), PixelMix::kCopy);
+    BatchPixelLine(Batch(s), ClipOf(s), a.x, a.y, b.x, b.y, OpaquePixel(s->pen), PixelMix::kCopy);
   }
 }
 
@@ -103,16 +108,19 @@ void Polygon(void* impl, const SurfacePoint* points, int count) {
 void Ellipse(void* impl, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   SurfaceState* s = Self(impl);
   if (EllipseOutlineBatched(left, top, right, bottom)) {
-    BatchEllipseOutline(Batch(s), SizeOf(s), left, top, right, bottom, OpaquePixel(s->pen));
+    BatchEllipseOutline(Batch(s), ClipOf(s), left, top, right, bottom, OpaquePixel(s->pen));
     return;
   }
   Flush(s);
-  DrawEllipseOutline(Pixels(s), left, top, right, bottom, OpaquePixel(s->pen));
+  PixelTarget target = Pixels(s);
+  const PixelClip& c = s->clip;
+  target.left = c.left, target.right = c.right, target.top = c.top, target.bottom = c.bottom;
+  DrawEllipseOutline(target, left, top, right, bottom, OpaquePixel(s->pen));
 }
 
 void FillRect(void* impl, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour colour) {
   SurfaceState* s = Self(impl);
-  BatchPixelRect(Batch(s), SizeOf(s),
+  BatchPixelRect(Batch(s), ClipOf(s),
                  {left, top, right, bottom, OpaquePixel(colour), PixelMix::kCopy});
 }
 
@@ -135,7 +143,7 @@ const RenderedText* TextFor(SurfaceState* s, const char* text, int length) {
 void TextOut(void* impl, int32_t x, int32_t y, const char* text, int length) {
   SurfaceState* s = Self(impl);
   if (const RenderedText* rendered = TextFor(s, text, length)) {
-    BatchRenderedText(Batch(s), SizeOf(s), x, y, *rendered);
+    BatchRenderedText(Batch(s), ClipOf(s), x, y, *rendered);
   }
 }
 
@@ -143,9 +151,20 @@ void SetMixMode(void* impl, MixMode mode) {
   Self(impl)->mix = mode;
 }
 
-const SurfaceOps kQtSurfaceOps = {SelectPen,         SelectBrush, MoveTo,    LineTo,
-                                  Polygon,           Ellipse,     FillRect,  SetTextColour,
-                                  SetBackgroundMode, TextOut,     SetMixMode};
+// The clip within the image; figures already waiting keep the clip they came with.
+void SetClip(void* impl, const ClientRect* clip) {
+  SurfaceState* s = Self(impl);
+  s->clip = s->whole;
+  if (!clip) return;
+  s->clip.left = std::clamp(clip->left, s->whole.left, s->whole.right);
+  s->clip.right = std::clamp(clip->right, s->clip.left, s->whole.right);
+  s->clip.top = std::clamp(clip->top, s->whole.top, s->whole.bottom);
+  s->clip.bottom = std::clamp(clip->bottom, s->clip.top, s->whole.bottom);
+}
+
+const SurfaceOps kQtSurfaceOps = {SelectPen,         SelectBrush, MoveTo,     LineTo,
+                                  Polygon,           Ellipse,     FillRect,   SetTextColour,
+                                  SetBackgroundMode, TextOut,     SetMixMode, SetClip};
 
 // The pixels are written as RGB32; an image in another format is converted first.
 QImage& AsRgb32(QImage& image) {
@@ -163,7 +182,8 @@ PixelBatch& SpareBatch() {
 
 SurfaceState::SurfaceState(QImage& target)
     : image(AsRgb32(target)),
-      size{image.width(), image.height()},
+      whole{0, 0, image.width(), image.height()},
+      clip(whole),
       font(QGuiApplication::font()),
       batch(std::move(SpareBatch())) {}
 

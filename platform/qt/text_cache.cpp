@@ -115,8 +115,8 @@ const RenderedText& FindRenderedText(const QFont& font, std::string_view text, C
 void DrawRenderedText(const PixelTarget& target, int32_t x, int32_t y, const RenderedText& text) {
   const int64_t left = int64_t{x} + text.left;
   const int64_t top = int64_t{y} + text.top;
-  const int64_t from = std::max<int64_t>(0, -left);
-  const int64_t to = std::min<int64_t>(text.pixels.width(), target.width - left);
+  const int64_t from = std::max<int64_t>(0, target.left - left);
+  const int64_t to = std::min<int64_t>(text.pixels.width(), target.right - left);
   const int64_t first_row = std::max<int64_t>(0, target.top - top);
   const int64_t last_row = std::min<int64_t>(text.pixels.height(), target.bottom - top);
   if (from >= to) return;

@@ -197,9 +197,20 @@ void SetMixMode(void* impl, MixMode m) {
   SetROP2(Of(impl).dc, m == MixMode::kXor ? R2_XORPEN : R2_COPYPEN);
 }
 
-constexpr SurfaceOps kGdiOps = {SelectPen,         SelectBrush, MoveTo,    LineTo,
-                                Polygon,           Ellipse,     FillRect,  SetTextColour,
-                                SetBackgroundMode, TextOut,     SetMixMode};
+// The clip region of the device context: IntersectClipRect leaves the right and bottom edges
+// out, as the surface's rule does. A paint's own update region still applies beneath it.
+void SetClip(void* impl, const ClientRect* clip) {
+  GdiSurface& g = Of(impl);
+  SelectClipRgn(g.dc, nullptr);
+  if (clip) {
+    IntersectClipRect(g.dc, Clamp(clip->left), Clamp(clip->top), Clamp(clip->right),
+                      Clamp(clip->bottom));
+  }
+}
+
+constexpr SurfaceOps kGdiOps = {SelectPen,         SelectBrush, MoveTo,     LineTo,
+                                Polygon,           Ellipse,     FillRect,   SetTextColour,
+                                SetBackgroundMode, TextOut,     SetMixMode, SetClip};
 
 }  // namespace
 
@@ -213,6 +224,7 @@ DrawingSurface* GdiSurfaceBegin(GdiSurface* gdi, HDC dc) {
 }
 
 void GdiSurfaceEnd(GdiSurface* gdi) {
+  SelectClipRgn(gdi->dc, nullptr);
   SelectObject(gdi->dc, gdi->first_pen);
   SelectObject(gdi->dc, gdi->first_brush);
   for (int i = 0; i < gdi->pen_count; ++i) DeleteObject(gdi->pens[i].object);

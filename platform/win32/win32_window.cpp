@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/platform.h"
 #include "platform/win32/gdi_surface.h"
+#include "resources/templates.h"
 
 HINSTANCE win32_instance = nullptr;
 int win32_show_command = SW_SHOWDEFAULT;
@@ -22,6 +23,38 @@ WindowEvent MouseEvent(WindowMessage message, WPARAM wparam, LPARAM lparam) {
   e.x = int16_t(LOWORD(lparam));
   e.y = int16_t(HIWORD(lparam));
   e.left_button_down = (wparam & MK_LBUTTON) ? 1 : 0;
+  e.middle_button_down = (wparam & MK_MBUTTON) ? 1 : 0;
+  return e;
+}
+
+int HeldModifiers(WPARAM key_state) {
+  return ((key_state & MK_SHIFT) ? kModifierShift : 0) |
+         ((key_state & MK_CONTROL) ? kModifierControl : 0);
+}
+
+// The wheel's position comes in screen coordinates. A tilt to the right (WM_MOUSEHWHEEL,
+// positive) looks further right, so the model moves left: a Shift+wheel turn toward the user.
+WindowEvent WheelEvent(HWND window, WPARAM wparam, LPARAM lparam, bool horizontal) {
+  WindowEvent e{kMouseWheel};
+  POINT at = {int16_t(LOWORD(lparam)), int16_t(HIWORD(lparam))};
+  ScreenToClient(window, &at);
+  e.x = int16_t(at.x);
+  e.y = int16_t(at.y);
+  e.modifiers = HeldModifiers(GET_KEYSTATE_WPARAM(wparam));
+  e.wheel_delta = GET_WHEEL_DELTA_WPARAM(wparam);
+  if (horizontal) {
+    e.wheel_delta = -e.wheel_delta;
+    e.modifiers |= kModifierShift;
+  }
+  return e;
+}
+
+// Virtual-key codes are the core's key codes.
+WindowEvent KeyEvent(WPARAM wparam) {
+  WindowEvent e{kKeyDown};
+  e.key = int(wparam);
+  e.modifiers = (GetKeyState(VK_SHIFT) < 0 ? kModifierShift : 0) |
+                (GetKeyState(VK_CONTROL) < 0 ? kModifierControl : 0);
   return e;
 }
 
@@ -60,6 +93,8 @@ constexpr MouseRoute kMouseRoutes[] = {
     {WM_RBUTTONDOWN, kRightButtonDown},
     {WM_RBUTTONUP, kRightButtonUp},
     {WM_RBUTTONDBLCLK, kRightButtonDoubleClick},
+    {WM_MBUTTONDOWN, kMiddleButtonDown},
+    {WM_MBUTTONUP, kMiddleButtonUp},
 };
 
 LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -91,6 +126,12 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
       e.message = kWindowCommand;
       e.command = int(wparam);
       return Routed(window, message, wparam, lparam, e);
+    case WM_KEYDOWN:
+      return Routed(window, message, wparam, lparam, KeyEvent(wparam));
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+      MainWindowProc(WheelEvent(window, wparam, lparam, message == WM_MOUSEHWHEEL));
+      return 0;
     default:
       return DefWindowProcA(window, message, wparam, lparam);
   }
@@ -173,6 +214,13 @@ void PlatformCheckMenuItem(int command, int checked) {
   if (!main_hwnd) return;
   CheckMenuItem(GetMenu(main_hwnd), UINT(command),
                 MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void PlatformEnableMenuItem(int command, int enabled) {
+  if (!main_hwnd) return;
+  EnableMenuItem(GetMenu(main_hwnd), UINT(command),
+                 MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+  DrawMenuBar(main_hwnd);
 }
 
 void PlatformCaptureMouse() {

@@ -18,7 +18,7 @@ namespace {
 
 struct ParameterDialog {
   const DialogTemplate* dialog;
-  void (*open)();
+  int (*open)();
 };
 
 const ParameterDialog kBoth[] = {{&kDialog3, OpenPropertiesDialog},
@@ -116,7 +116,7 @@ TEST_F(ParameterDialogTest, OkKeepsTheEditsLimitedSetsDirtyAndRepaintsOnce) {
 }
 
 struct TypedCase {
-  void (*open)();
+  int (*open)();
   int control;
   const char* text;
   int32_t FlightModel::*field;

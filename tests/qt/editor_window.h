@@ -10,9 +10,11 @@
 #include <functional>
 
 #include "app/document.h"
+#include "app/edit_history.h"
 #include "app/model_reset.h"
 #include "app/platform.h"
 #include "app/startup.h"
+#include "app/view_navigation.h"
 #include "model/flight_model.h"
 #include "platform/qt/qt_main_window.h"
 #include "view/view_state.h"
@@ -23,6 +25,8 @@ inline void ResetEditorState() {
   document = Document{};
   CopyPath(document.current_path, kUntitledName);
   document.format_version = 1;
+  navigation_state = NavigationState{};
+  ForgetEditHistory();
   ResetModel();
 }
 

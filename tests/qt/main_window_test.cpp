@@ -29,10 +29,11 @@ void DumpMenu(const QList<QAction*>& actions, int depth, QString* out) {
       *out += action->text() + "\n";
       DumpMenu(action->menu()->actions(), depth + 1, out);
     } else {
-      *out += QString("%1 %2%3\n")
+      *out += QString("%1 %2%3%4\n")
                   .arg(action->text())
                   .arg(action->data().toInt())
-                  .arg(action->isChecked() ? " checked" : "");
+                  .arg(action->isChecked() ? " checked" : "")
+                  .arg(action->isEnabled() ? "" : " greyed");
     }
   }
 }
@@ -106,9 +107,9 @@ class MainWindowTest : public QObject {
     QString menu;
     DumpMenu(QtCurrentMainWindow()->menuBar()->actions(), 0, &menu);
     QCOMPARE(menu, QString("&File\n"
-                           "  &New 1005\n"
-                           "  &Open 1001\n"
-                           "  &Save 1002\n"
+                           "  &New\tCtrl+N 1005\n"
+                           "  &Open\tCtrl+O 1001\n"
+                           "  &Save\tCtrl+S 1002\n"
                            "  Save &As 1006\n"
                            "  -\n"
                            "  A&bout 1004\n"
@@ -116,6 +117,9 @@ class MainWindowTest : public QObject {
                            "&Edit\n"
                            "  &Properties 1011\n"
                            "  &Engine 1012\n"
+                           "  -\n"
+                           "  &Undo\tCtrl+Z 1031 greyed\n"
+                           "  &Redo\tCtrl+Y 1032 greyed\n"
                            "&Display\n"
                            "  &Grid 1016 checked\n"
                            "  &Vertex 1015 checked\n"

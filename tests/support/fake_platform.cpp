@@ -117,6 +117,12 @@ void PlatformCheckMenuItem(int command, int checked) {
   fake::Log(fake::Format("check %d %d", command, checked));
 }
 
+// Kept as state only: the history updates the enabling after every step, and the logs the
+// tests compare are about what the user is shown and asked.
+void PlatformEnableMenuItem(int command, int enabled) {
+  state.menu_enabled[command] = enabled;
+}
+
 int PlatformAskYesNoCancel(const char* text, const char* caption) {
   state.questions.push_back(std::string(caption) + ": " + text);
   fake::Log(std::string("ask ") + text);

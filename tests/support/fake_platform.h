@@ -41,8 +41,9 @@ struct State {
   int destroyed = 0;
   int captured = 0;
   uint32_t clock = 0;
-  std::map<int, int> menu_checks;  // command -> last check state set
-  std::deque<int> answers;         // for PlatformAskYesNoCancel; Cancel when empty
+  std::map<int, int> menu_checks;   // command -> last check state set
+  std::map<int, int> menu_enabled;  // command -> last enabling set (not logged)
+  std::deque<int> answers;          // for PlatformAskYesNoCancel; Cancel when empty
   std::vector<std::string> questions;
   std::vector<std::string> warnings;
   std::vector<std::string> help_topics;

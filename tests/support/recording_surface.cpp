@@ -14,6 +14,7 @@ SurfaceCall& Record(void* impl, SurfaceCallKind kind) {
   call.brush = s->brush;
   call.mix = s->mix;
   call.background = s->background;
+  call.clipped = s->clipped;
   s->calls.push_back(call);
   return s->calls.back();
 }
@@ -75,9 +76,18 @@ void SetMixMode(void* impl, MixMode mode) {
   Record(impl, SurfaceCallKind::kSetMixMode);
 }
 
-const SurfaceOps kRecordingOps = {SelectPen,         SelectBrush, MoveTo,    LineTo,
-                                  Polygon,           Ellipse,     FillRect,  SetTextColour,
-                                  SetBackgroundMode, TextOut,     SetMixMode};
+// The clip is recorded, not applied: a test sees every figure and where the clip stood.
+void SetClip(void* impl, const ClientRect* clip) {
+  RecordingSurface* s = Self(impl);
+  s->clipped = clip != nullptr;
+  if (clip) s->clip = *clip;
+  SurfaceCall& call = Record(impl, SurfaceCallKind::kSetClip);
+  if (clip) call.points = {{clip->left, clip->top}, {clip->right, clip->bottom}};
+}
+
+const SurfaceOps kRecordingOps = {SelectPen,         SelectBrush, MoveTo,     LineTo,
+                                  Polygon,           Ellipse,     FillRect,   SetTextColour,
+                                  SetBackgroundMode, TextOut,     SetMixMode, SetClip};
 
 std::string PointsText(const std::vector<SurfacePoint>& points) {
   std::string text;
@@ -121,6 +131,8 @@ std::string SurfaceCallText(const SurfaceCall& call) {
       return "text" + PointsText(call.points) + " " + call.text;
     case SurfaceCallKind::kSetMixMode:
       return call.mix == MixMode::kXor ? "mix xor" : "mix copy";
+    case SurfaceCallKind::kSetClip:
+      return call.points.empty() ? "clip none" : "clip" + PointsText(call.points);
   }
   return "?";
 }

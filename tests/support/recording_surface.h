@@ -19,6 +19,7 @@ enum class SurfaceCallKind {
   kSetBackgroundMode,
   kTextOut,
   kSetMixMode,
+  kSetClip,
 };
 
 struct SurfaceCall {
@@ -28,6 +29,7 @@ struct SurfaceCall {
   Colour brush = 0;  // the brush in force for a polygon
   MixMode mix = MixMode::kCopy;
   BackgroundMode background = BackgroundMode::kTransparent;
+  bool clipped = false;  // a clip was in force (set_clip: the clip set, none when empty)
   // move_to: the point; line_to: from and to; polygon: its vertices; ellipse and fill_rect:
   // (left, top), (right, bottom); text_out: its position.
   std::vector<SurfacePoint> points;
@@ -53,6 +55,8 @@ struct RecordingSurface {
   BackgroundMode background = BackgroundMode::kOpaque;
   MixMode mix = MixMode::kCopy;
   SurfacePoint position = {0, 0};
+  bool clipped = false;
+  ClientRect clip = {0, 0, 0, 0};
 };
 
 // "r,g,b", the way the log writes a colour.

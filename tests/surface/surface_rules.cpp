@@ -387,6 +387,53 @@ std::string EllipseOutlinesOfKnownBoxes(RulePicture& p) {
   return f.text;
 }
 
+// With a clip, every figure keeps exactly its unclipped pixels inside the box (columns
+// left..right-1, rows top..bottom-1) and changes nothing outside; taking the clip off draws
+// everywhere again.
+std::string ClipKeepsEachFigureInsideItsBox(RulePicture& p) {
+  const ClientRect box = {37, 21, 151, 190};
+  const auto draw = [](DrawingSurface* s) {
+    SurfaceSelectPen(s, kRed);
+    SurfaceSelectBrush(s, kBlue);
+    const SurfacePoint polygon[] = {{20, 5}, {180, 40}, {150, 290}, {10, 200}};
+    SurfacePolygon(s, polygon, 4);
+    const int lines[][4] = {{5, 3, 190, 290}, {0, 150, 199, 150}, {100, -50, 100, 350}};
+    for (const auto& l : lines) Line(s, l[0], l[1], l[2], l[3], kBlack);
+    SurfaceEllipse(s, 140, 15, 149, 24);
+    SurfaceEllipse(s, -200, -100, 600, 700);
+    SurfaceFillRect(s, 0, 180, 200, 200, Rgb(0, 160, 0));
+    SurfaceSetTextColour(s, Rgb(0, 0, 128));
+    SurfaceTextOut(s, 120, 60, "Max speed = 244", 15);
+    SurfaceSelectPen(s, kMarker);
+    SurfaceSetMixMode(s, MixMode::kXor);
+    SurfaceMoveTo(s, 180, 2);
+    SurfaceLineTo(s, 30, 297);
+    SurfaceSetMixMode(s, MixMode::kCopy);
+  };
+  const Snapshot whole = Drawn(p, 200, 300, draw);
+  const Snapshot clipped = Drawn(p, 200, 300, [&](DrawingSurface* s) {
+    SurfaceSetClip(s, &box);
+    draw(s);
+  });
+  Faults f;
+  int wrong = 0;
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const bool inside = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+      const Colour expected = inside ? whole(x, y) : kBackground;
+      if (clipped(x, y) != expected && wrong++ < 5) f.Expect(false, "clipped wrong at " + At(x, y));
+    }
+  }
+  f.Expect(clipped.Of(kBackground).size() < 200 * 300, "nothing drawn inside the clip");
+  const Snapshot again = Drawn(p, 200, 300, [&](DrawingSurface* s) {
+    SurfaceSetClip(s, &box);
+    SurfaceSetClip(s, nullptr);
+    SurfaceFillRect(s, 0, 0, 200, 300, kWhite);
+  });
+  f.Expect(again.Of(kWhite).size() == 200 * 300, "the clip taken off still clips");
+  return f.text;
+}
+
 // Opaque text whitens its cell and draws glyphs in the text colour, placed by its top-left
 // corner; transparent text keeps what is behind it.
 std::string TextIsPlacedByItsCorner(RulePicture& p) {
@@ -494,6 +541,7 @@ const SurfaceRule kSurfaceRules[] = {
     {"EllipseIsOutlinedInsideItsBox", EllipseIsOutlinedInsideItsBox},
     {"EllipseFollowsTheMidpointRule", EllipseFollowsTheMidpointRule},
     {"EllipseOutlinesOfKnownBoxes", EllipseOutlinesOfKnownBoxes},
+    {"ClipKeepsEachFigureInsideItsBox", ClipKeepsEachFigureInsideItsBox},
     {"TextIsPlacedByItsCorner", TextIsPlacedByItsCorner},
     {"DefaultPictureColoursAndPlaces", DefaultPictureColoursAndPlaces},
 };

@@ -49,7 +49,7 @@ TEST_F(ViewStateTest, MappingsTruncateTowardZero) {
   EXPECT_EQ(0, ModelToScreenX(-5));
 }
 
-TEST_F(ViewStateTest, MappingsAddThePanAndScaleAboutTheOrigin) {
+TEST_F(ViewStateTest, ModelMappingsAddThePanAndScaleAboutTheOriginLayoutDoesNot) {
   view_state.x_centre = 271;
   view_state.y_centre = 184;
   view_state.pan_x = 10;
@@ -64,8 +64,9 @@ TEST_F(ViewStateTest, MappingsAddThePanAndScaleAboutTheOrigin) {
   view_state.zoom = 2.0f;
   EXPECT_EQ(164 + 38, ModelToScreenY(19));
   EXPECT_EQ(19, ScreenToModelY(164 + 38));
-  EXPECT_EQ(15, LayoutToScreenX(5));
-  EXPECT_EQ(-15, LayoutToScreenY(5));
+  // The panels and texts stay where the layout puts them.
+  EXPECT_EQ(5, LayoutToScreenX(5));
+  EXPECT_EQ(5, LayoutToScreenY(5));
 }
 
 TEST_F(ViewStateTest, MappingsSaturateBeyondTheIntegerRange) {

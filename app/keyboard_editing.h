@@ -1,0 +1,18 @@
+// Keys on the main window: the shortcut keys run their menu commands, the arrow keys place the
+// selected point by whole model units.
+#pragma once
+
+#include <cstdint>
+
+// A key pressed with the modifiers held (resources/templates.h). Returns 1 when the editor
+// took it, 0 for the window system's default handling. While a point is dragged no key does
+// anything: the drag ends first.
+int HandleKeyDown(int key, int modifiers);
+
+// The command the accelerator table gives the key with exactly these modifiers; 0 for none.
+int FindAcceleratorCommand(int key, int modifiers);
+
+// Moves the selected point (the handle shown red) by (dx, dy) model units, then applies the
+// outline rules as a release does and repaints. Consecutive moves of one point are one undo
+// step.
+void MoveSelectedPoint(int32_t dx, int32_t dy);

@@ -1,0 +1,33 @@
+#include "platform/qt/qt_keys.h"
+
+#include <QKeyEvent>
+
+#include "resources/templates.h"
+
+int QtModifiers(Qt::KeyboardModifiers modifiers) {
+  int bits = 0;
+  if (modifiers & Qt::ShiftModifier) bits |= kModifierShift;
+  if (modifiers & Qt::ControlModifier) bits |= kModifierControl;
+  return bits;
+}
+
+int QtKeyCode(const QKeyEvent* event) {
+  if (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return 0;
+  const int key = event->key();
+  // Qt numbers the letter keys by their capitals, as the core does.
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
+  switch (key) {
+    case Qt::Key_Left:
+      return kKeyArrowLeft;
+    case Qt::Key_Right:
+      return kKeyArrowRight;
+    case Qt::Key_Up:
+      return kKeyArrowUp;
+    case Qt::Key_Down:
+      return kKeyArrowDown;
+    case Qt::Key_F1:
+      return kKeyF1;
+    default:
+      return 0;
+  }
+}

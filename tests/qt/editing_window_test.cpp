@@ -1,0 +1,172 @@
+// Everyday editing on the editor's real window: a drag taken back with Ctrl+Z and the file saved
+// again as it was, the arrow keys, the wheel zooming about the cursor, the middle button panning,
+// and a panned picture that changes nothing outside the plan panel.
+#include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <QtTest>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "app/document.h"
+#include "app/edit_history.h"
+#include "app/model_file.h"
+#include "app/mouse_editing.h"
+#include "model/outline.h"
+#include "platform/qt/qt_surface.h"
+#include "resources/shell_resources.h"
+#include "tests/qt/editor_window.h"
+#include "tests/qt/image_compare.h"
+
+namespace {
+
+QPoint ScreenOf(int point) {
+  return QPoint(ModelToScreenX(outline[point].x), ModelToScreenY(outline[point].y));
+}
+
+std::string FileBytes(const QString& path) {
+  std::ifstream in(path.toStdString(), std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void SendWheel(QWidget* widget, QPoint at, int delta, Qt::KeyboardModifiers modifiers) {
+  QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                    modifiers, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &event);
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+  QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+class EditingWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QVERIFY(OpenEditorWindow());
+    area_ = QtCurrentMainWindow()->drawing_area();
+  }
+  void cleanup() { CloseEditorWindow(); }
+
+  void dragUndoneWithCtrlZThenSavedWritesTheOriginalBytes() {
+    QTemporaryDir project;
+    QVERIFY(project.isValid());
+    const QByteArray dir = (project.path() + "/").toLocal8Bit();
+    CopyPath(document.project_dir, dir.constData());
+    document.format_version = 2;
+    QVERIFY(SaveModelFile("plane.fmd"));
+    const QString path = project.path() + "/plane.fmd";
+    const std::string original = FileBytes(path);
+    QVERIFY(LoadModelFile("plane.fmd"));  // as Open leaves it
+    CopyPath(document.current_path, "plane.fmd");
+    const std::vector<OutlinePoint> points(outline, outline + kOutlinePointCount);
+    QVERIFY(!Command(kCommandUndo)->isEnabled());
+
+    QTest::mousePress(area_, Qt::LeftButton, {}, ScreenOf(7));
+    QTest::qWait(int(kDragDelayMs) + 20);
+    QTest::mouseMove(area_, ScreenOf(7) + QPoint(30, 25));
+    QTest::mouseRelease(area_, Qt::LeftButton, {}, ScreenOf(7) + QPoint(30, 25));
+    QCOMPARE(document.dirty, 1);
+    QVERIFY(Command(kCommandUndo)->isEnabled());
+    QTest::keyClick(area_, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(document.dirty, 0);
+    QVERIFY(FileBytes(path) != original);
+
+    QTest::keyClick(area_, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(document.dirty, 1);  // the file now holds the dragged wing
+    for (int i = 0; i < kOutlinePointCount; ++i) {
+      QCOMPARE(outline[i].x, points[i].x);
+      QCOMPARE(outline[i].y, points[i].y);
+    }
+    const QImage undone = area_->backing_image().copy();
+    QCOMPARE(undone, RenderClientArea(area_->width(), area_->height()));
+    QVERIFY(!Command(kCommandUndo)->isEnabled());
+    QVERIFY(Command(kCommandRedo)->isEnabled());
+    QTest::keyClick(area_, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(FileBytes(path), original);
+    QCOMPARE(document.dirty, 0);
+
+    Command(kCommandRedo)->trigger();  // the menu item does what the key does
+    QCOMPARE(document.dirty, 1);
+    QVERIFY(area_->backing_image() != undone);
+  }
+
+  void arrowKeysPlaceTheSelectedPoint() {
+    QTest::mouseClick(area_, Qt::LeftButton, {}, ScreenOf(11));
+    QCOMPARE(drag_state.selected_point, 11);
+    QTest::keyClick(area_, Qt::Key_Left);
+    QTest::keyClick(area_, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(outline[11].x, -171);
+    QCOMPARE(outline[11].y, 69);
+    QCOMPARE(outline[13].y, -69);
+    QCOMPARE(area_->backing_image(), RenderClientArea(area_->width(), area_->height()));
+    QTest::keyClick(area_, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(outline[11].x, -170);
+    QCOMPARE(outline[11].y, 59);
+  }
+
+  void ctrlWheelZoomsAboutTheCursor() {
+    const QPoint at = ScreenOf(7);
+    SendWheel(area_, at, 120, Qt::ControlModifier);
+    QCOMPARE(view_state.zoom, 1.5f);
+    QCOMPARE(ScreenOf(7), at);  // the wing tip stays under the cursor
+    QVERIFY(Command(kCommandZoom150)->isChecked());
+    QVERIFY(!Command(kCommandZoom100)->isChecked());
+    SendWheel(area_, at, -240, Qt::ControlModifier);
+    QCOMPARE(view_state.zoom, 0.75f);
+    QCOMPARE(ScreenOf(7), at);
+    QVERIFY(Command(kCommandZoom75)->isChecked());
+    QCOMPARE(area_->backing_image(), RenderClientArea(area_->width(), area_->height()));
+  }
+
+  void wheelAndMiddleButtonPan() {
+    const QPoint nose = ScreenOf(0);
+    SendWheel(area_, QPoint(50, 50), 120, Qt::NoModifier);
+    QCOMPARE(ScreenOf(0), nose + QPoint(0, 40));
+    SendWheel(area_, QPoint(50, 50), -120, Qt::ShiftModifier);
+    QCOMPARE(ScreenOf(0), nose + QPoint(-40, 40));
+    SendMouse(area_, QEvent::MouseButtonPress, QPoint(100, 100), Qt::MiddleButton,
+              Qt::MiddleButton);
+    SendMouse(area_, QEvent::MouseMove, QPoint(70, 130), Qt::NoButton, Qt::MiddleButton);
+    SendMouse(area_, QEvent::MouseButtonRelease, QPoint(70, 130), Qt::MiddleButton, Qt::NoButton);
+    QCOMPARE(ScreenOf(0), nose + QPoint(-70, 70));
+    QCOMPARE(area_->backing_image(), RenderClientArea(area_->width(), area_->height()));
+    // A press on the moved nose picks it.
+    QTest::mouseClick(area_, Qt::LeftButton, {}, ScreenOf(0));
+    QCOMPARE(drag_state.selected_point, 0);
+  }
+
+  // Panned, the model is drawn only inside the plan panel's white area: the frames, the
+  // status strip and the background are the unpanned picture's.
+  void aPannedPictureChangesOnlyThePlanPanel() {
+    const QImage unpanned = RenderClientArea(area_->width(), area_->height());
+    view_state.pan_x = -150;
+    view_state.pan_y = 90;
+    const QImage panned = RenderClientArea(area_->width(), area_->height());
+    // Unpanned, a grid line on the panel's right or bottom edge shows where the frame leaves
+    // its corner pixel out; panned, the clip keeps to the white area.
+    const QRect panel(view_state.panel_left, view_state.plan_top,
+                      view_state.panel_right - view_state.panel_left + 1,
+                      view_state.plan_bottom - view_state.plan_top + 1);
+    const QSet<QPoint> changed = ChangedPixels(unpanned, panned);
+    QVERIFY(changed.size() > 100);
+    for (const QPoint& p : changed) {
+      QVERIFY2(panel.contains(p), qPrintable(QString("%1,%2 changed").arg(p.x()).arg(p.y())));
+    }
+  }
+
+ private:
+  QtDrawingArea* area_ = nullptr;
+};
+
+QTEST_MAIN(EditingWindowTest)
+#include "editing_window_test.moc"
