@@ -18,7 +18,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/editor.log" ] && sed 's/^/editor: /' "$work/editor.log" >&2
+  exit 1
+}
 
 # A display of its own, whichever number is free.
 exec 3> "$work/display"
@@ -31,9 +35,9 @@ export DISPLAY=":$(head -1 "$work/display")"
 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f > /dev/null 2>&1
 "$(dirname "$wine")/wineserver" -p 2> /dev/null || true
 
-find_window() {  # exact title; waits up to 15 s
+find_window() {  # exact title; waits up to 15 s, or as many tenths as the second argument says
   local id=""
-  for _ in $(seq 150); do
+  for _ in $(seq "${2:-150}"); do
     id="$(xdotool search --name "^$1\$" 2> /dev/null | head -1 || true)"
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -54,7 +58,8 @@ focus() {  # a click on the window's caption, then wait until it has the focus
 cd "$work"
 "$wine" "$editor" > "$work/editor.log" 2>&1 &
 editor_pid=$!
-main="$(find_window "KVN Model Editor")" || fail "no main window"
+# The first start of a program in a loaded machine's Wine can take a while.
+main="$(find_window "KVN Model Editor" 600)" || fail "no main window"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "$WIDTH x $HEIGHT" = "480 x 600" ] || fail "window is $WIDTH x $HEIGHT, not 480 x 600"
 [ "$X,$Y" = "272,84" ] || fail "window at $X,$Y, not centred at 272,84"
