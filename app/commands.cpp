@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include "app/about_dialog.h"
+#include "app/blueprint_commands.h"
 #include "app/display_commands.h"
 #include "app/document_life.h"
 #include "app/edit_history.h"
@@ -80,6 +81,6 @@ int HandleCommand(int command) {
       RedoEdit();
       return 1;
     default:
-      return HandleDisplayCommand(command);
+      return HandleDisplayCommand(command) || HandleBlueprintCommand(command);
   }
 }

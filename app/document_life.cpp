@@ -3,14 +3,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/blueprint_commands.h"
+#include "app/blueprint_file.h"
 #include "app/edit_history.h"
 #include "app/file_dialogs.h"
 #include "app/model_file.h"
 #include "app/model_reset.h"
 #include "app/platform.h"
 #include "app/view_navigation.h"
-#include "resources/shell_resources.h"
 #include "platform/posix/file_access.h"
+#include "resources/shell_resources.h"
+#include "view/blueprint.h"
 #include "view/view_state.h"
 
 namespace {
@@ -26,11 +29,12 @@ void WarnAboutFile(const char* format, const char* name) {
   ShowWarning(text);
 }
 
-// Writes the document; a failure is reported, since the caller must not treat it as saved.
+// Writes the document and its blueprint's side file; a failure is reported, since the caller
+// must not treat it as saved.
 // Where the failed write may have left the file half written, the user learns where its
 // previous contents were kept.
 int WriteDocument(const char* name) {
-  if (SaveModelFile(name)) return 1;
+  if (SaveModelFile(name)) return WriteBlueprintSideFile(name);
   const char* copy = KeptCopyPath();
   if (copy[0] == '\0') {
     WarnAboutFile("Could not write model file '%s'", name);
@@ -63,6 +67,9 @@ void OpenChosenFile() {
   document.dirty = 0;
   ResetPan();
   ClearEditHistory();
+  const bool had_blueprint = blueprint.present;
+  ReadBlueprintSideFile(document.current_path);
+  if (had_blueprint || blueprint.present) MarkBlueprintMenu();
 }
 
 void WarnCouldNotRead(const char* name) {
@@ -71,11 +78,13 @@ void WarnCouldNotRead(const char* name) {
 
 void NewDocument() {
   if (!MayLeaveDocument()) return;
+  const bool had_blueprint = blueprint.present;
   ResetModel();
   ClearEditHistory();
   CopyPath(document.current_path, kUntitledName);
   SetDocumentTitle(document.current_path);
   MarkZoom100();
+  if (had_blueprint) MarkBlueprintMenu();
   RequestRepaint();
 }
 

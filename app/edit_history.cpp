@@ -28,6 +28,7 @@ History history;
 void Restore(const EditState& state) {
   std::memcpy(&flight_model, &state.model, sizeof flight_model);
   std::memcpy(outline, state.points, sizeof outline);
+  RestoreBlueprintStep(state.blueprint);
 }
 
 bool Grow(size_t needed) {
@@ -78,6 +79,7 @@ void MoveTo(size_t to) {
 void CaptureEditState(EditState* state) {
   std::memcpy(&state->model, &flight_model, sizeof flight_model);
   std::memcpy(state->points, outline, sizeof outline);
+  CaptureBlueprintStep(&state->blueprint);
 }
 
 void RecordEdit(const EditState& before, int run) {
@@ -143,4 +145,5 @@ void UpdateEditMenu() {
 void ForgetEditHistory() {
   std::free(history.states);
   history = History{};
+  ForgetBlueprintPictures();
 }

@@ -1,17 +1,19 @@
 // Undo and redo: the document's states between its edits. A completed edit (a drag that moved
 // a point, a parameter dialog's OK that changed the model, a run of arrow-key moves of one
-// point) is one step; an undo or a redo puts the flight model and the outline back exactly,
-// byte for byte, and repaints. The history lives until New or a successful Open, and has no
-// limit but memory.
+// point, a change of the blueprint) is one step; an undo or a redo puts the flight model, the
+// outline and the blueprint back exactly, and repaints. The history lives until New or a successful
+// Open, and has no limit but memory.
 #pragma once
 
+#include "app/blueprint_history.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
 
-// What a step restores: the parameters and every outline point.
+// What a step restores: the parameters, every outline point and the blueprint.
 struct EditState {
   FlightModel model;
   Outline points;
+  BlueprintStep blueprint;
 };
 
 // Keyboard runs: consecutive key moves of one point are one step. Other edits are no run.

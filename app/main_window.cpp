@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/blueprint_commands.h"
 #include "app/commands.h"
 #include "app/document.h"
 #include "app/document_life.h"
@@ -37,7 +38,9 @@ constexpr ButtonRoute kButtonRoutes[] = {
 };
 
 // Moves count only while the left button (a point drag) or the middle button (a pan) is held.
+// Setting the blueprint's scale and moving it take their presses before the outline sees them.
 int HandleMouse(const WindowEvent& e) {
+  if (HandleBlueprintMouse(e)) return 0;
   switch (e.message) {
     case kMouseMove:
       if (e.middle_button_down) HandleMiddleButtonMove(e.x, e.y);
@@ -87,7 +90,7 @@ int MainWindowProc(const WindowEvent& e) {
     case kWindowCommand:
       return HandleCommand(e.command) ? 0 : kDefaultHandling;
     case kKeyDown:
-      return HandleKeyDown(e.key, e.modifiers) ? 0 : kDefaultHandling;
+      return HandleBlueprintKey(e.key) || HandleKeyDown(e.key, e.modifiers) ? 0 : kDefaultHandling;
     default:
       return HandleMouse(e);
   }

@@ -40,7 +40,7 @@ struct WindowEvent {
   int middle_button_down = 0;         // mouse move: the middle button is held
   int32_t wheel_delta = 0;            // wheel: 120 a notch, positive away from the user
   int key = 0;                        // key: the key's code (resources/templates.h)
-  int modifiers = 0;                  // key and wheel: Shift and Ctrl held
+  int modifiers = 0;                  // key, wheel and mouse: Shift and Ctrl held
   int may_ask = 1;                    // end-of-session query: the user may be asked
 };
 

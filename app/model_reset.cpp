@@ -5,6 +5,7 @@
 #include "app/document.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
+#include "view/blueprint.h"
 #include "view/view_state.h"
 
 void ResetModel() {
@@ -14,4 +15,6 @@ void ResetModel() {
   document.dirty = 0;
   flight_model = kModelDefaults;
   std::memcpy(outline, kDefaultOutline, sizeof(kDefaultOutline));
+  blueprint = Blueprint{};
+  blueprint_edit = BlueprintEdit{};
 }

@@ -60,6 +60,16 @@ void PlatformFillFileList(int control, const char* pattern);
 // buffer alone when nothing is selected.
 int PlatformGetListSelection(int control, char* buffer, int size);
 
+// --- the platform's own file dialog ---
+// The platform's dialog for opening a file anywhere on the disk (Qt's QFileDialog, Windows'
+// GetOpenFileNameA), owned by the main window, with the caption, offering the files whose names
+// match one of the patterns (separated by ';', e.g. "*.png;*.jpg"; `kind` names them, e.g.
+// "Pictures") and starting in the folder start_dir (empty: the platform's choice). Copies the
+// chosen file's full path, at most size - 1 bytes and a terminator, into path and returns 1;
+// returns 0, path untouched, when the user cancels or the path would not fit.
+int PlatformAskFileToOpen(const char* caption, const char* kind, const char* patterns,
+                          const char* start_dir, char* path, int size);
+
 // --- drawing outside a paint (the drag marker and its live text) ---
 // The main window's surface over what is on screen; hand it back to show what was drawn.
 DrawingSurface* PlatformBorrowSurface();

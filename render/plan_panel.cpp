@@ -1,6 +1,7 @@
 #include "render/plan_panel.h"
 
 #include "model/numeric.h"
+#include "render/blueprint_layer.h"
 #include "render/palette.h"
 #include "view/view_state.h"
 
@@ -78,6 +79,7 @@ int32_t GridSpacing() {
 void DrawPlanPanel(DrawingSurface* surface) {
   const ClientRect panel = PlanPanelRect();
   SurfaceFillRect(surface, panel.left, panel.top, panel.right, panel.bottom, kWhiteBrush.colour);
+  DrawBlueprint(surface, panel);
   if (display_options.show_grid == 0) return;
   const int32_t ox = ModelToScreenX(0);
   const int32_t oy = ModelToScreenY(0);

@@ -7,7 +7,8 @@
 
 // Pixels between grid lines: a metre, or a fifth of a foot, at the current zoom.
 int32_t GridSpacing();
-// The panel's fill, then (when show_grid is on) the four families of grid lines and the axes.
+// The panel's fill, the blueprint over it (when there is one), then (when show_grid is on) the four
+// families of grid lines and the axes.
 void DrawPlanPanel(DrawingSurface* surface);
 
 // While the view is panned, what the model draws (grid, axes, outline, origin mark, handles, the

@@ -1,5 +1,6 @@
 #include "render/renderer.h"
 
+#include "render/blueprint_layer.h"
 #include "view/view_state.h"
 
 void PaintView(DrawingSurface* surface, const ClientRect& client_rect) {
@@ -8,6 +9,7 @@ void PaintView(DrawingSurface* surface, const ClientRect& client_rect) {
   DrawPlanPanel(surface);
   const int clipped = BeginModelClip(surface);
   DrawOutline(surface);
+  DrawScaleMeasure(surface);
   EndModelClip(surface, clipped);
   DrawSpeedTexts(surface);
   DrawStatusStrip(surface);

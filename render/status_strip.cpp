@@ -4,6 +4,7 @@
 
 #include "model/numeric.h"
 #include "model/outline.h"
+#include "render/blueprint_layer.h"
 #include "render/palette.h"
 #include "render/point_text.h"
 #include "view/drag_state.h"
@@ -28,7 +29,10 @@ void DrawText(DrawingSurface* surface, int32_t layout_x, const char* text, int l
 
 void DrawSelectedPointText(DrawingSurface* surface) {
   char text[kPointTextBufferSize];
-  const int length = FormatOutlinePointText(text, drag_state.selected_point);
+  int length = FormatOutlinePointText(text, drag_state.selected_point);
+  if (const char* prompt = ScaleMeasurePrompt()) {
+    length = std::snprintf(text, sizeof text, "%s", prompt);
+  }
   SurfaceSetTextColour(surface, kBlackText);
   DrawText(surface, view_state.panel_left + kPointTextLeft, text, length);
 }

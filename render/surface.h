@@ -32,6 +32,15 @@ struct ClientRect {
   int32_t bottom;
 };
 
+// A picture to draw: width x height pixels, row by row from the top, each 0x00RRGGBB (the high
+// byte is not read). `id` differs between pictures, so a surface may keep what it made of one.
+struct SurfaceImage {
+  const uint32_t* pixels;
+  int32_t width;
+  int32_t height;
+  uint32_t id;
+};
+
 enum class MixMode { kCopy, kXor };  // kXor: destination XOR pen colour
 enum class BackgroundMode { kTransparent, kOpaque };
 
@@ -75,6 +84,18 @@ struct SurfaceOps {
   // pixel it has inside exactly where it would be without the clip, and draws nothing outside.
   // The pen, brush, current position and modes are not touched. A surface starts unclipped.
   void (*set_clip)(void* impl, const ClientRect* clip);
+  // The picture scaled into the rectangle left..right-1, top..bottom-1, drawn only where that
+  // meets clip (left..right-1, top..bottom-1 likewise) and the surface's own clip, and blended
+  // toward white by opacity (0 to 100 percent; beyond, the nearest end). Nothing is drawn when
+  // either rectangle is empty. Each pixel (x, y) drawn takes, nearest neighbour, the picture's
+  // column
+  //   u = ((2 (x - left) + 1) * width) / (2 (right - left))
+  // and row v = ((2 (y - top) + 1) * height) / (2 (bottom - top)), in exact integer arithmetic
+  // (64 bits; the divisions truncate), and each of its red, green and blue values c becomes
+  //   255 - ((255 - c) * opacity + 50) / 100.
+  // Whatever was there is replaced: the pen, the brush and the mix mode play no part.
+  void (*draw_image)(void* impl, const SurfaceImage& image, const ClientRect& target,
+                     const ClientRect& clip, int32_t opacity);
 };
 
 struct DrawingSurface {
@@ -118,4 +139,8 @@ inline void SurfaceSetMixMode(DrawingSurface* s, MixMode m) {
 }
 inline void SurfaceSetClip(DrawingSurface* s, const ClientRect* clip) {
   s->ops->set_clip(s->impl, clip);
+}
+inline void SurfaceDrawImage(DrawingSurface* s, const SurfaceImage& image, const ClientRect& target,
+                             const ClientRect& clip, int32_t opacity) {
+  s->ops->draw_image(s->impl, image, target, clip, opacity);
 }

@@ -1,6 +1,7 @@
 // "MENU_1": the main window's menu, in its order, with the check marks it starts with (they
-// match the initial display options and the 100 % zoom). A shortcut key's name follows its
-// item's text after a tab (resources/accelerators_1.cpp holds the keys).
+// match the initial display options, the 100 % zoom and a blueprint's first opacity). A
+// shortcut key's name follows its item's text after a tab (resources/accelerators_1.cpp holds the
+// keys). The Blueprint submenu follows the Display items of old.
 #include <iterator>
 
 #include "resources/shell_resources.h"
@@ -52,6 +53,18 @@ constexpr MenuEntry kMenu1Entries[] = {
     Item("100%", kCommandZoom100, 1),
     Item("150%", kCommandZoom150),
     Item("200%", kCommandZoom200),
+    EndPopup(),
+    Popup("&Blueprint"),
+    Item("&Load Blueprint...", kCommandLoadBlueprint),
+    Item("&Show Blueprint", kCommandShowBlueprint),
+    Popup("&Opacity"),
+    Item("25%", kCommandOpacity25),
+    Item("50%", kCommandOpacity50, 1),
+    Item("75%", kCommandOpacity75),
+    Item("100%", kCommandOpacity100),
+    EndPopup(),
+    Item("Set S&cale...", kCommandSetBlueprintScale),
+    Item("&Remove Blueprint", kCommandRemoveBlueprint),
     EndPopup(),
     EndPopup(),
     Item("&Help", kCommandHelp),

@@ -36,6 +36,24 @@ enum EditCommand {
   kCommandRedo = 1032,
 };
 
+// Commands of the Display popup's Blueprint submenu, numbered apart from the others.
+enum BlueprintCommand {
+  kCommandLoadBlueprint = 1040,
+  kCommandShowBlueprint = 1041,
+  kCommandOpacity25 = 1042,  // 1042..1045: 25, 50, 75, 100 %
+  kCommandOpacity50 = 1043,
+  kCommandOpacity75 = 1044,
+  kCommandOpacity100 = 1045,
+  kCommandSetBlueprintScale = 1046,
+  kCommandRemoveBlueprint = 1047,
+};
+
+// Controls of the Set Scale distance dialog, "DIALOG_17".
+enum ScaleDialogControl {
+  kIdDistanceLabel = 17001,  // says the units the distance is typed in
+  kIdDistanceBox = 17002,
+};
+
 // Controls of the two file dialogs.
 enum FileDialogControl {
   kIdNameBox = 1113,        // "DIALOG_14": the name to save under
@@ -54,3 +72,4 @@ extern const AcceleratorTable kAccelerators1;
 extern const DialogTemplate kDialog1;   // "DIALOG_1": About
 extern const DialogTemplate kDialog5;   // "DIALOG_5": the model file to open
 extern const DialogTemplate kDialog14;  // "DIALOG_14": Save File As
+extern const DialogTemplate kDialog17;  // "DIALOG_17": the real distance for Set Scale

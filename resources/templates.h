@@ -64,6 +64,7 @@ struct MenuTemplate {
 // Keys as the core names them, whatever the window system: a letter key by its capital letter,
 // the others by the numbers Windows gives its virtual keys. Each platform translates its own.
 enum KeyCode {
+  kKeyEscape = 0x1B,
   kKeyArrowLeft = 0x25,
   kKeyArrowUp = 0x26,
   kKeyArrowRight = 0x27,

@@ -48,6 +48,10 @@ int PlatformGetListSelection(int, char*, int) {
   return 0;
 }
 
+int PlatformAskFileToOpen(const char*, const char*, const char*, const char*, char*, int) {
+  return 0;
+}
+
 DrawingSurface* PlatformBorrowSurface() {
   return nullptr;
 }

@@ -191,6 +191,9 @@ void DrawFigure(const PixelBatch& batch, const PixelFigure& f, const PixelTarget
     case FigureKind::kText:
       DrawRenderedText(rows, f.x0, f.y0, batch.texts[f.first]);
       break;
+    case FigureKind::kPicture:
+      DrawScaledPicture(rows, *batch.pictures[f.first]);
+      break;
   }
 }
 
@@ -279,6 +282,21 @@ void BatchRenderedText(PixelBatch* batch, const PixelClip& clip, int32_t x, int3
   batch->texts.push_back(text);
 }
 
+void BatchScaledPicture(PixelBatch* batch, const PixelClip& clip, const ScaledPicture& picture) {
+  const PixelRect r =
+      Clipped({picture.left, picture.top, picture.right, picture.bottom, 0, PixelMix::kCopy}, clip);
+  if (r.left >= r.right || r.top >= r.bottom) return;
+  if (Covers(*batch, r)) UncoverWaiting(batch, r);
+  PixelFigure* f = Add(batch, clip, r.top, r.bottom, FigureKind::kPicture, 0, PixelMix::kCopy);
+  if (!f) return;
+  f->first = static_cast<uint32_t>(batch->pictures.size());
+  batch->pictures.push_back(&picture);
+}
+
+bool PixelBatchHoldsPicture(const PixelBatch& batch) {
+  return !batch.pictures.empty();
+}
+
 void FlushPixelBatch(PixelBatch* batch, const PixelTarget& target) {
   const int64_t band = RowsOf(target, kBandBytes);
   const int64_t end = std::min<int64_t>(batch->bottom, target.bottom);
@@ -288,4 +306,5 @@ void FlushPixelBatch(PixelBatch* batch, const PixelTarget& target) {
   batch->figures.clear();
   batch->vertices.clear();
   batch->texts.clear();
+  batch->pictures.clear();
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/qt/pixel_image.h"
 #include "platform/qt/pixel_lines.h"
 #include "platform/qt/text_cache.h"
 #include "render/surface.h"
@@ -20,12 +21,12 @@ struct PixelRect {
   PixelMix mix;
 };
 
-enum class FigureKind : uint8_t { kRect, kLine, kPolygon, kEllipse, kText };
+enum class FigureKind : uint8_t { kRect, kLine, kPolygon, kEllipse, kText, kPicture };
 
 // One figure waiting, with the rows top..bottom-1 and the columns clip_left..clip_right-1 it may
 // touch (the image, or the surface's clip). x0..y1 are a rectangle's sides (clipped), a line's
-// ends, an ellipse's box or a text's position; a polygon's vertices and a text's pixels are
-// kept beside, from `first` on.
+// ends, an ellipse's box or a text's position; a polygon's vertices, a text's pixels and a
+// scaled picture are kept beside, from `first` on.
 struct PixelFigure {
   FigureKind kind;
   PixelMix mix;
@@ -40,8 +41,9 @@ struct PixelBatch {
   std::vector<PixelFigure> figures;  // in drawing order
   std::vector<SurfacePoint> vertices;
   std::vector<RenderedText> texts;
-  std::vector<PixelFigure> scratch;  // room for the figures a large fill leaves
-  int64_t top = 0;                   // the rows they cover
+  std::vector<const ScaledPicture*> pictures;  // each must stay as it is until drawn
+  std::vector<PixelFigure> scratch;            // room for the figures a large fill leaves
+  int64_t top = 0;                             // the rows they cover
   int64_t bottom = 0;
 };
 
@@ -67,6 +69,10 @@ void BatchEllipseOutline(PixelBatch* batch, const PixelClip& clip, int32_t left,
 // The text's cell with its top-left corner at (x, y).
 void BatchRenderedText(PixelBatch* batch, const PixelClip& clip, int32_t x, int32_t y,
                        const RenderedText& text);
+// The scaled picture over its area; opaque, so it covers what waits beneath it as a fill does.
+void BatchScaledPicture(PixelBatch* batch, const PixelClip& clip, const ScaledPicture& picture);
+// True while a scaled picture waits to be drawn.
+bool PixelBatchHoldsPicture(const PixelBatch& batch);
 // True once so many figures wait that the batch should be drawn before more are added, so that
 // it stays small whatever is drawn.
 inline bool PixelBatchFull(const PixelBatch& batch) {

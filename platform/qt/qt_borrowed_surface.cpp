@@ -102,9 +102,18 @@ void SetClip(void* impl, const ClientRect* clip) {
   SurfaceSetClip(Of(impl).inner, clip);
 }
 
-constexpr SurfaceOps kTrackingOps = {SelectPen,         SelectBrush, MoveTo,     LineTo,
-                                     Polygon,           Ellipse,     FillRect,   SetTextColour,
-                                     SetBackgroundMode, TextOut,     SetMixMode, SetClip};
+void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
+               const ClientRect& clip, int32_t opacity) {
+  const QRect drawn =
+      QRect(QPoint(target.left, target.top), QPoint(target.right - 1, target.bottom - 1))
+          .intersected(QRect(QPoint(clip.left, clip.top), QPoint(clip.right - 1, clip.bottom - 1)));
+  if (!drawn.isEmpty()) Touch(impl, drawn);
+  SurfaceDrawImage(Of(impl).inner, image, target, clip, opacity);
+}
+
+constexpr SurfaceOps kTrackingOps = {
+    SelectPen,     SelectBrush,       MoveTo,  LineTo,     Polygon, Ellipse,  FillRect,
+    SetTextColour, SetBackgroundMode, TextOut, SetMixMode, SetClip, DrawImage};
 
 }  // namespace
 

@@ -28,6 +28,7 @@ WindowEvent MouseEvent(WindowMessage message, const QMouseEvent* event) {
   e.x = static_cast<int16_t>(at.x());
   e.y = static_cast<int16_t>(at.y());
   e.left_button_down = (event->buttons() & Qt::LeftButton) ? 1 : 0;
+  e.modifiers = QtModifiers(event->modifiers());
   e.middle_button_down = (event->buttons() & Qt::MiddleButton) ? 1 : 0;
   return e;
 }

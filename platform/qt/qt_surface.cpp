@@ -162,9 +162,35 @@ void SetClip(void* impl, const ClientRect* clip) {
   s->clip.bottom = std::clamp(clip->bottom, s->clip.top, s->whole.bottom);
 }
 
-const SurfaceOps kQtSurfaceOps = {SelectPen,         SelectBrush, MoveTo,     LineTo,
-                                  Polygon,           Ellipse,     FillRect,   SetTextColour,
-                                  SetBackgroundMode, TextOut,     SetMixMode, SetClip};
+// The picture as the last paint scaled it: one is drawn per paint, and most paints draw it
+// exactly as the one before.
+ScaledPicture& KeptPicture() {
+  static ScaledPicture kept;
+  return kept;
+}
+
+void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
+               const ClientRect& clip, int32_t opacity) {
+  SurfaceState* s = Self(impl);
+  if (image.pixels == nullptr || image.width <= 0 || image.height <= 0) return;
+  // Within the surface's clip too, so that every pixel of the scaled picture is drawn.
+  const PixelClip& c = s->clip;
+  const ClientRect inside = {std::max(clip.left, c.left), std::max(clip.top, c.top),
+                             std::min(clip.right, c.right), std::min(clip.bottom, c.bottom)};
+  const ClientRect area = DrawnPictureArea(target, inside, s->whole.right, s->whole.bottom);
+  if (area.left >= area.right || area.top >= area.bottom) return;
+  opacity = std::clamp(opacity, 0, 100);
+  ScaledPicture& scaled = KeptPicture();
+  if (!ScaledPictureFits(scaled, image, target, area, opacity)) {
+    if (PixelBatchHoldsPicture(s->batch)) Flush(s);  // it is drawn from the kept picture
+    ScalePicture(&scaled, image, target, area, opacity);
+  }
+  BatchScaledPicture(Batch(s), ClipOf(s), scaled);
+}
+
+const SurfaceOps kQtSurfaceOps = {
+    SelectPen,     SelectBrush,       MoveTo,  LineTo,     Polygon, Ellipse,  FillRect,
+    SetTextColour, SetBackgroundMode, TextOut, SetMixMode, SetClip, DrawImage};
 
 // The pixels are written as RGB32; an image in another format is converted first.
 QImage& AsRgb32(QImage& image) {

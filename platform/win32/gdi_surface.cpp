@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "render/ellipse_pixels.h"
+#include "render/scaled_picture.h"
 
 namespace {
 
@@ -208,9 +209,33 @@ void SetClip(void* impl, const ClientRect* clip) {
   }
 }
 
-constexpr SurfaceOps kGdiOps = {SelectPen,         SelectBrush, MoveTo,     LineTo,
-                                Polygon,           Ellipse,     FillRect,   SetTextColour,
-                                SetBackgroundMode, TextOut,     SetMixMode, SetClip};
+// The picture as the last paint scaled it, by the rule every surface keeps; its rows go to the
+// device context as one top-down 32-bit DIB, whose pixels are 0x00RRGGBB as the picture's are.
+void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
+               const ClientRect& clip, int32_t opacity) {
+  if (image.pixels == nullptr || image.width <= 0 || image.height <= 0) return;
+  const ClientRect area = DrawnPictureArea(target, clip, int32_t(kReach), int32_t(kReach));
+  if (area.left >= area.right || area.top >= area.bottom) return;
+  opacity = std::clamp(opacity, 0, 100);
+  static ScaledPicture kept;
+  if (!ScaledPictureFits(kept, image, target, area, opacity)) {
+    ScalePicture(&kept, image, target, area, opacity);
+  }
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = area.right - area.left;
+  info.bmiHeader.biHeight = -(area.bottom - area.top);  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  SetDIBitsToDevice(Of(impl).dc, area.left, area.top, DWORD(area.right - area.left),
+                    DWORD(area.bottom - area.top), 0, 0, 0, UINT(area.bottom - area.top),
+                    kept.pixels.data(), &info, DIB_RGB_COLORS);
+}
+
+constexpr SurfaceOps kGdiOps = {
+    SelectPen,     SelectBrush,       MoveTo,  LineTo,     Polygon, Ellipse,  FillRect,
+    SetTextColour, SetBackgroundMode, TextOut, SetMixMode, SetClip, DrawImage};
 
 }  // namespace
 

@@ -17,19 +17,20 @@ namespace {
 HWND main_hwnd = nullptr;
 const char* class_name = nullptr;
 
+int HeldModifiers(WPARAM key_state) {
+  return ((key_state & MK_SHIFT) ? kModifierShift : 0) |
+         ((key_state & MK_CONTROL) ? kModifierControl : 0);
+}
+
 WindowEvent MouseEvent(WindowMessage message, WPARAM wparam, LPARAM lparam) {
   WindowEvent e{message};
   // Signed 16-bit positions: left of or above the client area they are negative.
   e.x = int16_t(LOWORD(lparam));
   e.y = int16_t(HIWORD(lparam));
   e.left_button_down = (wparam & MK_LBUTTON) ? 1 : 0;
+  e.modifiers = HeldModifiers(wparam);
   e.middle_button_down = (wparam & MK_MBUTTON) ? 1 : 0;
   return e;
-}
-
-int HeldModifiers(WPARAM key_state) {
-  return ((key_state & MK_SHIFT) ? kModifierShift : 0) |
-         ((key_state & MK_CONTROL) ? kModifierControl : 0);
 }
 
 // The wheel's position comes in screen coordinates. A tilt to the right (WM_MOUSEHWHEEL,

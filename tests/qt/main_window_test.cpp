@@ -134,6 +134,16 @@ class MainWindowTest : public QObject {
                            "    100% 1019 checked\n"
                            "    150% 1020\n"
                            "    200% 1021\n"
+                           "  &Blueprint\n"
+                           "    &Load Blueprint... 1040\n"
+                           "    &Show Blueprint 1041\n"
+                           "    &Opacity\n"
+                           "      25% 1042\n"
+                           "      50% 1043 checked\n"
+                           "      75% 1044\n"
+                           "      100% 1045\n"
+                           "    Set S&cale... 1046\n"
+                           "    &Remove Blueprint 1047\n"
                            "&Help 999\n"));
   }
 

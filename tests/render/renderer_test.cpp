@@ -12,6 +12,7 @@
 #include "model/outline.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/recording_surface.h"
+#include "view/blueprint.h"
 #include "view/drag_state.h"
 #include "view/view_state.h"
 
@@ -353,6 +354,79 @@ TEST_F(RendererTest, PaletteColoursAndWhatDestroyReleases) {
                     drawing_palette.grey_pen.colour | drawing_palette.light_grey_brush.colour);
   EXPECT_EQ(kWhite, drawing_palette.white_pen.colour);
   EXPECT_EQ(Rgb(1, 2, 3), drawing_palette.black_pen.colour);
+}
+
+}  // namespace
+
+namespace {
+
+class BlueprintLayerTest : public RendererTest {
+ protected:
+  void SetUp() override {
+    RendererTest::SetUp();
+    auto picture = std::make_shared<BlueprintPixels>();
+    picture->width = 200;
+    picture->height = 100;
+    picture->pixels = {new uint32_t[200 * 100](), [](uint32_t* p) { delete[] p; }};
+    blueprint.present = 1;
+    blueprint.picture = picture;
+    PlaceBlueprint(&blueprint, 200, 100, 300);  // 1.5 units a pixel
+    blueprint.opacity = 75;
+  }
+};
+
+// Right after the panel's white and before the grid, where the view puts it, clipped to the
+// panel; it follows the zoom and the pan.
+TEST_F(BlueprintLayerTest, ThePictureLiesBetweenThePanelsWhiteAndTheGrid) {
+  view_state.zoom = 2.0f;
+  view_state.pan_x = 10;
+  PaintView(surface, ClientRect{0, 0, 464, 496});
+  const std::vector<std::string> log = recorder.Log();
+  EXPECT_EQ("fill 4,4 458,466 255,255,255", log[1]);
+  // 300 by 150 units about the origin, moved by the pan to (281, 184), doubled; the panel
+  // stays where it is.
+  EXPECT_EQ("image 200x100 -19,34 581,334 clip 4,4 458,466 opacity 75", log[2]);
+  EXPECT_EQ("clip 4,4 458,466", log[3]);  // the grid's, as the view is panned
+  EXPECT_EQ("pen 128,128,128", log[4]);
+  EXPECT_EQ(1u, recorder.Calls(SurfaceCallKind::kDrawImage).size());
+}
+
+TEST_F(BlueprintLayerTest, NothingIsDrawnHiddenWithoutAPictureOrWithGridOff) {
+  display_options.show_grid = 0;
+  PaintView(surface, ClientRect{0, 0, 464, 496});
+  EXPECT_EQ(1u, recorder.Calls(SurfaceCallKind::kDrawImage).size());  // the grid is another thing
+  for (auto hide : {+[] { blueprint.shown = 0; }, +[] { blueprint.picture = nullptr; },
+                    +[] { blueprint.present = 0; }}) {
+    SetUp();
+    hide();
+    recorder.calls.clear();
+    PaintView(surface, ClientRect{0, 0, 464, 496});
+    EXPECT_TRUE(recorder.Calls(SurfaceCallKind::kDrawImage).empty());
+  }
+}
+
+// While Set Scale waits: the status strip asks for the click, and the points clicked show as
+// crosses joined by a line once both are in, over the outline.
+TEST_F(BlueprintLayerTest, SetScaleShowsItsPromptAndItsPoints) {
+  blueprint_edit.scale_clicks = 1;
+  PaintView(surface, ClientRect{0, 0, 464, 496});
+  EXPECT_LT(Find(recorder.Log(), "text 12,470 Scale: click the first point", 0),
+            recorder.Log().size());
+  recorder.calls.clear();
+  blueprint_edit.scale_clicks = 2;
+  blueprint_edit.first_x = -10;
+  blueprint_edit.second_x = 30;
+  blueprint_edit.second_clicked = 1;
+  PaintView(surface, ClientRect{0, 0, 464, 496});
+  const std::vector<std::string> log = recorder.Log();
+  const size_t cross = Find(log, "pen 255,0,255", 0);
+  ASSERT_LT(cross, log.size());
+  EXPECT_LT(Find(log, "ellipse 267,180 276,189", 0), cross);  // after the outline
+  EXPECT_EQ("line 256,184 267,184", log[cross + 2]);
+  EXPECT_LT(Find(log, "line 261,184 301,184", cross), log.size());
+  for (const std::string& line : log) {
+    EXPECT_EQ(std::string::npos, line.find("Scale:")) << "no prompt once both are in";
+  }
 }
 
 }  // namespace

@@ -211,6 +211,19 @@ int PlatformGetListSelection(int control, char* buffer, int size) {
   return 1;
 }
 
+int PlatformAskFileToOpen(const char* caption, const char* kind, const char* patterns,
+                          const char* start_dir, char* path, int size) {
+  state.file_questions.push_back(std::string(caption) + "|" + kind + "|" + patterns + "|" +
+                                 start_dir);
+  fake::Log(std::string("ask file ") + caption);
+  if (state.chosen_files.empty()) return 0;
+  const std::string chosen = state.chosen_files.front();
+  state.chosen_files.pop_front();
+  if (chosen.empty() || chosen.size() + 1 > size_t(size)) return 0;
+  std::memcpy(path, chosen.c_str(), chosen.size() + 1);
+  return 1;
+}
+
 DrawingSurface* PlatformBorrowSurface() {
   ++state.borrowed;
   fake::Log("borrow");

@@ -52,6 +52,10 @@ struct State {
   std::vector<DialogRun> dialogs;  // every dialog run, in order
   // Names PlatformFillFileList gives for a pattern; none when the pattern is not here.
   std::map<std::string, std::vector<std::string>> file_lists;
+  // What PlatformAskFileToOpen answers, in order (an empty text: cancelled; cancelled when
+  // none is left), and what it was asked ("caption|kind|patterns|start").
+  std::deque<std::string> chosen_files;
+  std::vector<std::string> file_questions;
   DrawingSurface* surface = nullptr;  // what PlatformBorrowSurface hands out
   int borrowed = 0;
   int returned = 0;

@@ -85,9 +85,20 @@ void SetClip(void* impl, const ClientRect* clip) {
   if (clip) call.points = {{clip->left, clip->top}, {clip->right, clip->bottom}};
 }
 
-const SurfaceOps kRecordingOps = {SelectPen,         SelectBrush, MoveTo,     LineTo,
-                                  Polygon,           Ellipse,     FillRect,   SetTextColour,
-                                  SetBackgroundMode, TextOut,     SetMixMode, SetClip};
+void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
+               const ClientRect& clip, int32_t opacity) {
+  SurfaceCall& call = Record(impl, SurfaceCallKind::kDrawImage);
+  call.points = {{target.left, target.top},
+                 {target.right, target.bottom},
+                 {clip.left, clip.top},
+                 {clip.right, clip.bottom}};
+  call.image = image;
+  call.opacity = opacity;
+}
+
+const SurfaceOps kRecordingOps = {
+    SelectPen,     SelectBrush,       MoveTo,  LineTo,     Polygon, Ellipse,  FillRect,
+    SetTextColour, SetBackgroundMode, TextOut, SetMixMode, SetClip, DrawImage};
 
 std::string PointsText(const std::vector<SurfacePoint>& points) {
   std::string text;
@@ -133,6 +144,11 @@ std::string SurfaceCallText(const SurfaceCall& call) {
       return call.mix == MixMode::kXor ? "mix xor" : "mix copy";
     case SurfaceCallKind::kSetClip:
       return call.points.empty() ? "clip none" : "clip" + PointsText(call.points);
+    case SurfaceCallKind::kDrawImage:
+      return "image " + std::to_string(call.image.width) + "x" + std::to_string(call.image.height) +
+             PointsText({call.points[0], call.points[1]}) + " clip" +
+             PointsText({call.points[2], call.points[3]}) + " opacity " +
+             std::to_string(call.opacity);
   }
   return "?";
 }

@@ -20,6 +20,7 @@ enum class SurfaceCallKind {
   kTextOut,
   kSetMixMode,
   kSetClip,
+  kDrawImage,
 };
 
 struct SurfaceCall {
@@ -31,9 +32,12 @@ struct SurfaceCall {
   BackgroundMode background = BackgroundMode::kTransparent;
   bool clipped = false;  // a clip was in force (set_clip: the clip set, none when empty)
   // move_to: the point; line_to: from and to; polygon: its vertices; ellipse and fill_rect:
-  // (left, top), (right, bottom); text_out: its position.
+  // (left, top), (right, bottom); text_out: its position; draw_image: the target's corners,
+  // then the clip's.
   std::vector<SurfacePoint> points;
   std::string text;
+  SurfaceImage image = {};  // draw_image: the picture and its opacity
+  int32_t opacity = 0;
 };
 
 struct RecordingSurface {
@@ -41,7 +45,8 @@ struct RecordingSurface {
   RecordingSurface(const RecordingSurface&) = delete;
   RecordingSurface& operator=(const RecordingSurface&) = delete;
 
-  // One line per call, e.g. "pen 255,0,0", "line 4,4 458,4", "text 12,10 Max speed = 244".
+  // One line per call, e.g. "pen 255,0,0", "line 4,4 458,4", "text 12,10 Max speed = 244",
+  // "image 640x480 10,20 330,260 clip 4,4 458,466 opacity 50".
   std::vector<std::string> Log() const;
   // Only the calls of one kind, in order.
   std::vector<SurfaceCall> Calls(SurfaceCallKind kind) const;

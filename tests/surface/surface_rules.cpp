@@ -434,6 +434,97 @@ std::string ClipKeepsEachFigureInsideItsBox(RulePicture& p) {
   return f.text;
 }
 
+// The picture rule of draw_image, worked out pixel by pixel: what (x, y) must hold afterwards.
+Colour ExpectedPicturePixel(const SurfaceImage& picture, const ClientRect& t, int opacity, int x,
+                            int y) {
+  const int64_t u =
+      ((2 * int64_t(x - t.left) + 1) * picture.width) / (2 * int64_t(t.right - t.left));
+  const int64_t v =
+      ((2 * int64_t(y - t.top) + 1) * picture.height) / (2 * int64_t(t.bottom - t.top));
+  const uint32_t c = picture.pixels[size_t(v * picture.width + u)];
+  const int p = std::clamp(opacity, 0, 100);
+  const auto blend = [p](uint32_t channel) {
+    return uint32_t(255 - ((255 - int(channel)) * p + 50) / 100);
+  };
+  return Rgb(blend((c >> 16) & 0xFF), blend((c >> 8) & 0xFF), blend(c & 0xFF));
+}
+
+// Every pixel inside both the target and the clip follows the stated rule; every other pixel
+// is left alone. Drawn twice in a row, as paints do, a kept picture gives the same pixels, and
+// a change of place or opacity is never answered from it.
+std::string ImageIsScaledClippedAndBlendedByTheRule(RulePicture& p) {
+  constexpr int w = 7, h = 5;
+  static uint32_t pixels[w * h];
+  for (int i = 0; i < w * h; ++i) pixels[i] = uint32_t(i * 0x0A1B2C) & 0xFFFFFF;
+  static uint32_t id = 2000;
+  const SurfaceImage picture = {pixels, w, h, ++id};
+  const struct {
+    const char* name;
+    ClientRect target, clip;
+    int opacity;
+  } cases[] = {
+      {"enlarged", {3, 5, 53, 41}, {0, 0, 64, 64}, 100},
+      {"reduced", {10, 10, 13, 12}, {0, 0, 64, 64}, 50},
+      {"clipped", {-20, -7, 81, 91}, {4, 4, 58, 46}, 25},
+      {"opacity beyond 100", {0, 0, 30, 20}, {0, 0, 64, 64}, 150},
+      {"no opacity", {0, 0, 30, 20}, {0, 0, 64, 64}, 0},
+      {"outside the clip", {0, 0, 30, 20}, {40, 40, 50, 50}, 75},
+      {"moved", {1, 1, 8, 6}, {0, 0, 64, 64}, 100},
+      {"moved, paler", {1, 1, 8, 6}, {0, 0, 64, 64}, 40},
+  };
+  Faults f;
+  for (const auto& c : cases) {
+    for (int round = 0; round < 2; ++round) {
+      const Snapshot image = Drawn(p, 64, 64, [&](DrawingSurface* s) {
+        SurfaceDrawImage(s, picture, c.target, c.clip, c.opacity);
+      });
+      int wrong = 0;
+      for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+          const auto in = [x, y](const ClientRect& r) {
+            return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+          };
+          const Colour expected = in(c.target) && in(c.clip)
+                                      ? ExpectedPicturePixel(picture, c.target, c.opacity, x, y)
+                                      : kBackground;
+          if (image(x, y) != expected && wrong++ == 0) {
+            f.Expect(false, std::string(c.name) + ", round " + std::to_string(round) + ": " +
+                                Hex(image(x, y)) + " at " + At(x, y) + ", not " + Hex(expected));
+          }
+        }
+      }
+    }
+  }
+  return f.text;
+}
+
+// The surface's own clip holds for a picture as for any figure, and lines drawn after a
+// picture stay on top of it, while what was beneath it is covered as by a fill.
+std::string ImageKeepsToTheClipAndUnderLaterLines(RulePicture& p) {
+  static const uint32_t black = 0;
+  const SurfaceImage picture = {&black, 1, 1, 999998};
+  Faults f;
+  const Snapshot clipped = Drawn(p, 64, 64, [&](DrawingSurface* s) {
+    const ClientRect clip = {10, 12, 30, 20};
+    SurfaceSetClip(s, &clip);
+    SurfaceDrawImage(s, picture, ClientRect{0, 0, 64, 64}, ClientRect{0, 0, 40, 64}, 100);
+  });
+  Pixels inside;
+  for (int y = 12; y < 20; ++y) {
+    for (int x = 10; x < 30; ++x) inside.insert({x, y});
+  }
+  f.Expect(clipped.Of(kBlack) == inside, "the picture is not kept to the surface's clip");
+  const Snapshot covered = Drawn(p, 64, 64, [&](DrawingSurface* s) {
+    SurfaceFillRect(s, 0, 0, 64, 64, kWhite);
+    SurfaceDrawImage(s, picture, ClientRect{0, 0, 64, 64}, ClientRect{0, 0, 64, 64}, 100);
+    Line(s, 0, 10, 64, 10, kRed);
+  });
+  f.Expect(covered(5, 10) == kRed, "the line is not on top of the picture");
+  f.Expect(covered(5, 11) == kBlack, "the picture is not there");
+  f.Expect(covered.Of(kWhite).empty(), "the fill beneath shows through the picture");
+  return f.text;
+}
+
 // Opaque text whitens its cell and draws glyphs in the text colour, placed by its top-left
 // corner; transparent text keeps what is behind it.
 std::string TextIsPlacedByItsCorner(RulePicture& p) {
@@ -542,6 +633,8 @@ const SurfaceRule kSurfaceRules[] = {
     {"EllipseFollowsTheMidpointRule", EllipseFollowsTheMidpointRule},
     {"EllipseOutlinesOfKnownBoxes", EllipseOutlinesOfKnownBoxes},
     {"ClipKeepsEachFigureInsideItsBox", ClipKeepsEachFigureInsideItsBox},
+    {"ImageIsScaledClippedAndBlendedByTheRule", ImageIsScaledClippedAndBlendedByTheRule},
+    {"ImageKeepsToTheClipAndUnderLaterLines", ImageKeepsToTheClipAndUnderLaterLines},
     {"TextIsPlacedByItsCorner", TextIsPlacedByItsCorner},
     {"DefaultPictureColoursAndPlaces", DefaultPictureColoursAndPlaces},
 };

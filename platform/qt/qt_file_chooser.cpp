@@ -1,0 +1,29 @@
+// The platform's own dialog for opening a file anywhere on the disk: Qt's QFileDialog.
+#include <QFile>
+#include <QFileDialog>
+#include <QString>
+#include <cstring>
+
+#include "app/platform.h"
+#include "platform/qt/qt_main_window.h"
+
+namespace {
+
+// "Pictures (*.png *.jpg)" from the kind and the patterns "*.png;*.jpg".
+QString NameFilter(const char* kind, const char* patterns) {
+  return QString::fromUtf8(kind) + " (" + QString::fromUtf8(patterns).replace(';', ' ') + ")";
+}
+
+}  // namespace
+
+int PlatformAskFileToOpen(const char* caption, const char* kind, const char* patterns,
+                          const char* start_dir, char* path, int size) {
+  const QString chosen =
+      QFileDialog::getOpenFileName(QtCurrentMainWindow(), QString::fromUtf8(caption),
+                                   QFile::decodeName(start_dir), NameFilter(kind, patterns));
+  if (chosen.isEmpty()) return 0;
+  const QByteArray bytes = QFile::encodeName(chosen);  // the file system's own bytes
+  if (size <= 0 || bytes.size() + 1 > size) return 0;
+  std::memcpy(path, bytes.constData(), size_t(bytes.size()) + 1);
+  return 1;
+}

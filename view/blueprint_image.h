@@ -1,0 +1,22 @@
+// The blueprint's picture decoder: PNG, JPEG and BMP held in memory, by stb_image (the same
+// library, header-only, on every platform the editor builds for). This unit alone includes it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "view/blueprint.h"
+
+// The largest picture decoded: its size is read from the header before anything is decoded, so
+// a larger one (a 20,000 x 20,000 scan) is refused without its pixels ever being allocated.
+constexpr int32_t kLargestBlueprintSide = 16384;
+constexpr int64_t kLargestBlueprintPixels = 36000000;
+
+// Decodes the picture. A picture with transparency is shown as it would look on white paper.
+// Returns it, or null with *reason set to a sentence for the user when the bytes are no PNG,
+// JPEG or BMP picture, are damaged or cut short, or the picture is larger than the limits;
+// *width and *height are its size whenever the header could be read (0 otherwise).
+std::shared_ptr<const BlueprintPixels> DecodeBlueprintImage(const unsigned char* data, size_t size,
+                                                            const char** reason, int32_t* width,
+                                                            int32_t* height);
