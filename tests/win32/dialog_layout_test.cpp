@@ -34,7 +34,8 @@ int Shortfall(HWND control, const ControlTemplate& item) {
 }
 
 TEST(DialogLayoutTest, EveryLabelAndCheckBoxShowsItsWholeText) {
-  for (const DialogTemplate* dialog : {&kDialog1, &kDialog3, &kDialog5, &kDialog7, &kDialog14}) {
+  for (const DialogTemplate* dialog :
+       {&kDialog1, &kDialog3, &kDialog5, &kDialog7, &kDialog14, &kDialog17}) {
     const std::vector<WORD> layout = BuildDialogTemplate(*dialog, WidenToFitTexts(*dialog));
     HWND window = CreateDialogIndirectParamA(GetModuleHandleA(nullptr),
                                              reinterpret_cast<LPCDLGTEMPLATEA>(layout.data()),
