@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/editor_manual.h"
 #include "app/startup.h"
@@ -16,16 +17,15 @@ StartRequest Refuse(const char* argument) {
   return {kUsageError, nullptr, argument};
 }
 
-int PrintUsage(const char* bad_argument) {
-  if (IsOption(bad_argument)) {
-    std::fprintf(stderr, "kvn-model-editor: unknown option '%s'\n", bad_argument);
-  } else {
-    std::fprintf(stderr, "kvn-model-editor: one model file at most, not also '%s'\n", bad_argument);
-  }
-  std::fputs(
+int ReplyUsage(const char* bad_argument, CommandLineReply reply) {
+  const std::string text =
+      std::string(IsOption(bad_argument) ? "kvn-model-editor: unknown option '"
+                                         : "kvn-model-editor: one model file at most, not also '") +
+      bad_argument +
+      "'\n"
       "usage: kvn-model-editor [FILE]\n"
-      "Try 'kvn-model-editor --help'.\n",
-      stderr);
+      "Try 'kvn-model-editor --help'.\n";
+  reply(text.c_str(), 1);
   return 2;
 }
 
@@ -55,17 +55,21 @@ StartRequest ParseCommandLine(int argc, const char* const* argv) {
   return request;
 }
 
-int RunEditorFromCommandLine(int argc, const char* const* argv) {
+void PrintCommandLineReply(const char* text, int is_error) {
+  std::fputs(text, is_error ? stderr : stdout);
+}
+
+int RunEditorFromCommandLine(int argc, const char* const* argv, CommandLineReply reply) {
   const StartRequest request = ParseCommandLine(argc, argv);
   switch (request.action) {
     case kPrintManual:
-      std::fputs(EditorManual(), stdout);
+      reply(EditorManual(), 0);
       return 0;
     case kPrintVersion:
-      std::printf("kvn-model-editor (KVN Model Editor) %s\n", KVN_VERSION);
+      reply("kvn-model-editor (KVN Model Editor) " KVN_VERSION "\n", 0);
       return 0;
     case kUsageError:
-      return PrintUsage(request.bad_argument);
+      return ReplyUsage(request.bad_argument, reply);
     case kStartEditor:
       break;
   }

@@ -18,6 +18,12 @@ struct StartRequest {
 // file whose name starts with '-' can be given after it; "-" alone is a file name.
 StartRequest ParseCommandLine(int argc, const char* const* argv);
 
-// The program from its command line: prints the manual or the version and returns 0, prints
-// a usage message on standard error and returns 2, or runs the editor and returns its exit code.
-int RunEditorFromCommandLine(int argc, const char* const* argv);
+// Where the texts of the command line go: the manual and the version (is_error 0), the usage
+// message (is_error 1). PrintCommandLineReply puts them on standard output and standard error.
+using CommandLineReply = void (*)(const char* text, int is_error);
+void PrintCommandLineReply(const char* text, int is_error);
+
+// The program from its command line: replies with the manual or the version and returns 0,
+// with a usage message and returns 2, or runs the editor and returns its exit code.
+int RunEditorFromCommandLine(int argc, const char* const* argv,
+                             CommandLineReply reply = PrintCommandLineReply);

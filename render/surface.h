@@ -56,7 +56,18 @@ struct SurfaceOps {
   // Closed polygon, filled with the brush (alternate rule), its edges drawn with the pen.
   void (*polygon)(void* impl, const SurfacePoint* points, int count);
   // The whole ellipse inscribed in the box, outline only, with the pen: columns left..right-1,
-  // rows top..bottom-1.
+  // rows top..bottom-1, w = right - left by h = bottom - top, each pixel of the outline set once
+  // (render/ellipse_pixels.h gives them). In (u, v) from the box's top-left corner:
+  //  - w or h of 1 or 2: every pixel of the box.
+  //  - otherwise a midpoint walk over the lower right quarter, mirrored about the box's middle
+  //    column (u -> w-1-u) and middle row (v -> h-1-v). With a = w-1, b = h-1 it starts at
+  //    (a, h/2) with dx = 4b^2(1-a), dy = 4a^2(1 + b%2), err = dx + dy + a^2(b%2); at each
+  //    pixel, set while u >= w/2, it takes e2 = 2 err, then u -= 1 and err += dx += 8b^2 when
+  //    e2 >= dx, and v += 1 and err += dy += 8a^2 when e2 <= dy. Where it leaves column w/2
+  //    above row b (narrow boxes), column w/2 is set on down to row b.
+  //  - an empty box, or a corner beyond 2^24 on either axis: nothing.
+  // These are the pixels GDI's Ellipse draws under Wine, but that it draws nothing for 1 x 1 and
+  // stops short of the top and bottom rows of boxes 3 to 8 wide and much taller.
   void (*ellipse)(void* impl, int32_t left, int32_t top, int32_t right, int32_t bottom);
   // Fills left..right-1, top..bottom-1 with the colour, whatever the pen.
   void (*fill_rect)(void* impl, int32_t left, int32_t top, int32_t right, int32_t bottom,

@@ -333,9 +333,7 @@ void BatchPixelPolygon(PixelBatch* batch, const PixelClip& clip, const SurfacePo
 
 void BatchEllipseOutline(PixelBatch* batch, const PixelClip& clip, int32_t left, int32_t top,
                          int32_t right, int32_t bottom, uint32_t value) {
-  PixelFigure* f =
-      Add(batch, clip, int64_t{top} - kEllipseOutlineMargin,
-          int64_t{bottom} + kEllipseOutlineMargin, FigureKind::kEllipse, value, PixelMix::kCopy);
+  PixelFigure* f = Add(batch, clip, top, bottom, FigureKind::kEllipse, value, PixelMix::kCopy);
   if (!f) return;
   f->x0 = left;
   f->y0 = top;

@@ -68,7 +68,7 @@ void BatchPixelLine(PixelBatch* batch, const PixelClip& clip, int32_t x0, int32_
 // The interior only, by the even-odd rule; the border joins as lines.
 void BatchPixelPolygon(PixelBatch* batch, const PixelClip& clip, const SurfacePoint* points,
                        int count, uint32_t value);
-// Only for boxes EllipseOutlineKept accepts.
+// Only for boxes EllipseOutlineBatched accepts.
 void BatchEllipseOutline(PixelBatch* batch, const PixelClip& clip, int32_t left, int32_t top,
                          int32_t right, int32_t bottom, uint32_t value);
 // The text's cell with its top-left corner at (x, y).

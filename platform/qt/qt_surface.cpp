@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QPainter>
 #include <algorithm>
 
 #include "platform/qt/ellipse_outline.h"
@@ -11,11 +10,11 @@
 #include "platform/qt/text_cache.h"
 #include "render/renderer.h"
 
-// Lines, polygons and fills are written straight into the image's pixels (QPainter does not
-// leave out a line's end pixel in every direction, and it takes microseconds per polygon);
-// ellipses and texts are rendered by QPainter once and then copied. Every figure waits in a
-// batch and is drawn band by band (pixel_batch.h) when the surface goes, or before QPainter
-// draws a large ellipse.
+// Lines, polygons, ellipses and fills are written straight into the image's pixels (QPainter
+// does not leave out a line's end pixel in every direction, nor draw the ellipse of the
+// surface's rule, and it takes microseconds per polygon); texts are rendered by QPainter once
+// and then copied. Every figure waits in a batch and is drawn band by band (pixel_batch.h)
+// when the surface goes, or before a large ellipse is drawn.
 namespace {
 
 struct SurfaceState {
@@ -48,10 +47,6 @@ uint32_t PixelRgb(Colour c) {
 uint32_t OpaquePixel(Colour c) {
   return 0xFF000000u | PixelRgb(c);
 }
-QColor ToQColor(Colour c) {
-  return QColor(int(ColourRed(c)), int(ColourGreen(c)), int(ColourBlue(c)));
-}
-
 // Fetched when the batch is drawn, not before: should the image have been shared meanwhile,
 // bits() gives it its own pixels again, and they are the ones shown.
 PixelTarget Pixels(SurfaceState* s) {
@@ -76,15 +71,6 @@ PixelBatch* Batch(SurfaceState* s) {
 }
 const PixelClip& ClipOf(SurfaceState* s) {
   return s->clip;
-}
-
-// A painter is opened for a large ellipse and closed after it, so that two surfaces over one
-// image (a paint and the drag marker's) never hold the image at once. False when the image
-// cannot be painted on (an empty image, as for a minimised window).
-bool BeginPainter(SurfaceState* s, QPainter* painter) {
-  if (s->image.isNull() || !painter->begin(&s->image)) return false;
-  painter->setRenderHint(QPainter::Antialiasing, false);
-  return true;
 }
 
 void SelectPen(void* impl, Colour colour) {
@@ -117,32 +103,19 @@ void Polygon(void* impl, const SurfacePoint* points, int count) {
   }
 }
 
-// QRect holds a box only while its corners and sides fit in an int. A box reaching further
-// (never one of the drawing's, whose circles are a few pixels across) is not drawn.
-bool FitsQRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  constexpr int32_t kLimit = INT32_MAX / 4;
-  const auto fits = [](int32_t v) { return v >= -kLimit && v <= kLimit; };
-  return fits(left) && fits(top) && fits(right) && fits(bottom);
-}
-
-// QPainter's ellipse in the box one pixel smaller covers columns left..right-1 and rows
-// top..bottom-1, the box with its right and bottom left out. The outline of a small box is
-// kept, and set pixel by pixel; any other is drawn by QPainter, over what came before it.
+// The outline by the surface's rule; a small box waits with the other figures, a large one is
+// drawn over the whole image once what waits is drawn.
 void Ellipse(void* impl, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   SurfaceState* s = Self(impl);
-  if (EllipseOutlineKept(left, top, right, bottom)) {
+  if (EllipseOutlineBatched(left, top, right, bottom)) {
     BatchEllipseOutline(Batch(s), ClipOf(s), left, top, right, bottom, OpaquePixel(s->pen));
     return;
   }
-  if (!FitsQRect(left, top, right, bottom)) return;
   Flush(s);
-  QPainter painter;
-  if (!BeginPainter(s, &painter)) return;
+  PixelTarget target = Pixels(s);
   const PixelClip& c = s->clip;
-  painter.setClipRect(QRect(QPoint(c.left, c.top), QPoint(c.right - 1, c.bottom - 1)));
-  painter.setPen(QPen(ToQColor(s->pen), 0));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+  target.left = c.left, target.right = c.right, target.top = c.top, target.bottom = c.bottom;
+  DrawEllipseOutline(target, left, top, right, bottom, OpaquePixel(s->pen));
 }
 
 void FillRect(void* impl, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour colour) {

@@ -1,15 +1,14 @@
 // GDI keeps the rules the renderer relies on: LineTo leaves its end pixel out, Polygon fills
 // with the alternate rule and borders with the pen, FillRect leaves out its right and bottom
-// edges, R2_XORPEN twice restores. The whole ellipse of a box (right and bottom left out) is
-// an Ellipse with the hollow brush: Wine's Arc with equal start and end leaves out the pixel
-// beside its start. What GDI does not do is take coordinates
-// anywhere in the 32-bit range (a strange file's outline can put them there): figures are cut
-// to a box far outside any window before they reach it.
+// edges, R2_XORPEN twice restores. The ellipse is set pixel by pixel by the rule. What GDI
+// does not do is take coordinates anywhere in the 32-bit range (a strange file's outline can
+// put them there): figures are cut to a box far outside any window before they reach it.
 #include "platform/win32/gdi_surface.h"
 
 #include <algorithm>
 #include <cstdint>
 
+#include "render/ellipse_pixels.h"
 #include "render/scaled_picture.h"
 
 namespace {
@@ -151,14 +150,26 @@ void Polygon(void* impl, const SurfacePoint* points, int count) {
   if (n >= 2) Polygon(g.dc, at, n);
 }
 
-// A box beyond reach holds nothing that can be seen but an arc of an immense ellipse; it is
-// left out, as the Qt surface leaves out boxes it cannot hold.
+// The outline's pixels, each a line one pixel long with the pen: exactly the rule's pixels on
+// every Windows (GDI's own Ellipse is its own, and Wine's leaves out the tips of narrow boxes).
+// Only those inside the clip box are drawn, so an immense box costs no GDI call for what
+// cannot be seen.
+struct EllipseDrawing {
+  HDC dc;
+  RECT clip;
+};
+
+void SetPenPixel(void* context, int32_t x, int32_t y) {
+  const EllipseDrawing& d = *static_cast<EllipseDrawing*>(context);
+  if (x < d.clip.left || x >= d.clip.right || y < d.clip.top || y >= d.clip.bottom) return;
+  MoveToEx(d.dc, x, y, nullptr);
+  LineTo(d.dc, x + 1, y);
+}
+
 void Ellipse(void* impl, int32_t l, int32_t t, int32_t r, int32_t b) {
-  if (!WithinReach(l, t) || !WithinReach(r, b)) return;
-  GdiSurface& g = Of(impl);
-  const HGDIOBJ brush = SelectObject(g.dc, GetStockObject(NULL_BRUSH));
-  Ellipse(g.dc, l, t, r, b);
-  SelectObject(g.dc, brush);
+  EllipseDrawing drawing = {Of(impl).dc, {}};
+  if (GetClipBox(drawing.dc, &drawing.clip) == ERROR) return;
+  ForEachEllipsePixel(l, t, r, b, SetPenPixel, &drawing);
 }
 
 LONG Clamp(int32_t v) {

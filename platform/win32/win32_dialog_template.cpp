@@ -1,5 +1,6 @@
 #include "platform/win32/win32_dialog_template.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/win32/win32_window.h"
@@ -64,13 +65,18 @@ void AlignToDword(std::vector<WORD>& out) {
   if (out.size() % 2) out.push_back(0);
 }
 
-void PutControl(std::vector<WORD>& out, const ControlTemplate& control) {
+// v dialog units across, widened, rounded to the nearest unit.
+int Across(int v, DialogWidening w) {
+  return (2 * v * w.wider + w.base) / (2 * w.base);
+}
+
+void PutControl(std::vector<WORD>& out, const ControlTemplate& control, DialogWidening w) {
   AlignToDword(out);
   Put(out, StyleOf(control));
   Put(out, 0);  // no extended style
-  out.push_back(WORD(control.x));
+  out.push_back(WORD(Across(control.x, w)));
   out.push_back(WORD(control.y));
-  out.push_back(WORD(control.width));
+  out.push_back(WORD(Across(control.width, w)));
   out.push_back(WORD(control.height));
   out.push_back(WORD(control.id));  // kControlStatic is the dialog manager's -1 as well
   out.push_back(0xFFFF);
@@ -79,22 +85,62 @@ void PutControl(std::vector<WORD>& out, const ControlTemplate& control) {
   out.push_back(0);  // no creation data
 }
 
+bool ShowsText(const ControlTemplate& control) {
+  switch (control.kind) {
+    case ControlKind::kLeftText:
+    case ControlKind::kRightText:
+    case ControlKind::kCentredText:
+    case ControlKind::kAutoCheckBox:
+      return control.width > 0 && control.text && control.text[0];
+    default:
+      return false;
+  }
+}
+
+// The pixels the control's text needs on one line in the dialog's font (mnemonic marks left
+// out), and a check box's box and gap beside it.
+int NeededWidth(HDC dc, const ControlTemplate& control) {
+  const std::wstring text = ToWide(control.text);
+  RECT area = {0, 0, 0, 0};
+  DrawTextW(dc, text.c_str(), int(text.size()), &area, DT_CALCRECT | DT_SINGLELINE);
+  const int box =
+      control.kind == ControlKind::kAutoCheckBox ? GetSystemMetrics(SM_CXMENUCHECK) + 4 : 0;
+  return int(area.right - area.left) + box;
+}
+
 }  // namespace
+
+DialogWidening WidenToFitTexts(const DialogTemplate& dialog) {
+  const int base = LOWORD(GetDialogBaseUnits());  // the system font's, as the dialog manager's
+  if (base <= 0) return {1, 1};
+  HDC dc = GetDC(nullptr);
+  const HGDIOBJ font = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  int wider = base;
+  for (int i = 0; i < dialog.control_count; ++i) {
+    const ControlTemplate& control = dialog.controls[i];
+    if (!ShowsText(control)) continue;
+    const int needed = (4 * NeededWidth(dc, control) + control.width - 1) / control.width;
+    wider = std::max(wider, std::min(needed, 2 * base));
+  }
+  SelectObject(dc, font);
+  ReleaseDC(nullptr, dc);
+  return {wider, base};
+}
 
 // Without DS_SETFONT the dialog is laid out in the system font, its units a quarter of the
 // font's average character width and an eighth of its height.
-std::vector<WORD> BuildDialogTemplate(const DialogTemplate& dialog) {
+std::vector<WORD> BuildDialogTemplate(const DialogTemplate& dialog, DialogWidening widening) {
   std::vector<WORD> out;
   Put(out, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER);
   Put(out, 0);
   out.push_back(WORD(dialog.control_count));
   out.push_back(0);  // x and y: DS_CENTER places the dialog
   out.push_back(0);
-  out.push_back(WORD(dialog.width));
+  out.push_back(WORD(Across(dialog.width, widening)));
   out.push_back(WORD(dialog.height));
   out.push_back(0);  // no menu
   out.push_back(0);  // the predefined dialog class
   PutText(out, dialog.caption);
-  for (int i = 0; i < dialog.control_count; ++i) PutControl(out, dialog.controls[i]);
+  for (int i = 0; i < dialog.control_count; ++i) PutControl(out, dialog.controls[i], widening);
   return out;
 }

@@ -64,7 +64,7 @@ INT_PTR CALLBACK TemplateDialogProc(HWND window, UINT message, WPARAM wparam, LP
 // --- the platform boundary ---
 
 int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler) {
-  const std::vector<WORD> layout = BuildDialogTemplate(dialog);
+  const std::vector<WORD> layout = BuildDialogTemplate(dialog, WidenToFitTexts(dialog));
   RunningDialog run{handler};
   running_dialogs.push_back(&run);
   DialogBoxIndirectParamA(win32_instance, reinterpret_cast<LPCDLGTEMPLATEA>(layout.data()),

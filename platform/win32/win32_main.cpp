@@ -1,11 +1,38 @@
-// The editor's entry on Windows: the whole run is the core's.
+// The editor's entry on Windows: the whole run, its command line included, is the core's. The
+// command line comes split by the C runtime by the Windows rules (a name with spaces in quotes),
+// in the ANSI code page, as the file names of the rest of the program are.
 #include <windows.h>
 
-#include "app/startup.h"
+#include <cstdlib>
+#include <string>
+
+#include "app/command_line.h"
 #include "platform/win32/win32_window.h"
+
+namespace {
+
+bool HasStandardHandle(DWORD which) {
+  const HANDLE handle = GetStdHandle(which);
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+         GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+// A Windows program has no console of its own: --help, --version and a usage error go to the
+// standard handles when it was given them (redirected from a console, or started by a shell
+// under Wine), and otherwise into a message box.
+void ReplyOnWindows(const char* text, int is_error) {
+  if (HasStandardHandle(is_error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE)) {
+    PrintCommandLineReply(text, is_error);
+    return;
+  }
+  MessageBoxW(nullptr, ToWide(text).c_str(), L"KVN Model Editor",
+              MB_OK | (is_error ? MB_ICONERROR : MB_ICONINFORMATION));
+}
+
+}  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
   win32_instance = instance;
   win32_show_command = show_command;
-  return RunEditor();
+  return RunEditorFromCommandLine(__argc, __argv, ReplyOnWindows);
 }

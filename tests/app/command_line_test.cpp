@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/core_fixture.h"
@@ -85,6 +86,24 @@ TEST_F(CommandLineRunTest, AUsageErrorSaysWhyOnStandardErrorAndEndsWithTwo) {
   EXPECT_EQ(2, Run({"a.fmd", "b.fmd"}));
   EXPECT_EQ(0u, err_.find("kvn-model-editor: one model file at most, not also 'b.fmd'\n"));
   EXPECT_TRUE(out_.empty());
+  EXPECT_TRUE(fake::state.log.empty());
+}
+
+// A program without a console (the Windows editor) puts the texts where it chooses.
+TEST_F(CommandLineRunTest, TheRepliesGoWhereTheCallerSays) {
+  static std::vector<std::pair<std::string, int>> replies;
+  replies.clear();
+  const auto keep = [](const char* text, int is_error) { replies.push_back({text, is_error}); };
+  const char* version[] = {"kvn-model-editor", "--version"};
+  EXPECT_EQ(0, RunEditorFromCommandLine(2, version, keep));
+  const char* bogus[] = {"kvn-model-editor", "-x"};
+  EXPECT_EQ(2, RunEditorFromCommandLine(2, bogus, keep));
+  ASSERT_EQ(2u, replies.size());
+  EXPECT_EQ(std::string("kvn-model-editor (KVN Model Editor) ") + KVN_VERSION + "\n",
+            replies[0].first);
+  EXPECT_EQ(0, replies[0].second);
+  EXPECT_EQ(0u, replies[1].first.find("kvn-model-editor: unknown option '-x'\n"));
+  EXPECT_EQ(1, replies[1].second);
   EXPECT_TRUE(fake::state.log.empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -42,13 +43,20 @@ class FileArgumentTest : public CoreFixture {
     fs::current_path(previous_);
     fs::remove_all(dir_);
   }
+  // The folder as the editor takes it: absolute, in the system's separators, one at the end.
+  std::string Folder(const std::string& relative = "") const {
+    fs::path folder(dir_);
+    if (!relative.empty()) folder /= relative;
+    return folder.make_preferred().string() + kSeparator;
+  }
+  static constexpr char kSeparator = char(fs::path::preferred_separator);
   fs::path previous_;
   std::string dir_;
 };
 
 TEST_F(FileArgumentTest, TheFileIsOpenedFromItsFolderOnceTheWindowIsShown) {
   fake::state.message_loop = [this] {
-    EXPECT_EQ(dir_ + "/hangar/", document.project_dir);
+    EXPECT_EQ(Folder("hangar"), document.project_dir);
     EXPECT_STREQ("jet.fmd", document.current_path);
     EXPECT_EQ(0, document.dirty);
     EXPECT_EQ(2, document.format_version);
@@ -74,7 +82,7 @@ TEST_F(FileArgumentTest, AnUnreadableFileIsReportedAsOpenReportsItAndStaysUntitl
       std::vector<std::string>{
           "KVN Model Editor: Warning: Could not read model file 'missing.fmd'"},
       fake::state.warnings);
-  EXPECT_EQ(dir_ + "/hangar/", document.project_dir);
+  EXPECT_EQ(Folder("hangar"), document.project_dir);
   EXPECT_STREQ("*.fmd", document.current_path);
   EXPECT_EQ(kModelDefaults.airframe_weight, flight_model.airframe_weight);
   EXPECT_EQ("KVN Model Editor", fake::state.title);
@@ -98,26 +106,39 @@ TEST_F(FileArgumentTest, AnArgumentWithoutAFileNameUsesTheUsualProjectDirectory)
 }
 
 TEST_F(FileArgumentTest, TheFolderIsResolvedAndTheNameKeptAsGiven) {
-  fs::create_directory_symlink("hangar", "shed");
-  fs::create_symlink("jet.fmd", "hangar/link.fmd");
+  // Links where the system lets the test make them (Wine does not).
+  std::error_code no_links;
+  fs::create_directory_symlink("hangar", "shed", no_links);
+  if (!no_links) fs::create_symlink("jet.fmd", "hangar/link.fmd", no_links);
   char folder[kPathBufferSize];
   char name[kPathBufferSize];
   const struct {
     const char* argument;
     std::string folder;
     const char* name;
+    bool needs_links;
   } cases[] = {
-      {"jet.fmd", dir_ + "/", "jet.fmd"},
-      {"shed/link.fmd", dir_ + "/hangar/", "link.fmd"},
-      {"./shed/./jet.fmd", dir_ + "/hangar/", "jet.fmd"},
-      {"/jet.fmd", "/", "jet.fmd"},
-      {"hangar/no such folder/jet.fmd", dir_ + "/hangar/no such folder/", "jet.fmd"},
+      {"jet.fmd", Folder(), "jet.fmd", false},
+      {"shed/link.fmd", Folder("hangar"), "link.fmd", true},
+      {"./shed/./jet.fmd", Folder("hangar"), "jet.fmd", true},
+      {"./hangar/../hangar/jet.fmd", Folder("hangar"), "jet.fmd", false},
+      {"hangar/no such folder/jet.fmd", Folder("hangar/no such folder"), "jet.fmd", false},
   };
   for (const auto& c : cases) {
+    if (c.needs_links && no_links) continue;
     ASSERT_EQ(1, SplitFileArgument(c.argument, folder, name)) << c.argument;
     EXPECT_EQ(c.folder, folder) << c.argument;
     EXPECT_STREQ(c.name, name) << c.argument;
   }
+  // The root of the file system; on Windows the root of a drive (Wine resolves C: to its Z:).
+  ASSERT_EQ(1, SplitFileArgument("/jet.fmd", folder, name));
+  EXPECT_STREQ("jet.fmd", name);
+#ifdef _WIN32
+  EXPECT_EQ(3u, std::strlen(folder)) << folder;
+  EXPECT_STREQ(":\\", folder + 1);
+#else
+  EXPECT_STREQ("/", folder);
+#endif
   EXPECT_EQ(0, SplitFileArgument("", folder, name));
   EXPECT_EQ(0, SplitFileArgument(("hangar/" + std::string(256, 'n')).c_str(), folder, name));
 }

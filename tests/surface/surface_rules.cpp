@@ -10,6 +10,7 @@
 
 #include "app/model_reset.h"
 #include "model/outline.h"
+#include "render/ellipse_pixels.h"
 #include "render/renderer.h"
 #include "view/drag_state.h"
 #include "view/view_state.h"
@@ -279,6 +280,251 @@ std::string EllipseIsOutlinedInsideItsBox(RulePicture& p) {
   return f.text;
 }
 
+// The outline's pixels for a box, by the rule itself.
+Pixels RuleEllipse(int left, int top, int right, int bottom) {
+  Pixels pixels;
+  ForEachEllipsePixel(
+      left, top, right, bottom,
+      [](void* to, int32_t x, int32_t y) {
+        static_cast<Pixels*>(to)->insert({x, y});
+      },
+      &pixels);
+  return pixels;
+}
+
+// Every box up to 24 pixels a side, each alone on a fresh picture, and boxes cut by the
+// picture's edges: the surface sets exactly the pixels of the rule.
+std::string EllipseFollowsTheMidpointRule(RulePicture& p) {
+  Faults f;
+  for (int width = 1; width <= 24; ++width) {
+    for (int height = 1; height <= 24; ++height) {
+      const Pixels drawn = Drawn(p, 32, 32, [&](DrawingSurface* s) {
+                             SurfaceSelectPen(s, kRed);
+                             SurfaceEllipse(s, 4, 4, 4 + width, 4 + height);
+                           }).Of(kRed);
+      f.Expect(drawn == RuleEllipse(4, 4, 4 + width, 4 + height),
+               "box " + std::to_string(width) + " x " + std::to_string(height));
+    }
+  }
+  const Pixels cut = Drawn(p, 32, 32, [](DrawingSurface* s) {
+                       SurfaceSelectPen(s, kRed);
+                       SurfaceEllipse(s, -7, -5, 12, 9);
+                       SurfaceEllipse(s, 20, 25, 41, 38);
+                     }).Of(kRed);
+  Pixels expected;
+  for (const Pixels& whole : {RuleEllipse(-7, -5, 12, 9), RuleEllipse(20, 25, 41, 38)}) {
+    for (const Pixel& px : whole) {
+      if (px.first >= 0 && px.first < 32 && px.second >= 0 && px.second < 32) expected.insert(px);
+    }
+  }
+  f.Expect(cut == expected, "boxes cut by the picture's edges");
+  return f.text;
+}
+
+// The rule's outline drawn out for the boxes the drawing uses, the origin's two circles (9 and
+// 13 across), and for a flat one, a narrow one (whose tips GDI's own Ellipse leaves out under
+// Wine), one two pixels high and one of a single pixel (which it leaves out).
+std::string EllipseOutlinesOfKnownBoxes(RulePicture& p) {
+  const struct {
+    int width, height;
+    const char* rows;  // '#' for a pixel of the outline, one row after another
+  } boxes[] = {
+      {9, 9,
+       "...###..."
+       ".##...##."
+       ".#.....#."
+       "#.......#"
+       "#.......#"
+       "#.......#"
+       ".#.....#."
+       ".##...##."
+       "...###..."},
+      {13, 13,
+       "....#####...."
+       "...#.....#..."
+       "..#.......#.."
+       ".#.........#."
+       "#...........#"
+       "#...........#"
+       "#...........#"
+       "#...........#"
+       "#...........#"
+       ".#.........#."
+       "..#.......#.."
+       "...#.....#..."
+       "....#####...."},
+      {7, 5,
+       "..###.."
+       "##...##"
+       "#.....#"
+       "##...##"
+       "..###.."},
+      {3, 8,
+       ".#."
+       ".#."
+       "#.#"
+       "#.#"
+       "#.#"
+       "#.#"
+       ".#."
+       ".#."},
+      {5, 2, "##########"},
+      {1, 1, "#"},
+  };
+  Faults f;
+  for (const auto& box : boxes) {
+    const Pixels drawn = Drawn(p, 32, 32, [&](DrawingSurface* s) {
+                           SurfaceSelectPen(s, kRed);
+                           SurfaceEllipse(s, 3, 2, 3 + box.width, 2 + box.height);
+                         }).Of(kRed);
+    Pixels expected;
+    for (int i = 0; box.rows[i]; ++i) {
+      if (box.rows[i] == '#') expected.insert({3 + i % box.width, 2 + i / box.width});
+    }
+    f.Expect(drawn == expected,
+             "box " + std::to_string(box.width) + " x " + std::to_string(box.height));
+  }
+  return f.text;
+}
+
+// With a clip, every figure keeps exactly its unclipped pixels inside the box (columns
+// left..right-1, rows top..bottom-1) and changes nothing outside; taking the clip off draws
+// everywhere again.
+std::string ClipKeepsEachFigureInsideItsBox(RulePicture& p) {
+  const ClientRect box = {37, 21, 151, 190};
+  const auto draw = [](DrawingSurface* s) {
+    SurfaceSelectPen(s, kRed);
+    SurfaceSelectBrush(s, kBlue);
+    const SurfacePoint polygon[] = {{20, 5}, {180, 40}, {150, 290}, {10, 200}};
+    SurfacePolygon(s, polygon, 4);
+    const int lines[][4] = {{5, 3, 190, 290}, {0, 150, 199, 150}, {100, -50, 100, 350}};
+    for (const auto& l : lines) Line(s, l[0], l[1], l[2], l[3], kBlack);
+    SurfaceEllipse(s, 140, 15, 149, 24);
+    SurfaceEllipse(s, -200, -100, 600, 700);
+    SurfaceFillRect(s, 0, 180, 200, 200, Rgb(0, 160, 0));
+    SurfaceSetTextColour(s, Rgb(0, 0, 128));
+    SurfaceTextOut(s, 120, 60, "Max speed = 244", 15);
+    SurfaceSelectPen(s, kMarker);
+    SurfaceSetMixMode(s, MixMode::kXor);
+    SurfaceMoveTo(s, 180, 2);
+    SurfaceLineTo(s, 30, 297);
+    SurfaceSetMixMode(s, MixMode::kCopy);
+  };
+  const Snapshot whole = Drawn(p, 200, 300, draw);
+  const Snapshot clipped = Drawn(p, 200, 300, [&](DrawingSurface* s) {
+    SurfaceSetClip(s, &box);
+    draw(s);
+  });
+  Faults f;
+  int wrong = 0;
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const bool inside = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+      const Colour expected = inside ? whole(x, y) : kBackground;
+      if (clipped(x, y) != expected && wrong++ < 5) f.Expect(false, "clipped wrong at " + At(x, y));
+    }
+  }
+  f.Expect(clipped.Of(kBackground).size() < 200 * 300, "nothing drawn inside the clip");
+  const Snapshot again = Drawn(p, 200, 300, [&](DrawingSurface* s) {
+    SurfaceSetClip(s, &box);
+    SurfaceSetClip(s, nullptr);
+    SurfaceFillRect(s, 0, 0, 200, 300, kWhite);
+  });
+  f.Expect(again.Of(kWhite).size() == 200 * 300, "the clip taken off still clips");
+  return f.text;
+}
+
+// The picture rule of draw_image, worked out pixel by pixel: what (x, y) must hold afterwards.
+Colour ExpectedPicturePixel(const SurfaceImage& picture, const ClientRect& t, int opacity, int x,
+                            int y) {
+  const int64_t u =
+      ((2 * int64_t(x - t.left) + 1) * picture.width) / (2 * int64_t(t.right - t.left));
+  const int64_t v =
+      ((2 * int64_t(y - t.top) + 1) * picture.height) / (2 * int64_t(t.bottom - t.top));
+  const uint32_t c = picture.pixels[size_t(v * picture.width + u)];
+  const int p = std::clamp(opacity, 0, 100);
+  const auto blend = [p](uint32_t channel) {
+    return uint32_t(255 - ((255 - int(channel)) * p + 50) / 100);
+  };
+  return Rgb(blend((c >> 16) & 0xFF), blend((c >> 8) & 0xFF), blend(c & 0xFF));
+}
+
+// Every pixel inside both the target and the clip follows the stated rule; every other pixel
+// is left alone. Drawn twice in a row, as paints do, a kept picture gives the same pixels, and
+// a change of place or opacity is never answered from it.
+std::string ImageIsScaledClippedAndBlendedByTheRule(RulePicture& p) {
+  constexpr int w = 7, h = 5;
+  static uint32_t pixels[w * h];
+  for (int i = 0; i < w * h; ++i) pixels[i] = uint32_t(i * 0x0A1B2C) & 0xFFFFFF;
+  static uint32_t id = 2000;
+  const SurfaceImage picture = {pixels, w, h, ++id};
+  const struct {
+    const char* name;
+    ClientRect target, clip;
+    int opacity;
+  } cases[] = {
+      {"enlarged", {3, 5, 53, 41}, {0, 0, 64, 64}, 100},
+      {"reduced", {10, 10, 13, 12}, {0, 0, 64, 64}, 50},
+      {"clipped", {-20, -7, 81, 91}, {4, 4, 58, 46}, 25},
+      {"opacity beyond 100", {0, 0, 30, 20}, {0, 0, 64, 64}, 150},
+      {"no opacity", {0, 0, 30, 20}, {0, 0, 64, 64}, 0},
+      {"outside the clip", {0, 0, 30, 20}, {40, 40, 50, 50}, 75},
+      {"moved", {1, 1, 8, 6}, {0, 0, 64, 64}, 100},
+      {"moved, paler", {1, 1, 8, 6}, {0, 0, 64, 64}, 40},
+  };
+  Faults f;
+  for (const auto& c : cases) {
+    for (int round = 0; round < 2; ++round) {
+      const Snapshot image = Drawn(p, 64, 64, [&](DrawingSurface* s) {
+        SurfaceDrawImage(s, picture, c.target, c.clip, c.opacity);
+      });
+      int wrong = 0;
+      for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+          const auto in = [x, y](const ClientRect& r) {
+            return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+          };
+          const Colour expected = in(c.target) && in(c.clip)
+                                      ? ExpectedPicturePixel(picture, c.target, c.opacity, x, y)
+                                      : kBackground;
+          if (image(x, y) != expected && wrong++ == 0) {
+            f.Expect(false, std::string(c.name) + ", round " + std::to_string(round) + ": " +
+                                Hex(image(x, y)) + " at " + At(x, y) + ", not " + Hex(expected));
+          }
+        }
+      }
+    }
+  }
+  return f.text;
+}
+
+// The surface's own clip holds for a picture as for any figure, and lines drawn after a
+// picture stay on top of it, while what was beneath it is covered as by a fill.
+std::string ImageKeepsToTheClipAndUnderLaterLines(RulePicture& p) {
+  static const uint32_t black = 0;
+  const SurfaceImage picture = {&black, 1, 1, 999998};
+  Faults f;
+  const Snapshot clipped = Drawn(p, 64, 64, [&](DrawingSurface* s) {
+    const ClientRect clip = {10, 12, 30, 20};
+    SurfaceSetClip(s, &clip);
+    SurfaceDrawImage(s, picture, ClientRect{0, 0, 64, 64}, ClientRect{0, 0, 40, 64}, 100);
+  });
+  Pixels inside;
+  for (int y = 12; y < 20; ++y) {
+    for (int x = 10; x < 30; ++x) inside.insert({x, y});
+  }
+  f.Expect(clipped.Of(kBlack) == inside, "the picture is not kept to the surface's clip");
+  const Snapshot covered = Drawn(p, 64, 64, [&](DrawingSurface* s) {
+    SurfaceFillRect(s, 0, 0, 64, 64, kWhite);
+    SurfaceDrawImage(s, picture, ClientRect{0, 0, 64, 64}, ClientRect{0, 0, 64, 64}, 100);
+    Line(s, 0, 10, 64, 10, kRed);
+  });
+  f.Expect(covered(5, 10) == kRed, "the line is not on top of the picture");
+  f.Expect(covered(5, 11) == kBlack, "the picture is not there");
+  f.Expect(covered.Of(kWhite).empty(), "the fill beneath shows through the picture");
+  return f.text;
+}
+
 // Opaque text whitens its cell and draws glyphs in the text colour, placed by its top-left
 // corner; transparent text keeps what is behind it.
 std::string TextIsPlacedByItsCorner(RulePicture& p) {
@@ -384,6 +630,11 @@ const SurfaceRule kSurfaceRules[] = {
     {"PolygonIsFilledAndBordered", PolygonIsFilledAndBordered},
     {"FarAwayPolygonIsFilledWhereItCovers", FarAwayPolygonIsFilledWhereItCovers},
     {"EllipseIsOutlinedInsideItsBox", EllipseIsOutlinedInsideItsBox},
+    {"EllipseFollowsTheMidpointRule", EllipseFollowsTheMidpointRule},
+    {"EllipseOutlinesOfKnownBoxes", EllipseOutlinesOfKnownBoxes},
+    {"ClipKeepsEachFigureInsideItsBox", ClipKeepsEachFigureInsideItsBox},
+    {"ImageIsScaledClippedAndBlendedByTheRule", ImageIsScaledClippedAndBlendedByTheRule},
+    {"ImageKeepsToTheClipAndUnderLaterLines", ImageKeepsToTheClipAndUnderLaterLines},
     {"TextIsPlacedByItsCorner", TextIsPlacedByItsCorner},
     {"DefaultPictureColoursAndPlaces", DefaultPictureColoursAndPlaces},
 };

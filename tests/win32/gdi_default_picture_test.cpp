@@ -16,20 +16,6 @@ namespace {
 
 const char* const kStoredPicture = KVN_TEST_DATA_DIR "/default_view_464x496.png";
 
-// The one disagreement, and the Qt surface's fault: the inner origin circle (radius 4 about
-// (271, 184)) lacks its four pixels at (+-3, +-3), which the midpoint circle has and which lie
-// nearer the true circle (4.24 from its centre) than the (+-2, +-3) pixels both surfaces set
-// (3.61). GDI draws them. Until the Qt surface's circle is mended, they are the only pixels
-// allowed to differ, so that any other difference fails.
-constexpr struct { int x, y; } kQtCircleFault[] = {{268, 181}, {274, 181}, {268, 187}, {274, 187}};
-
-bool InQtCircleFault(int x, int y) {
-  for (const auto& p : kQtCircleFault) {
-    if (p.x == x && p.y == y) return true;
-  }
-  return false;
-}
-
 // The stored picture's pixels as 0x00RRGGBB, or none when it cannot be read.
 std::vector<uint32_t> ReadStoredPicture(int width, int height) {
   Gdiplus::GdiplusStartupInput input;
@@ -68,7 +54,6 @@ TEST(GdiDefaultPictureTest, AgreesWithTheQtSurfaceOutsideTheTextBoxes) {
     for (int x = 0; x < w; ++x) {
       const uint32_t painted = picture.bits[y * w + x];
       if (InDefaultPictureTextBox(x, y) || painted == stored[size_t(y) * w + x]) continue;
-      if (InQtCircleFault(x, y) && painted == 0xFF0000) continue;
       if (differing++ < 10) {
         char line[96];
         std::snprintf(line, sizeof line, "(%d, %d): GDI %06x, Qt %06x\n", x, y, unsigned(painted),

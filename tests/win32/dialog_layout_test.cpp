@@ -1,0 +1,57 @@
+// The core's dialogs as the Windows dialog manager lays them out from the in-memory templates,
+// in the system font of this machine (under Wine, one whose words run wider than its average
+// letter): every label and check box shows its whole text on one line.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "platform/win32/win32_dialog_template.h"
+#include "platform/win32/win32_window.h"
+#include "resources/parameter_dialogs.h"
+#include "resources/shell_resources.h"
+#include "resources/templates.h"
+
+namespace {
+
+INT_PTR CALLBACK Inert(HWND, UINT, WPARAM, LPARAM) {
+  return FALSE;
+}
+
+// The pixels the text needs beyond what the control gives it; 0 or less when it fits.
+int Shortfall(HWND control, const ControlTemplate& item) {
+  RECT client;
+  GetClientRect(control, &client);
+  HDC dc = GetDC(control);
+  const HGDIOBJ font = SelectObject(dc, HGDIOBJ(SendMessageW(control, WM_GETFONT, 0, 0)));
+  const std::wstring text = ToWide(item.text);
+  RECT needed = {0, 0, 0, 0};
+  DrawTextW(dc, text.c_str(), int(text.size()), &needed, DT_CALCRECT | DT_SINGLELINE);
+  SelectObject(dc, font);
+  ReleaseDC(control, dc);
+  const int box = item.kind == ControlKind::kAutoCheckBox ? GetSystemMetrics(SM_CXMENUCHECK) : 0;
+  return int(needed.right - needed.left) + box - int(client.right - client.left);
+}
+
+TEST(DialogLayoutTest, EveryLabelAndCheckBoxShowsItsWholeText) {
+  for (const DialogTemplate* dialog :
+       {&kDialog1, &kDialog3, &kDialog5, &kDialog7, &kDialog14, &kDialog17}) {
+    const std::vector<WORD> layout = BuildDialogTemplate(*dialog, WidenToFitTexts(*dialog));
+    HWND window = CreateDialogIndirectParamA(GetModuleHandleA(nullptr),
+                                             reinterpret_cast<LPCDLGTEMPLATEA>(layout.data()),
+                                             nullptr, Inert, 0);
+    ASSERT_NE(nullptr, window) << dialog->name;
+    HWND control = GetWindow(window, GW_CHILD);
+    for (int i = 0; i < dialog->control_count; ++i, control = GetWindow(control, GW_HWNDNEXT)) {
+      const ControlTemplate& item = dialog->controls[i];
+      const bool text =
+          item.kind == ControlKind::kLeftText || item.kind == ControlKind::kRightText ||
+          item.kind == ControlKind::kCentredText || item.kind == ControlKind::kAutoCheckBox;
+      if (!text || !item.text || !item.text[0]) continue;
+      EXPECT_LE(Shortfall(control, item), 0) << dialog->name << ": " << item.text;
+    }
+    DestroyWindow(window);
+  }
+}
+
+}  // namespace

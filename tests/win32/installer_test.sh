@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, in a fresh prefix of its own: run silently (/S), it puts the
+# editor, the README and the Start-menu entry in place and registers ".fmd" for the current user;
+# the registered open command, given a model file whose name has spaces, starts the installed
+# editor with that file (its title shows the name); the uninstaller, run silently, leaves no file
+# and no key behind.
+#   installer_test.sh INSTALLER.exe WINE TEST_DATA_DIR
+set -euo pipefail
+installer="$(realpath "$1")"
+wine="$2"
+data="$(realpath "$3")"
+wineserver="$(dirname "$wine")/wineserver"
+work="$(mktemp -d)"
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+# No menu entries or file types of the desktop's made from the prefix's, nor Mono or Gecko.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+xvfb_pid=""
+cleanup() {
+  "$wineserver" -k 2> /dev/null || true  # this prefix's server, with what runs in it
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -1 "$work/display")"
+
+timeout 120 "$wine" wineboot -i > /dev/null 2>&1 || fail "the fresh prefix was not made"
+"$wineserver" -p 2> /dev/null || true
+app_data="$WINEPREFIX/drive_c/users/$(id -un)/AppData"  # Wine's user is the Unix one
+install_dir="$app_data/Local/Programs/KVN Model Editor"
+shortcut="$app_data/Roaming/Microsoft/Windows/Start Menu/Programs/KVN Model Editor.lnk"
+classes='HKCU\Software\Classes'
+
+timeout 60 "$wine" "$installer" /S || fail "the installer failed"
+for file in kvn-model-editor.exe README.md uninstall.exe; do
+  [ -f "$install_dir/$file" ] || fail "$file not installed"
+done
+cmp -s "$data/../../README.md" "$install_dir/README.md" || fail "README.md is not the project's"
+[ -f "$shortcut" ] || fail "no Start-menu entry"
+
+value() { "$wine" reg query "$1" /ve 2> /dev/null | tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p'; }
+[ "$(value "$classes\\.fmd")" = "KVN.ModelEditor.Model" ] || fail ".fmd is not the editor's type"
+command="$(value "$classes\\KVN.ModelEditor.Model\\shell\\open\\command")"
+expected_exe="$("$wine" winepath -w "$install_dir/kvn-model-editor.exe" 2> /dev/null | tr -d '\r')"
+[ "$command" = "\"$expected_exe\" \"%1\"" ] || fail "the open command is '$command'"
+
+# The open command as Explorer runs it, with "%1" the file's Windows name.
+mkdir -p "$work/my models"
+cp "$data/default_v2.fmd" "$work/my models/Long Range Jet.fmd"
+model="$("$wine" winepath -w "$work/my models/Long Range Jet.fmd" 2> /dev/null | tr -d '\r')"
+"$wine" "$install_dir/kvn-model-editor.exe" "$model" > /dev/null 2>&1 &
+editor_pid=$!
+found=""
+for _ in $(seq 150); do
+  found="$(xdotool search --name '^KVN Model Editor - Long Range Jet\.fmd$' 2> /dev/null || true)"
+  [ -n "$found" ] && break
+  sleep 0.1
+done
+[ -n "$found" ] || fail "the editor did not show 'Long Range Jet.fmd' in its title"
+kill "$editor_pid" 2> /dev/null || true
+"$wineserver" -k 2> /dev/null || true
+wait "$editor_pid" 2> /dev/null || true
+"$wineserver" -p 2> /dev/null || true
+
+# The uninstaller copies itself away and returns at once; its copy does the work.
+timeout 60 "$wine" "$install_dir/uninstall.exe" /S || fail "the uninstaller failed"
+for _ in $(seq 200); do [ -e "$install_dir" ] || break; sleep 0.1; done
+[ ! -e "$install_dir" ] || fail "left behind: $(ls "$install_dir")"
+[ ! -e "$shortcut" ] || fail "the Start-menu entry is left"
+for key in "$classes\\.fmd" "$classes\\KVN.ModelEditor.Model" \
+  'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\KVN Model Editor'; do
+  ! "$wine" reg query "$key" > /dev/null 2>&1 || fail "left behind: $key"
+done
+echo "installer: installs, opens a model by its file type's command, uninstalls cleanly"
