@@ -2,7 +2,6 @@
 // area, at the default size and at 3840 x 2160. A move erases and redraws the 7 x 7 marker,
 // writes the live text and puts only that area on the screen, so its cost must not follow the
 // window's size, and must stay far below a paint, which grows with it.
-#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
@@ -12,6 +11,7 @@
 #include "app/mouse_editing.h"
 #include "app/platform.h"
 #include "app/startup.h"
+#include "bench/qt_window_bench.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
 #include "platform/qt/qt_main_window.h"
@@ -21,32 +21,12 @@
 
 namespace {
 
-// The main window with a client area of exactly width x height, shown and painted.
-QtDrawingArea* OpenWindow(int width, int height) {
-  ResetModel();
-  CreateMainWindow();
-  PlatformShowMainWindow();
-  QtMainWindow* window = QtCurrentMainWindow();
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    const QSize missing = QSize(width, height) - window->drawing_area()->size();
-    if (missing.isNull()) break;
-    window->resize(window->size() + missing);
-    QApplication::processEvents();
-  }
-  return window->drawing_area();
-}
-
-void CloseWindow() {
-  delete QtCurrentMainWindow();
-  QApplication::processEvents();
-}
-
 void BM_DragMove(benchmark::State& state) {
   const int width = int(state.range(0)), height = int(state.range(1));
-  QtDrawingArea* area = OpenWindow(width, height);
+  QtDrawingArea* area = OpenSizedMainWindow(width, height);
   if (area->width() != width || area->height() != height) {
     state.SkipWithError("the window did not take the size");
-    CloseWindow();
+    CloseMainWindow();
     return;
   }
   const int32_t x = ModelToScreenX(outline[7].x), y = ModelToScreenY(outline[7].y);
@@ -58,7 +38,7 @@ void BM_DragMove(benchmark::State& state) {
     ++step;
   }
   HandleButtonUp(main_window, x, y, kLeftButton);
-  CloseWindow();
+  CloseMainWindow();
   state.counters["pixels"] = double(width) * height;
 }
 
@@ -82,10 +62,5 @@ BENCHMARK(BM_PaintView)->Args({464, 496})->Args({3840, 2160})->Unit(benchmark::k
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWindowBenchmarks(argc, argv);
 }

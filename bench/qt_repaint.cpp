@@ -3,7 +3,6 @@
 // any repaint must do. Both are timed in every iteration, in turn, so that they see the same
 // load; the counters give their medians and the ratio. Runs on the platform QT_QPA_PLATFORM
 // names (offscreen when unset; xcb on Xvfb for the real flush).
-#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
@@ -14,33 +13,13 @@
 #include "app/model_reset.h"
 #include "app/platform.h"
 #include "app/startup.h"
+#include "bench/qt_window_bench.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_surface.h"
 #include "render/renderer.h"
 #include "view/view_state.h"
 
 namespace {
-
-// The main window with a client area of exactly width x height, shown and painted.
-QtDrawingArea* OpenWindow(int width, int height) {
-  ResetModel();
-  CreateMainWindow();
-  PlatformShowMainWindow();
-  QtMainWindow* window = QtCurrentMainWindow();
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    QApplication::processEvents();
-    const QSize missing = QSize(width, height) - window->drawing_area()->size();
-    if (missing.isNull()) break;
-    window->resize(window->size() + missing);
-  }
-  QApplication::processEvents();
-  return window->drawing_area();
-}
-
-void CloseWindow() {
-  delete QtCurrentMainWindow();
-  QApplication::processEvents();
-}
 
 double Microseconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::micro>(d).count();
@@ -53,10 +32,10 @@ double Median(std::vector<double> values) {
 
 void BM_RepaintBesidePaintView(benchmark::State& state) {
   const int width = int(state.range(0)), height = int(state.range(1));
-  QtDrawingArea* area = OpenWindow(width, height);
+  QtDrawingArea* area = OpenSizedMainWindow(width, height);
   if (area->width() != width || area->height() != height) {
     state.SkipWithError("the window did not take the size");
-    CloseWindow();
+    CloseMainWindow();
     return;
   }
   QImage plain(width, height, QImage::Format_RGB32);
@@ -75,7 +54,7 @@ void BM_RepaintBesidePaintView(benchmark::State& state) {
     paint.push_back(Microseconds(painted - repainted));
     state.SetIterationTime(Microseconds(repainted - start) / 1e6);
   }
-  CloseWindow();
+  CloseMainWindow();
   state.counters["repaint_us"] = Median(repaint);
   state.counters["paint_view_us"] = Median(paint);
   state.counters["ratio"] = Median(repaint) / Median(paint);
@@ -91,11 +70,5 @@ BENCHMARK(BM_RepaintBesidePaintView)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWindowBenchmarks(argc, argv);
 }

@@ -2,7 +2,6 @@
 // records (the flight model and the outline, about 300 bytes); on the window it then repaints
 // the whole client area and puts it on the screen, as every edit's end does, so what an undo
 // costs is that repaint: the history adds next to nothing to it.
-#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
@@ -13,6 +12,7 @@
 #include "app/mouse_editing.h"
 #include "app/platform.h"
 #include "app/startup.h"
+#include "bench/qt_window_bench.h"
 #include "model/outline.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_surface.h"
@@ -78,10 +78,5 @@ BENCHMARK(BM_PaintView)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWindowBenchmarks(argc, argv);
 }
