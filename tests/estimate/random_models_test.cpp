@@ -132,4 +132,19 @@ TEST_F(RandomModelsTest, MaximumSpeedAgreesWithItsClosedForm) {
   }
 }
 
+// The estimates of records give the program-wide figures to the bit, and asking them writes no
+// program-wide record: a "what if" leaves the paint's scaled outline as it was.
+TEST_F(RandomModelsTest, EstimatesOfRecordsMatchAndWriteNothing) {
+  for (int round = 0; round < 20000; ++round) {
+    RandomiseModel();
+    for (OutlinePoint& p : scaled_outline) p = {12345, -12345};
+    const AirframeFigures figures = MeasureOutline(outline, view_state.units_per_meter);
+    const int32_t max_speed = MaxSpeedOf(flight_model, figures);
+    const int32_t min_speed = MinSpeedOf(flight_model, figures);
+    for (const OutlinePoint& p : scaled_outline) ASSERT_TRUE(p.x == 12345 && p.y == -12345);
+    ASSERT_EQ(EstimateMaxSpeed(), max_speed);
+    ASSERT_EQ(EstimateMinSpeed(), min_speed);
+  }
+}
+
 }  // namespace
