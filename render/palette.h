@@ -21,7 +21,7 @@ struct DrawingPalette {
   Pen light_grey_pen;
   Pen pale_grey_pen;
   Pen grey_pen;
-  Pen ghost_pen;  // the compared model's outline: a green nothing else is drawn in
+  Pen ghost_pen;  // the compared model's outline: teal (0, 160, 160), drawn in nothing else
   Brush light_grey_brush;
 };
 
