@@ -2,6 +2,7 @@
 
 #include "app/about_dialog.h"
 #include "app/blueprint_commands.h"
+#include "app/compare_commands.h"
 #include "app/display_commands.h"
 #include "app/document_life.h"
 #include "app/edit_history.h"
@@ -81,6 +82,7 @@ int HandleCommand(int command) {
       RedoEdit();
       return 1;
     default:
-      return HandleDisplayCommand(command) || HandleBlueprintCommand(command);
+      return HandleDisplayCommand(command) || HandleBlueprintCommand(command) ||
+             HandleCompareCommand(command);
   }
 }

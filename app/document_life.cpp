@@ -5,6 +5,7 @@
 
 #include "app/blueprint_commands.h"
 #include "app/blueprint_file.h"
+#include "app/compare_commands.h"
 #include "app/edit_history.h"
 #include "app/file_dialogs.h"
 #include "app/model_file.h"
@@ -14,6 +15,7 @@
 #include "platform/posix/file_access.h"
 #include "resources/shell_resources.h"
 #include "view/blueprint.h"
+#include "view/comparison.h"
 #include "view/view_state.h"
 
 namespace {
@@ -62,6 +64,7 @@ void OpenChosenFile() {
     WarnCouldNotRead(dialog_path);
     return;
   }
+  EndComparison();
   CopyPath(document.current_path, dialog_path);
   SetDocumentTitle(document.current_path);
   document.dirty = 0;
@@ -81,6 +84,7 @@ void NewDocument() {
   const bool had_blueprint = blueprint.present;
   ResetModel();
   ClearEditHistory();
+  EndComparison();
   CopyPath(document.current_path, kUntitledName);
   SetDocumentTitle(document.current_path);
   MarkZoom100();
@@ -140,12 +144,15 @@ int ForceModelExtension(char (&name)[kPathBufferSize]) {
 }
 
 void SetDocumentTitle(const char* name) {
+  char title[kMessageBufferSize + kComparedPathSize];
   if (IsUntitled(name)) {
-    PlatformSetWindowTitle(kEditorTitle);
-    return;
+    std::snprintf(title, sizeof title, "%s", kEditorTitle);
+  } else {
+    std::snprintf(title, sizeof title, "%s - %s", kEditorTitle, name);
   }
-  char title[kMessageBufferSize];
-  std::snprintf(title, sizeof title, "%s - %s", kEditorTitle, name);
+  // The comparison always closes the title, whatever else it says of the document.
+  std::snprintf(title + std::strlen(title), sizeof title - std::strlen(title), "%s",
+                ComparisonTitleText());
   PlatformSetWindowTitle(title);
 }
 

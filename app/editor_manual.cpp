@@ -25,6 +25,11 @@ DESCRIPTION
        live in the project directory: the first word of the file project.dat in the current
        directory, or else the current directory itself.
 
+       File > Compare With... draws another model file's outline as a teal ghost behind the
+       document's, and Display > Differences lists the parameters and points that differ;
+       File > Compare With Saved compares with the document's own file on the disk. See
+       also fmdtool diff.
+
        With FILE the editor starts with the folder of FILE as its project directory
        (project.dat is not read) and opens FILE as File > Open does. When FILE cannot be
        read, the warning "Could not read model file 'NAME'" is shown and the editor goes on
@@ -51,7 +56,7 @@ FILES
               front of every model file name. It is not read when FILE is given.
 
 SEE ALSO
-       fmdtool(1)
+       fmdtool(1), fmdtool-diff(1)
 )";
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/blueprint_commands.h"
 #include "app/commands.h"
+#include "app/compare_commands.h"
 #include "app/document.h"
 #include "app/document_life.h"
 #include "app/edit_history.h"
@@ -72,6 +73,7 @@ int MainWindowProc(const WindowEvent& e) {
       main_window = e.window;
       CreateDrawingPalette();
       UpdateEditMenu();  // nothing to undo or redo yet
+      MarkCompareMenu();  // nothing compared yet
       return 0;
     case kWindowSize:
       UpdateLayout(e.width, e.height);

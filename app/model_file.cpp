@@ -15,6 +15,7 @@ char resolved_path[kPathBufferSize];
 // A model file is read in pieces of this buffer, whatever its length.
 struct FileText {
   RegularFile file;
+  int read_failed;
   char piece[65536];
 };
 FileText file_text;
@@ -22,7 +23,9 @@ FileText file_text;
 long NextFilePiece(void* context, const char** piece) {
   FileText& text = *static_cast<FileText*>(context);
   *piece = text.piece;
-  return ReadRegularFile(&text.file, text.piece, sizeof text.piece);
+  const long got = ReadRegularFile(&text.file, text.piece, sizeof text.piece);
+  if (got < 0) text.read_failed = 1;
+  return got;
 }
 
 // Puts a read file into the program's records, all at once. The view ends as the program always
@@ -37,8 +40,10 @@ void ApplyModelFileContent(const ModelFileContent& content) {
   view_state.y_centre = (view_state.plan_height * 4) / 10;
 }
 
+}  // namespace
+
 // What a save writes: the model, the view block as the view holds it, the outline.
-ModelFileContent CurrentContent() {
+ModelFileContent CurrentModelFileContent() {
   ModelFileContent content{};
   content.version = document.format_version;
   content.model = flight_model;
@@ -48,8 +53,6 @@ ModelFileContent CurrentContent() {
   content.x_centre = view_state.x_centre;
   return content;
 }
-
-}  // namespace
 
 const char* ResolveProjectPath(const char* name) {
   const size_t directory = std::strlen(document.project_dir);
@@ -63,14 +66,29 @@ const char* ResolveProjectPath(const char* name) {
   return resolved_path;
 }
 
+int ReadModelFileAt(const char* path, ModelFileContent* content, const char** reason) {
+  const char* why = nullptr;
+  if (!OpenRegularFile(path, &file_text.file)) {
+    why = RefusedFileSize() ? "it is far larger than any model file"
+                            : "it cannot be opened, or is not a regular file";
+  } else {
+    file_text.read_failed = 0;
+    const int parsed =
+        ParseModelSource(TextSource{NextFilePiece, &file_text}, view_state.units_per_meter, content);
+    CloseRegularFile(&file_text.file);
+    if (!parsed) {
+      why = file_text.read_failed ? "it cannot be read"
+                                  : "it is not a model file: its header gives no version number";
+    }
+  }
+  if (reason) *reason = why;
+  return why == nullptr;
+}
+
 int LoadModelFile(const char* name) {
   if (IsUntitled(name)) return 0;
-  if (!OpenRegularFile(ResolveProjectPath(name), &file_text.file)) return 0;
   ModelFileContent content;
-  const int parsed =
-      ParseModelSource(TextSource{NextFilePiece, &file_text}, view_state.units_per_meter, &content);
-  CloseRegularFile(&file_text.file);
-  if (!parsed) return 0;
+  if (!ReadModelFileAt(ResolveProjectPath(name), &content, nullptr)) return 0;
   ApplyModelFileContent(content);
   return 1;
 }
@@ -78,7 +96,7 @@ int LoadModelFile(const char* name) {
 int SaveModelFile(const char* name) {
   if (IsUntitled(name)) return 0;
   char text[kModelFileTextSize];
-  const size_t size = FormatModelFile(CurrentContent(), text, sizeof text);
+  const size_t size = FormatModelFile(CurrentModelFileContent(), text, sizeof text);
   if (size == 0) return 0;
   return ReplaceFileContents(ResolveProjectPath(name), text, size);
 }

@@ -14,6 +14,15 @@ const char* ResolveProjectPath(const char* name);
 // gives no version number: then nothing has changed.
 int LoadModelFile(const char* name);
 
+// Reads the model file at path (a full path, or one relative to the current directory: no
+// project directory is put in front) into *content and nothing else. Returns 1 when done; 0
+// when it cannot be opened or read, or is no model file, with *reason (when given) saying why
+// in words for the user.
+int ReadModelFileAt(const char* path, ModelFileContent* content, const char** reason);
+
+// The document as a save would write it: the program's model, outline and view block.
+ModelFileContent CurrentModelFileContent();
+
 // Writes the model in document.format_version's layout, replacing the file only once the whole
 // text is on the disk. Returns 1 when done; 0 when the name is untitled, the path does not fit,
 // or the file cannot be written: the file on the disk is then as it was. Changes nothing in

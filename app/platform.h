@@ -56,6 +56,8 @@ void PlatformEnableControl(int control, int enabled);
 // Fills a list with the names of the ordinary files (no directories) matching the pattern: a
 // directory text (possibly empty) followed by a wildcard file name.
 void PlatformFillFileList(int control, const char* pattern);
+// Adds a line of text (UTF-8) at the end of a list, which keeps the order lines are added in.
+void PlatformAddListLine(int control, const char* text);
 // Copies the selected name, bare, at most size - 1 characters; returns 0 and leaves the
 // buffer alone when nothing is selected.
 int PlatformGetListSelection(int control, char* buffer, int size);

@@ -11,6 +11,7 @@
 #include "model/outline.h"
 #include "render/palette.h"
 #include "view/blueprint.h"
+#include "view/comparison.h"
 #include "view/drag_state.h"
 #include "view/view_state.h"
 
@@ -28,5 +29,6 @@ void ResetProgramRecords() {
   drawing_palette = DrawingPalette{};
   blueprint = Blueprint{};
   blueprint_edit = BlueprintEdit{};
+  ClearComparison();
   ResetModel();
 }

@@ -198,9 +198,13 @@ void ApplyOutlineConstraints(int n, const OutlineBounds& view) {
   }
 }
 
+OutlinePoint TailConeCornerOf(const OutlinePoint* points, const FlightModel& model) {
+  const int32_t y2 = points[2].y;
+  return {points[5].x, model.jet_engine <= 1 ? y2 / 2 : y2};
+}
+
 void DeriveTailConeCorners() {
-  const int32_t y2 = outline[2].y;
-  const int32_t w = flight_model.jet_engine <= 1 ? y2 / 2 : y2;
-  outline[20] = {outline[5].x, w};
-  outline[21] = {outline[5].x, -w};
+  const OutlinePoint corner = TailConeCornerOf(outline, flight_model);
+  outline[20] = corner;
+  outline[21] = {corner.x, -corner.y};
 }

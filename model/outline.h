@@ -32,5 +32,9 @@ struct OutlineBounds {
 // Re-establishes the rules for point n (0..18) after it was moved; any other n is ignored.
 void ApplyOutlineConstraints(int n, const OutlineBounds& view);
 
+struct FlightModel;
+// The +y tail-cone corner (point 20) of an outline with these points and this engine type; point
+// 21 is its mirror image.
+OutlinePoint TailConeCornerOf(const OutlinePoint* points, const FlightModel& model);
 // Recomputes the tail-cone corners, points 20 and 21, from y2, x5 and jet_engine.
 void DeriveTailConeCorners();

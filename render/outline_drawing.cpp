@@ -6,6 +6,8 @@
 #include "model/numeric.h"
 #include "model/outline.h"
 #include "render/palette.h"
+#include "render/plan_panel.h"
+#include "view/comparison.h"
 #include "view/drag_state.h"
 #include "view/view_state.h"
 
@@ -32,8 +34,12 @@ constexpr Stroke kFinStroke = {5, {15, 17, 18, 16, 15}};
 
 constexpr int kHandleHalfSize = 3;
 
+SurfacePoint ScreenPoint(const OutlinePoint* points, int index) {
+  return {ModelToScreenX(points[index].x), ModelToScreenY(points[index].y)};
+}
+
 SurfacePoint ScreenPoint(int index) {
-  return {ModelToScreenX(outline[index].x), ModelToScreenY(outline[index].y)};
+  return ScreenPoint(outline, index);
 }
 
 // A pixel position moved by a few pixels; a point read from a file may sit at the very end of
@@ -48,11 +54,11 @@ void DrawOutlinePolygon(DrawingSurface* surface, const int (&indices)[kPolygonVe
   SurfacePolygon(surface, vertices, kPolygonVertexCount);
 }
 
-void DrawStroke(DrawingSurface* surface, const Stroke& stroke) {
-  const SurfacePoint first = ScreenPoint(stroke.points[0]);
+void DrawStroke(DrawingSurface* surface, const Stroke& stroke, const OutlinePoint* points = outline) {
+  const SurfacePoint first = ScreenPoint(points, stroke.points[0]);
   SurfaceMoveTo(surface, first.x, first.y);
   for (int i = 1; i < stroke.count; ++i) {
-    const SurfacePoint p = ScreenPoint(stroke.points[i]);
+    const SurfacePoint p = ScreenPoint(points, stroke.points[i]);
     SurfaceLineTo(surface, p.x, p.y);
   }
 }
@@ -83,6 +89,16 @@ void DrawOutline(DrawingSurface* surface) {
   if (display_options.show_filled) DrawOutlinePolygon(surface, kFinPolygon);
   DrawStroke(surface, kFinStroke);
   DrawPointHandles(surface);
+}
+
+void DrawComparedOutline(DrawingSurface* surface) {
+  if (!comparison.active) return;
+  const ClientRect panel = PlanPanelRect();
+  SurfaceSetClip(surface, &panel);
+  SelectPen(surface, drawing_palette.ghost_pen);
+  for (const Stroke& stroke : kPlanStrokes) DrawStroke(surface, stroke, comparison.outline);
+  DrawStroke(surface, kFinStroke, comparison.outline);
+  SurfaceSetClip(surface, nullptr);
 }
 
 void DrawPointHandles(DrawingSurface* surface) {

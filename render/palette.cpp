@@ -10,6 +10,7 @@ void CreateDrawingPalette() {
   drawing_palette.light_grey_pen = {Rgb(192, 192, 192)};
   drawing_palette.pale_grey_pen = {Rgb(223, 223, 223)};
   drawing_palette.grey_pen = {Rgb(128, 128, 128)};
+  drawing_palette.ghost_pen = {Rgb(0, 160, 160)};
   drawing_palette.light_grey_brush = {Rgb(192, 192, 192)};
 }
 
@@ -19,5 +20,6 @@ void DestroyDrawingPalette() {
   drawing_palette.light_grey_pen = {};
   drawing_palette.pale_grey_pen = {};
   drawing_palette.grey_pen = {};
+  drawing_palette.ghost_pen = {};
   drawing_palette.light_grey_brush = {};
 }

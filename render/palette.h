@@ -21,6 +21,7 @@ struct DrawingPalette {
   Pen light_grey_pen;
   Pen pale_grey_pen;
   Pen grey_pen;
+  Pen ghost_pen;  // the compared model's outline: teal (0, 160, 160), drawn in nothing else
   Brush light_grey_brush;
 };
 
@@ -31,9 +32,9 @@ constexpr Pen kWhitePen = {Rgb(255, 255, 255)};
 constexpr Pen kBlackPen = {Rgb(0, 0, 0)};
 constexpr Brush kWhiteBrush = {Rgb(255, 255, 255)};
 
-// Makes the five pens and the brush and takes the two stock pens.
+// Makes the six pens and the brush and takes the two stock pens.
 void CreateDrawingPalette();
-// Releases what CreateDrawingPalette made (the five pens and the brush); the stock pens stay.
+// Releases what CreateDrawingPalette made (the six pens and the brush); the stock pens stay.
 void DestroyDrawingPalette();
 
 inline void SelectPen(DrawingSurface* surface, Pen pen) {

@@ -11,10 +11,14 @@ constexpr double kFeetPerMetre = 3.281;
 constexpr double kGridFeet = 0.2;  // the imperial grid is drawn every fifth of a foot
 constexpr int kDarkLineEvery = 5;  // the origin line and every fifth line from it are darker
 
+}  // namespace
+
 ClientRect PlanPanelRect() {
   return {LayoutToScreenX(view_state.panel_left), LayoutToScreenY(view_state.plan_top),
           LayoutToScreenX(view_state.panel_right), LayoutToScreenY(view_state.plan_bottom)};
 }
+
+namespace {
 
 bool Panned() {
   return view_state.pan_x != 0 || view_state.pan_y != 0;

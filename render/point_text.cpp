@@ -59,6 +59,24 @@ int FormatPointText(char* buffer, int index, float x_metres, float y_metres) {
                                      index + 1, x_text, y_text));
 }
 
+int FormatPositionText(char* buffer, int size, OutlinePoint p) {
+  const double upm = view_state.units_per_meter;
+  const float x = static_cast<float>(p.x / upm);
+  const float y = static_cast<float>(p.y / upm);
+  char x_text[kNumberTextSize];
+  char y_text[kNumberTextSize];
+  if (display_options.metric_units) {
+    FormatFixed2(x_text, sizeof x_text, x);
+    FormatFixed2(y_text, sizeof y_text, y);
+  } else {
+    FormatFeetInches(x_text, x);
+    FormatFeetInches(y_text, y);
+  }
+  const int wanted = std::snprintf(buffer, size_t(size), "%s, %s", x_text, y_text);
+  if (wanted < 0) return 0;
+  return wanted < size ? wanted : size - 1;
+}
+
 int FormatOutlinePointText(char* buffer, int index) {
   const OutlinePoint& p = outline[index];
   const double upm = view_state.units_per_meter;

@@ -7,6 +7,11 @@ constexpr int kPointTextBufferSize = 64;
 // `index` (shown counted from 1); returns its length. The buffer holds kPointTextBufferSize
 // bytes; a text that would not fit is cut short and the length is that of what was written.
 int FormatPointText(char* buffer, int index, float x_metres, float y_metres);
+struct OutlinePoint;
+// A point's position in model units as the status strip gives it, without the point's number
+// and padding: "2.08, 0.79" in metres, "6'10\", 2'7\"" in feet. Returns its length (cut short
+// to size - 1 characters).
+int FormatPositionText(char* buffer, int size, OutlinePoint p);
 // The text of outline point `index` where it stands: its model coordinates over
 // units_per_meter, the same text the status strip and the live drag text show for it.
 int FormatOutlinePointText(char* buffer, int index);

@@ -7,6 +7,7 @@ void PaintView(DrawingSurface* surface, const ClientRect& client_rect) {
   SurfaceFillRect(surface, client_rect.left, client_rect.top, client_rect.right, client_rect.bottom,
                   drawing_palette.light_grey_brush.colour);
   DrawPlanPanel(surface);
+  DrawComparedOutline(surface);
   const int clipped = BeginModelClip(surface);
   DrawOutline(surface);
   DrawScaleMeasure(surface);

@@ -27,6 +27,9 @@ constexpr MenuEntry kMenu1Entries[] = {
     Item("&Open\tCtrl+O", kCommandOpen),
     Item("&Save\tCtrl+S", kCommandSave),
     Item("Save &As", kCommandSaveAs),
+    Item("Compare &With...", kCommandCompareWith),
+    Item("Stop &Comparing", kCommandStopComparing),  // greyed while nothing is compared
+    Item("Compare With Sa&ved", kCommandCompareWithSaved),
     Separator(),
     Item("A&bout", kCommandAbout),
     Item("E&xit", kCommandExit),
@@ -66,6 +69,8 @@ constexpr MenuEntry kMenu1Entries[] = {
     Item("Set S&cale...", kCommandSetBlueprintScale),
     Item("&Remove Blueprint", kCommandRemoveBlueprint),
     EndPopup(),
+    Separator(),
+    Item("&Differences...", kCommandDifferences),  // greyed while nothing is compared
     EndPopup(),
     Item("&Help", kCommandHelp),
 };

@@ -48,6 +48,21 @@ enum BlueprintCommand {
   kCommandRemoveBlueprint = 1047,
 };
 
+// Commands comparing the document with another model file: three in the File menu, the
+// Differences dialog in the Display menu.
+enum CompareCommand {
+  kCommandCompareWith = 1060,
+  kCommandStopComparing = 1061,
+  kCommandCompareWithSaved = 1062,
+  kCommandDifferences = 1063,
+};
+
+// Controls of the Differences dialog, "DIALOG_19".
+enum DifferencesDialogControl {
+  kIdComparedName = 19001,  // "Compared with NAME"
+  kIdDifferenceList = 19002,  // one line for each difference, then the speed estimates
+};
+
 // Controls of the Set Scale distance dialog, "DIALOG_17".
 enum ScaleDialogControl {
   kIdDistanceLabel = 17001,  // says the units the distance is typed in
@@ -72,4 +87,5 @@ extern const AcceleratorTable kAccelerators1;
 extern const DialogTemplate kDialog1;   // "DIALOG_1": About
 extern const DialogTemplate kDialog5;   // "DIALOG_5": the model file to open
 extern const DialogTemplate kDialog14;  // "DIALOG_14": Save File As
+extern const DialogTemplate kDialog19;  // "DIALOG_19": the differences from the compared file
 extern const DialogTemplate kDialog17;  // "DIALOG_17": the real distance for Set Scale

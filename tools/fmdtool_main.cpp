@@ -7,6 +7,7 @@
 
 #include "tools/check_command.h"
 #include "tools/convert_command.h"
+#include "tools/diff_command.h"
 #include "tools/help_text.h"
 #include "tools/info_command.h"
 #include "tools/json_text.h"
@@ -29,6 +30,7 @@ const Command kCommands[] = {
     {"check", kOptionJson | kOptionJobs, 1, INT_MAX, "FILE...", RunCheckCommand},
     {"convert", kOptionTo, 2, 2, "IN OUT", RunConvertCommand},
     {"clamp", 0, 2, 2, "IN OUT", RunClampCommand},
+    {"diff", kOptionJson | kOptionQuiet, 2, 2, "A B", RunDiffCommand},
     {"render", kRenderOptions, 1, INT_MAX, "FILE OUT.png", RunRenderCommand},
 };
 
@@ -57,7 +59,7 @@ int RunCommand(const Command& command, int argc, char** argv) {
 
 int Usage() {
   std::fputs(
-      "usage: fmdtool info|check|convert|clamp|render [OPTIONS] FILE...\n"
+      "usage: fmdtool info|check|convert|clamp|diff|render [OPTIONS] FILE...\n"
       "Try 'fmdtool --help'.\n",
       stderr);
   return 2;

@@ -15,6 +15,7 @@ SYNOPSIS
        fmdtool check   [--json] [--jobs N] FILE...
        fmdtool convert --to 1|2 IN OUT
        fmdtool clamp   IN OUT
+       fmdtool diff    [--json] [--quiet] A B
        fmdtool render  [OPTIONS] FILE OUT.png
        fmdtool render  [OPTIONS] --out-dir DIR [--jobs N] FILE...
        fmdtool COMMAND --help
@@ -48,13 +49,13 @@ DESCRIPTION
 
 EXIT STATUS
        0      done, nothing found
-       1      check found something the editor would change
+       1      check found something the editor would change; diff found a difference
        2      usage error, or a file that could not be read or written
        With several files the highest status of any file is returned.
 
 SEE ALSO
        fmdtool info --help, fmdtool check --help, fmdtool convert --help,
-       fmdtool clamp --help, fmdtool render --help
+       fmdtool clamp --help, fmdtool diff --help, fmdtool render --help
 )";
 
 const char kInfo[] =
@@ -207,6 +208,54 @@ EXIT STATUS
        written.
 )";
 
+const char kDiff[] =
+    R"(FMDTOOL-DIFF(1)                KVN Model Editor                FMDTOOL-DIFF(1)
+
+NAME
+       fmdtool diff - what differs between two model files, as the editor compares them
+
+SYNOPSIS
+       fmdtool diff [--json] [--quiet] A B
+
+DESCRIPTION
+       Opens A and B as the editor does and compares what each load gives: the 32
+       parameters and outline points 1 to 21, the same differences the editor's Display >
+       Differences dialog lists. Nothing is clamped. A version-1 file gets the values that
+       version 1 does not hold the way the editor supplies them, and point 21 is the
+       tail-cone corner as the editor's paint derives it, so a version-1 file and its
+       version-2 conversion compare as equal. The format version of each file is reported,
+       but is never a difference.
+
+       The first two lines name the files, escaped as the other commands escape them, with
+       their format versions:
+
+              --- A (format_version 1)
+              +++ B (format_version 2)
+
+       Then one line for each difference, the parameters by their file keys as fmdtool info
+       prints them and in its order, then the points by number (x and y in model units, 24
+       to the metre):
+
+              thrust: 3000 -> 3500
+              point 8: -24 118 -> -30 118
+
+OPTIONS
+       --json One object: "a" and "b" (each with "file" and "format_version") and
+              "differences", a list of {"key", "a", "b"} for parameters and {"point", "a",
+              "b"} for points, each point as [x, y].
+
+       --quiet
+              Print nothing, not even why a file cannot be read: only the exit status tells.
+
+EXIT STATUS
+       0 when nothing differs, 1 when a difference was found (a difference line was
+       printed), 2 on a usage error or when a file cannot be read.
+
+EXAMPLES
+       fmdtool diff jet.fmd jet-mk2.fmd
+       fmdtool diff --quiet old/jet.fmd jet.fmd || echo changed
+)";
+
 const char kRender[] =
     R"(FMDTOOL-RENDER(1)              KVN Model Editor              FMDTOOL-RENDER(1)
 
@@ -272,7 +321,7 @@ struct HelpPage {
 
 const HelpPage kHelpPages[] = {
     {"info", kInfo},   {"check", kCheck},   {"convert", kConvert},
-    {"clamp", kClamp}, {"render", kRender},
+    {"clamp", kClamp}, {"diff", kDiff},       {"render", kRender},
 };
 
 }  // namespace

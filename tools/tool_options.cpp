@@ -28,6 +28,7 @@ const OptionSpec kOptionSpecs[] = {
     {"--no-fill", kOptionNoFill, false},
     {"--no-vertices", kOptionNoVertices, false},
     {"--out-dir", kOptionOutDir, true},
+    {"--quiet", kOptionQuiet, false},
 };
 
 // A whole decimal number in lo..hi and nothing else.
@@ -79,6 +80,7 @@ bool ApplyValue(unsigned flag, const char* value, ToolOptions& options) {
 
 void ApplySwitch(unsigned flag, ToolOptions& options) {
   if (flag == kOptionJson) options.json = true;
+  if (flag == kOptionQuiet) options.quiet = true;
   if (flag == kOptionFeet) options.feet = true;
   if (flag == kOptionNoGrid) options.no_grid = true;
   if (flag == kOptionNoFill) options.no_fill = true;

@@ -15,6 +15,7 @@ enum OptionFlag : unsigned {
   kOptionNoFill = 1u << 7,
   kOptionNoVertices = 1u << 8,
   kOptionOutDir = 1u << 9,
+  kOptionQuiet = 1u << 10,
 };
 
 constexpr int kMaxJobs = 1024;
@@ -33,6 +34,7 @@ struct ToolOptions {
   bool no_grid = false;
   bool no_fill = false;
   bool no_vertices = false;
+  bool quiet = false;  // diff: nothing printed, only the exit status
   const char* out_dir = nullptr;
   char** command_line = nullptr;  // the whole of argv, for a command run by another program
 };

@@ -44,6 +44,7 @@ int PlatformIsButtonChecked(int) {
 }
 void PlatformEnableControl(int, int) {}
 void PlatformFillFileList(int, const char*) {}
+void PlatformAddListLine(int, const char*) {}
 int PlatformGetListSelection(int, char*, int) {
   return 0;
 }

@@ -190,6 +190,13 @@ void PlatformFillFileList(int control, const char* pattern) {
   }
 }
 
+void PlatformAddListLine(int control, const char* text) {
+  auto* list = qobject_cast<QListWidget*>(FindControl(control));
+  if (!list) return;
+  const QSignalBlocker quiet(list);
+  list->addItem(QString::fromUtf8(text));
+}
+
 int PlatformGetListSelection(int control, char* buffer, int size) {
   auto* list = qobject_cast<QListWidget*>(FindControl(control));
   if (!list || list->selectedItems().isEmpty() || size <= 0) return 0;

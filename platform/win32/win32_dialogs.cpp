@@ -117,6 +117,10 @@ void PlatformFillFileList(int control, const char* pattern) {
   }
 }
 
+void PlatformAddListLine(int control, const char* text) {
+  SendDlgItemMessageA(RunningWindow(), control, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+}
+
 int PlatformGetListSelection(int control, char* buffer, int size) {
   HWND window = RunningWindow();
   if (size <= 1 || SendDlgItemMessageA(window, control, LB_GETCURSEL, 0, 0) == LB_ERR) return 0;

@@ -111,6 +111,9 @@ class MainWindowTest : public QObject {
                            "  &Open\tCtrl+O 1001\n"
                            "  &Save\tCtrl+S 1002\n"
                            "  Save &As 1006\n"
+                           "  Compare &With... 1060\n"
+                           "  Stop &Comparing 1061 greyed\n"
+                           "  Compare With Sa&ved 1062\n"
                            "  -\n"
                            "  A&bout 1004\n"
                            "  E&xit 1003\n"
@@ -144,6 +147,8 @@ class MainWindowTest : public QObject {
                            "      100% 1045\n"
                            "    Set S&cale... 1046\n"
                            "    &Remove Blueprint 1047\n"
+                           "  -\n"
+                           "  &Differences... 1063 greyed\n"
                            "&Help 999\n"));
   }
 

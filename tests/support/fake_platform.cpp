@@ -204,6 +204,10 @@ void PlatformFillFileList(int control, const char* pattern) {
   if (found != state.file_lists.end()) list.list = found->second;
 }
 
+void PlatformAddListLine(int control, const char* text) {
+  fake::Find(control).list.push_back(text);
+}
+
 int PlatformGetListSelection(int control, char* buffer, int size) {
   const fake::Control& list = fake::Find(control);
   if (list.selection < 0 || list.selection >= int(list.list.size()) || size <= 0) return 0;

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "app/model_reset.h"
+#include "model/flight_model.h"
 #include "model/outline.h"
 #include "render/ellipse_pixels.h"
 #include "render/renderer.h"
+#include "view/comparison.h"
 #include "view/drag_state.h"
 #include "view/view_state.h"
 
@@ -25,6 +27,7 @@ constexpr Colour kBlack = Rgb(0, 0, 0);
 constexpr Colour kGrey = Rgb(128, 128, 128);
 constexpr Colour kPaleGrey = Rgb(223, 223, 223);
 constexpr Colour kMarker = Rgb(0, 128, 0);
+constexpr Colour kGhost = Rgb(0, 160, 160);
 
 using Pixel = std::pair<int, int>;  // (x, y)
 using Pixels = std::set<Pixel>;
@@ -620,6 +623,42 @@ std::string DefaultPictureColoursAndPlaces(RulePicture& p) {
   return f.text;
 }
 
+// A compared model is a ghost of one pen beneath the outline: its wider wing shows as a teal
+// tip line 22 pixels beyond the outline's, where the two coincide the outline is on top, and
+// its fin, moved down past the plan panel, stays inside the panel.
+std::string ComparedOutlineIsAGhostInsideThePanel(RulePicture& p) {
+  ModelFileContent other{};
+  other.version = 2;
+  other.model = kModelDefaults;
+  std::copy(std::begin(kDefaultOutline), std::end(kDefaultOutline), other.points);
+  for (int i : {7, 8}) other.points[i].y = 140;
+  for (int i : {9, 10}) other.points[i].y = -140;
+  for (int i = 15; i <= 18; ++i) other.points[i].y += 70;
+  StartComparison("/models/other.fmd", other);
+  PaintDefaultPicture(p, kDefaultPictureWidth, kDefaultPictureHeight);
+  ClearComparison();
+  const Snapshot image = Take(p, kDefaultPictureWidth, kDefaultPictureHeight);
+  Faults f;
+  for (int x = 200; x <= 247; ++x) {
+    f.Expect(image(x, 324) == kGhost, "ghost wing tip " + At(x, 324) + " is " + Hex(image(x, 324)));
+    const bool handle = x <= 202 || x >= 244;  // the handles of points 8 and 7 cover the ends
+    f.Expect(handle || image(x, 302) == kGrey,
+             "outline wing tip " + At(x, 302) + " is " + Hex(image(x, 302)));
+  }
+  f.Expect(image(250, 203) == kGrey, "the outline is not on top of the ghost");
+  f.Expect(image(230, 250) == kBackground, "the ghost is filled");
+  int ghost = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image(x, y) != kGhost) continue;
+      ++ghost;
+      f.Expect(x >= 4 && x < 458 && y >= 4 && y < 466, "ghost outside the plan panel " + At(x, y));
+    }
+  }
+  f.Expect(ghost > 100, std::to_string(ghost) + " ghost pixels");
+  return f.text;
+}
+
 }  // namespace
 
 const SurfaceRule kSurfaceRules[] = {
@@ -637,6 +676,7 @@ const SurfaceRule kSurfaceRules[] = {
     {"ImageKeepsToTheClipAndUnderLaterLines", ImageKeepsToTheClipAndUnderLaterLines},
     {"TextIsPlacedByItsCorner", TextIsPlacedByItsCorner},
     {"DefaultPictureColoursAndPlaces", DefaultPictureColoursAndPlaces},
+    {"ComparedOutlineIsAGhostInsideThePanel", ComparedOutlineIsAGhostInsideThePanel},
 };
 const int kSurfaceRuleCount = int(std::size(kSurfaceRules));
 

@@ -247,6 +247,72 @@ class ConvertTest(ToolTest):
         self.assertEqual(self.read("default_v2.fmd"), before)
 
 
+class DiffTest(ToolTest):
+    def changed(self, name, pairs):
+        text = self.read("default_v2.fmd")
+        for old, new in pairs:
+            self.assertIn(old, text)
+            text = text.replace(old, new, 1)
+        self.write(name, text)
+
+    def test_version1_and_its_conversion_are_equal(self):
+        self.assertResult(self.fmdtool("convert", "--to", "2", "old_jet_v1.fmd", "v2.fmd"), 0)
+        self.assertResult(self.fmdtool("diff", "old_jet_v1.fmd", "v2.fmd"), 0,
+                          "--- old_jet_v1.fmd (format_version 1)\n"
+                          "+++ v2.fmd (format_version 2)\n")
+        self.assertResult(self.fmdtool("diff", "--quiet", "v2.fmd", "old_jet_v1.fmd"), 0, "")
+
+    def test_fields_and_points(self):
+        self.changed("b.fmd", [(b"airframe_weight 5000", b"airframe_weight 6000"),
+                               (b"stall_angle     15.00", b"stall_angle     16.50"),
+                               (b"biplane         0", b"biplane         1"),
+                               (b"\r\n-24 118\r\n", b"\r\n-30 118\r\n")])
+        self.assertResult(self.fmdtool("diff", "default_v2.fmd", "b.fmd"), 1,
+                          "--- default_v2.fmd (format_version 2)\n"
+                          "+++ b.fmd (format_version 2)\n"
+                          "airframe_weight: 5000 -> 6000\n"
+                          "stall_angle: 15.0 -> 16.5\n"
+                          "biplane: 0 -> 1\n"
+                          "point 8: -24 118 -> -30 118\n")
+        result = self.fmdtool("diff", "--json", "default_v2.fmd", "b.fmd")
+        self.assertResult(result, 1)
+        self.assertEqual(json.loads(result.stdout), {
+            "a": {"file": "default_v2.fmd", "format_version": 2},
+            "b": {"file": "b.fmd", "format_version": 2},
+            "differences": [
+                {"key": "airframe_weight", "a": 5000, "b": 6000},
+                {"key": "stall_angle", "a": 15.0, "b": 16.5},
+                {"key": "biplane", "a": 0, "b": 1},
+                {"point": 8, "a": [-24, 118], "b": [-30, 118]}]})
+        self.assertResult(self.fmdtool("diff", "--quiet", "default_v2.fmd", "b.fmd"), 1, "")
+
+    def test_equal_json_and_names_on_one_line(self):
+        shutil.copy(self.path("default_v2.fmd"), self.path("two\nlines.fmd"))
+        result = self.fmdtool("diff", "default_v2.fmd", "two\nlines.fmd")
+        self.assertResult(result, 0)
+        self.assertEqual(result.stdout.decode().splitlines()[1],
+                         "+++ two\\nlines.fmd (format_version 2)")
+        result = self.fmdtool("diff", "--json", "default_v2.fmd", "two\nlines.fmd")
+        self.assertResult(result, 0)
+        data = json.loads(result.stdout)
+        self.assertEqual(data["b"]["file"], "two\nlines.fmd")
+        self.assertEqual(data["differences"], [])
+
+    def test_unreadable_files(self):
+        self.write("text.fmd", b"hello\r\n")
+        for args in (["default_v2.fmd", "nope.fmd"], ["text.fmd", "default_v2.fmd"],
+                     ["--json", "nope.fmd", "default_v2.fmd"]):
+            with self.subTest(args=args):
+                result = self.fmdtool("diff", *args)
+                self.assertResult(result, 2, "")
+                self.assertNotEqual(result.stderr, b"")
+        quiet = self.fmdtool("diff", "--quiet", "nope.fmd", "default_v2.fmd")
+        self.assertResult(quiet, 2, "")
+        self.assertEqual(quiet.stderr, b"")
+        self.assertIn(b"text.fmd: not a model file",
+                      self.fmdtool("diff", "default_v2.fmd", "text.fmd").stderr)
+
+
 class BatchTest(ToolTest):
     def make_batch(self, count):
         names = []
@@ -404,6 +470,9 @@ class ExitCodeTest(ToolTest):
             ["convert", "--to", "3", "default_v1.fmd", "x.fmd"],
             ["convert", "--to", "2", "default_v1.fmd"],
             ["clamp", "default_v1.fmd", "x.fmd", "y.fmd"],
+            ["diff", "default_v1.fmd"],
+            ["diff", "default_v1.fmd", "default_v2.fmd", "x.fmd"],
+            ["diff", "--jobs", "2", "default_v1.fmd", "default_v2.fmd"],
             ["render", "default_v1.fmd"],
             ["render", "--zoom", "120", "default_v1.fmd", "x.png"],
             ["render", "--size", "100", "default_v1.fmd", "x.png"],
@@ -426,7 +495,7 @@ class ExitCodeTest(ToolTest):
         self.assertEqual(self.fmdtool("info", "nope.fmd").returncode, 2)
 
     def test_help_pages(self):
-        for command in ("info", "check", "convert", "clamp", "render"):
+        for command in ("info", "check", "convert", "clamp", "diff", "render"):
             result = self.fmdtool(command, "--help")
             self.assertResult(result, 0)
             self.assertIn(b"SYNOPSIS", result.stdout)

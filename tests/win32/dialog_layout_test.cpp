@@ -4,7 +4,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include "app/compare_commands.h"
+#include "app/program_records.h"
+#include "model/outline.h"
+#include "view/comparison.h"
 
 #include "platform/win32/win32_dialog_template.h"
 #include "platform/win32/win32_window.h"
@@ -35,7 +42,7 @@ int Shortfall(HWND control, const ControlTemplate& item) {
 
 TEST(DialogLayoutTest, EveryLabelAndCheckBoxShowsItsWholeText) {
   for (const DialogTemplate* dialog :
-       {&kDialog1, &kDialog3, &kDialog5, &kDialog7, &kDialog14, &kDialog17}) {
+       {&kDialog1, &kDialog3, &kDialog5, &kDialog7, &kDialog14, &kDialog17, &kDialog19}) {
     const std::vector<WORD> layout = BuildDialogTemplate(*dialog, WidenToFitTexts(*dialog));
     HWND window = CreateDialogIndirectParamA(GetModuleHandleA(nullptr),
                                              reinterpret_cast<LPCDLGTEMPLATEA>(layout.data()),
@@ -52,6 +59,47 @@ TEST(DialogLayoutTest, EveryLabelAndCheckBoxShowsItsWholeText) {
     }
     DestroyWindow(window);
   }
+}
+
+// What the Differences dialog's list box holds once it is up, read by a timer that the dialog's
+// own message loop runs, which then closes the dialog with OK.
+std::vector<std::string> listed_rows;
+
+VOID CALLBACK ReadDifferenceRows(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND dialog = FindWindowA("#32770", "Differences");
+  if (!dialog) return;
+  KillTimer(nullptr, timer);
+  HWND list = GetDlgItem(dialog, kIdDifferenceList);
+  const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    char text[256] = {};
+    SendMessageA(list, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(text));
+    listed_rows.push_back(text);
+  }
+  SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+}
+
+TEST(DifferencesDialogTest, ListsOneRowForEachDifference) {
+  ResetProgramRecords();
+  ModelFileContent other{};
+  other.version = 2;
+  other.model = kModelDefaults;
+  other.model.thrust = 3500;
+  other.model.biplane = 1;
+  std::copy(std::begin(kDefaultOutline), std::end(kDefaultOutline), other.points);
+  other.points[7].x = -30;
+  StartComparison("C:\\models\\other.fmd", other);
+  listed_rows.clear();
+  const UINT_PTR timer = SetTimer(nullptr, 0, 20, ReadDifferenceRows);
+  ASSERT_NE(timer, 0u);
+  ShowDifferences();
+  ClearComparison();
+  ASSERT_EQ(listed_rows.size(), 5u);
+  EXPECT_EQ(listed_rows[0], "Biplane: this No, other Yes");
+  EXPECT_EQ(listed_rows[1], "Thrust Produced: Maximum: this 3000, other 3500");
+  EXPECT_EQ(listed_rows[2], "Vertex 8: this -1.00, 4.92; other -1.25, 4.92");
+  EXPECT_EQ(listed_rows[3].rfind("Max speed: this ", 0), 0u) << listed_rows[3];
+  EXPECT_EQ(listed_rows[4].rfind("Min speed: this ", 0), 0u) << listed_rows[4];
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// The lines of the Differences dialog: each parameter that differs, named as the parameter
+// dialogs label it, each outline point that differs, numbered as the status strip numbers it,
+// and the speed estimates of both models.
+#pragma once
+
+#include "model/model_differences.h"
+
+constexpr int kDifferenceRowSize = 256;
+// Every field and point, a line when there are none, and the two speeds.
+constexpr int kMostDifferenceRows = kComparedFieldCount + kComparedPointCount + 3;
+
+struct DifferenceRows {
+  int count;
+  char text[kMostDifferenceRows][kDifferenceRowSize];
+};
+
+// The label of field 0..31 as the dialogs show it, with the column head where one label
+// covers several boxes: "Dry Weight", "Thrust Produced: Maximum".
+const char* FieldLabel(int field);
+
+// The rows for `here` (the document) against `other`: "Dry Weight: this 5000, other 6000",
+// "Vertex 8: this -1.00, 4.92; other -1.25, 4.92" (positions in the view's units), then
+// "Max speed: this 244, other 250" and the same for the minimum.
+void FormatDifferenceRows(const ModelFileContent& here, const ModelFileContent& other,
+                          DifferenceRows* rows);
