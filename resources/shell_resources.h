@@ -36,6 +36,12 @@ enum EditCommand {
   kCommandRedo = 1032,
 };
 
+// Commands of the Zoom popup that the editor adds after the five levels.
+enum ViewCommand {
+  kCommandZoomToFit = 1050,
+  kCommandResetView = 1051,
+};
+
 // Commands of the Display popup's Blueprint submenu, numbered apart from the others.
 enum BlueprintCommand {
   kCommandLoadBlueprint = 1040,
