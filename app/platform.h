@@ -37,7 +37,8 @@ void PlatformShowWarning(const char* text, const char* caption);
 // --- modal dialogs, owned by the main window ---
 enum DialogEvent { kDialogInitialise, kDialogCommand, kDialogDestroy };
 enum DialogControlId { kIdOk = 1, kIdCancel = 2 };
-enum DialogNotification { kNotifyClicked = 0, kNotifySelectionChange = 1 };
+// kNotifyFocus: a list that reports its selection changes has received the focus.
+enum DialogNotification { kNotifyClicked = 0, kNotifySelectionChange = 1, kNotifyFocus = 4 };
 // A dialog procedure. Initialise: return 1 to let the platform focus the first tab stop.
 // Command: control id and notification (a click, a list's selection change; Escape and the
 // caption's close button arrive as kIdCancel). Destroy: the dialog is going away.
@@ -59,6 +60,9 @@ void PlatformFillFileList(int control, const char* pattern);
 // Copies the selected name, bare, at most size - 1 characters; returns 0 and leaves the
 // buffer alone when nothing is selected.
 int PlatformGetListSelection(int control, char* buffer, int size);
+// Selects the list's name at index (from 0), as a click would but without reporting it; an
+// index outside the list changes nothing.
+void PlatformSelectListItem(int control, int index);
 
 // --- the platform's own file dialog ---
 // The platform's dialog for opening a file anywhere on the disk (Qt's QFileDialog, Windows'

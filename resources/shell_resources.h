@@ -68,9 +68,10 @@ enum FileDialogControl {
   kIdNewModelFile = 14001,  // "DIALOG_14": the check box choosing the version-2 layout
 };
 
-// Both file lists: bordered, scrolling, reporting a change of selection, in directory order.
+// Both file lists: bordered, scrolling, reporting a change of selection and the focus, in
+// directory order, and reached by Tab after the dialog's other controls.
 constexpr uint32_t kFileListStyle =
-    kStyleBorder | kStyleVerticalScroll | kStyleNotify | kStyleUnsorted;
+    kStyleBorder | kStyleVerticalScroll | kStyleNotify | kStyleUnsorted | kStyleTabStop;
 
 extern const MenuTemplate kMenu1;  // "MENU_1": the main window's menu
 // "ACCELERATORS_1": the main window's shortcut keys; the menu shows each after a tab.

@@ -47,6 +47,7 @@ void PlatformFillFileList(int, const char*) {}
 int PlatformGetListSelection(int, char*, int) {
   return 0;
 }
+void PlatformSelectListItem(int, int) {}
 
 int PlatformAskFileToOpen(const char*, const char*, const char*, const char*, char*, int) {
   return 0;

@@ -190,6 +190,13 @@ void PlatformFillFileList(int control, const char* pattern) {
   }
 }
 
+void PlatformSelectListItem(int control, int index) {
+  auto* list = qobject_cast<QListWidget*>(FindControl(control));
+  if (!list || index < 0 || index >= list->count()) return;
+  const QSignalBlocker quiet(list);
+  list->setCurrentRow(index);
+}
+
 int PlatformGetListSelection(int control, char* buffer, int size) {
   auto* list = qobject_cast<QListWidget*>(FindControl(control));
   if (!list || list->selectedItems().isEmpty() || size <= 0) return 0;

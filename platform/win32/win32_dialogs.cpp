@@ -33,7 +33,8 @@ HWND RunningWindow() {
 }
 
 // The notification codes the handlers know are the dialog manager's own.
-static_assert(kNotifyClicked == BN_CLICKED && kNotifySelectionChange == LBN_SELCHANGE);
+static_assert(kNotifyClicked == BN_CLICKED && kNotifySelectionChange == LBN_SELCHANGE &&
+              kNotifyFocus == LBN_SETFOCUS);
 
 INT_PTR CALLBACK TemplateDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_INITDIALOG) {
@@ -114,6 +115,13 @@ void PlatformFillFileList(int control, const char* pattern) {
   std::strcpy(writable, pattern);
   if (!DlgDirListA(RunningWindow(), writable, control, 0, DDL_READWRITE)) {
     SendDlgItemMessageA(RunningWindow(), control, LB_RESETCONTENT, 0, 0);
+  }
+}
+
+void PlatformSelectListItem(int control, int index) {
+  HWND list = GetDlgItem(RunningWindow(), control);
+  if (index >= 0 && index < SendMessageA(list, LB_GETCOUNT, 0, 0)) {
+    SendMessageA(list, LB_SETCURSEL, WPARAM(index), 0);
   }
 }
 

@@ -62,6 +62,10 @@ void Select(int id, int index) {
   if (control.style & kStyleNotify) Send(id, kNotifySelectionChange);
 }
 
+void Focus(int id) {
+  if (Find(id).style & kStyleNotify) Send(id, kNotifyFocus);
+}
+
 void PressOk() {
   Send(kIdOk, kNotifyClicked);
 }
@@ -202,6 +206,12 @@ void PlatformFillFileList(int control, const char* pattern) {
   list.selection = -1;
   auto found = state.file_lists.find(pattern);
   if (found != state.file_lists.end()) list.list = found->second;
+}
+
+void PlatformSelectListItem(int control, int index) {
+  fake::Log("select " + std::to_string(control) + " " + std::to_string(index));
+  fake::Control& list = fake::Find(control);
+  if (index >= 0 && index < int(list.list.size())) list.selection = index;
 }
 
 int PlatformGetListSelection(int control, char* buffer, int size) {

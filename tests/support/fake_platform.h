@@ -79,6 +79,7 @@ Control& Find(int id);
 void Type(int id, const std::string& text);
 void Click(int id);              // automatic check boxes toggle first
 void Select(int id, int index);  // a list's selection change
+void Focus(int id);              // Tab reaches a list
 void PressOk();
 void PressCancel();
 
