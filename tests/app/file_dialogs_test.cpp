@@ -157,17 +157,17 @@ TEST_F(FileDialogsTest, SaveOkTakesTheTypedNameAndTheVersion) {
 
 class AboutBoxTest : public CoreFixture {};
 
-TEST_F(AboutBoxTest, OnlyOkClosesIt) {
-  fake::state.dialog_scripts.push_back([] {
-    fake::PressCancel();
-    EXPECT_TRUE(fake::DialogRunning());
-    fake::PressOk();
-    EXPECT_FALSE(fake::DialogRunning());
-  });
+// OK closes it, and so does Cancel: Escape, the caption's close button and Alt+F4.
+TEST_F(AboutBoxTest, OkAndCancelCloseIt) {
+  fake::state.dialog_scripts.push_back([] { fake::PressOk(); });
+  fake::state.dialog_scripts.push_back([] { fake::PressCancel(); });
   ShowAboutBox();
-  ASSERT_EQ(1u, fake::state.dialogs.size());
+  ShowAboutBox();
+  ASSERT_EQ(2u, fake::state.dialogs.size());
   EXPECT_EQ("DIALOG_1", fake::state.dialogs[0].name);
   EXPECT_EQ(1, fake::state.dialogs[0].result);
+  EXPECT_EQ(0, fake::state.dialogs[1].result);
+  EXPECT_FALSE(fake::DialogRunning());
 }
 
 }  // namespace

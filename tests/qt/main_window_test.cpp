@@ -299,8 +299,8 @@ class MainWindowTest : public QObject {
     QVERIFY(checked);
   }
 
-  // Only OK closes the About box; Escape and the close button do not.
-  void aboutShowsItsLinesUntilOk() {
+  // The About box shows its lines; OK closes it, and so do Escape and the close button.
+  void aboutShowsItsLinesAndClosesEveryWay() {
     bool checked = false;
     WhenDialogShown([&checked] {
       QDialog* about = QtActiveDialog();
@@ -312,15 +312,28 @@ class MainWindowTest : public QObject {
         lines << label->text();
       }
       QCOMPARE(lines, QStringList({"KVN Flight Model Editor", "Version 1.21"}));
-      QTest::keyClick(about, Qt::Key_Escape);
-      about->close();
-      QVERIFY(QtActiveDialog() == about && about->isVisible());
       checked = true;
       DialogControl<QPushButton>(kIdOk)->click();
     });
     Command(kCommandAbout)->trigger();
     QVERIFY(checked);
     QVERIFY(!QtActiveDialog());
+    bool closed = false;
+    WhenDialogShown([&closed] {
+      QDialog* about = QtActiveDialog();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      closed = !about->isVisible();
+    });
+    Command(kCommandAbout)->trigger();
+    QVERIFY(closed);
+    closed = false;
+    WhenDialogShown([&closed] {
+      QDialog* about = QtActiveDialog();
+      about->close();  // the caption's close button, Alt+F4
+      closed = !about->isVisible();
+    });
+    Command(kCommandAbout)->trigger();
+    QVERIFY(closed);
   }
 };
 
