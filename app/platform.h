@@ -28,6 +28,9 @@ void PlatformCheckMenuItem(int command, int checked);
 void PlatformEnableMenuItem(int command, int enabled);
 
 // --- message boxes ---
+// Every modal dialog, box and file dialog below, when it ends, gives the activation and the keys
+// back to the window under it (the dialog it came from, else the main window), as a window
+// manager would: on a bare X server nothing else does.
 enum MessageAnswer { kAnswerYes = 6, kAnswerNo = 7, kAnswerCancel = 2 };
 // Yes, No and Cancel with the question icon, owned by the main window.
 int PlatformAskYesNoCancel(const char* text, const char* caption);

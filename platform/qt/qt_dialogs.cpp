@@ -129,6 +129,7 @@ int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler) {
   handler(kDialogDestroy, 0, 0);
   run.ended = true;
   running_dialogs.pop_back();
+  QtActivateOwnerAfterModal();
   return run.result;
 }
 
@@ -202,6 +203,12 @@ int PlatformGetListSelection(int control, char* buffer, int size) {
   if (!list || list->selectedItems().isEmpty() || size <= 0) return 0;
   CopyText(list->selectedItems().first()->data(Qt::UserRole).toByteArray(), buffer, size);
   return 1;
+}
+
+void QtActivateOwnerAfterModal() {
+  QWidget* owner = Running() ? Running()->window : qt_main_window;
+  if (!owner || !owner->isVisible()) return;
+  owner->activateWindow();
 }
 
 QDialog* QtActiveDialog() {

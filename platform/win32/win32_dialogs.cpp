@@ -62,6 +62,11 @@ INT_PTR CALLBACK TemplateDialogProc(HWND window, UINT message, WPARAM wparam, LP
 
 }  // namespace
 
+void Win32ActivateOwnerAfterModal() {
+  HWND owner = RunningWindow() ? RunningWindow() : Win32MainWindow();
+  if (owner && IsWindowVisible(owner)) SetActiveWindow(owner);
+}
+
 // --- the platform boundary ---
 
 int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler) {
@@ -71,6 +76,7 @@ int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler) {
   DialogBoxIndirectParamA(win32_instance, reinterpret_cast<LPCDLGTEMPLATEA>(layout.data()),
                           Win32MainWindow(), TemplateDialogProc, reinterpret_cast<LPARAM>(&run));
   running_dialogs.pop_back();
+  Win32ActivateOwnerAfterModal();
   return run.result;
 }
 
