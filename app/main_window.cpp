@@ -71,7 +71,8 @@ int MainWindowProc(const WindowEvent& e) {
     case kWindowCreate:
       main_window = e.window;
       CreateDrawingPalette();
-      UpdateEditMenu();  // nothing to undo or redo yet
+      UpdateEditMenu();       // nothing to undo or redo yet
+      EnableBlueprintMenu();  // and no blueprint
       return 0;
     case kWindowSize:
       UpdateLayout(e.width, e.height);

@@ -139,14 +139,14 @@ class MainWindowTest : public QObject {
                            "    &Reset View\tCtrl+0 1051\n"
                            "  &Blueprint\n"
                            "    &Load Blueprint... 1040\n"
-                           "    &Show Blueprint 1041\n"
+                           "    &Show Blueprint 1041 greyed\n"
                            "    &Opacity\n"
-                           "      25% 1042\n"
-                           "      50% 1043 checked\n"
-                           "      75% 1044\n"
-                           "      100% 1045\n"
-                           "    Set S&cale... 1046\n"
-                           "    &Remove Blueprint 1047\n"
+                           "      25% 1042 greyed\n"
+                           "      50% 1043 checked greyed\n"
+                           "      75% 1044 greyed\n"
+                           "      100% 1045 greyed\n"
+                           "    Set S&cale... 1046 greyed\n"
+                           "    &Remove Blueprint 1047 greyed\n"
                            "&Help 999\n"));
   }
 
