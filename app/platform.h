@@ -22,6 +22,9 @@ void PlatformReleaseMouse();
 // The millisecond clock; wraps around at 2^32.
 uint32_t PlatformMilliseconds();
 
+// The width and height in client pixels of a text as the main window's drawing shows it.
+void PlatformMeasureText(const char* text, int length, int32_t* width, int32_t* height);
+
 // --- menu ---
 void PlatformCheckMenuItem(int command, int checked);
 // Greys a menu item (0), which then cannot be chosen, or enables it again (1).

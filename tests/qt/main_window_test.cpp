@@ -12,6 +12,9 @@
 #include "model/outline.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_surface.h"
+#include "render/minimum_size.h"
+#include "render/speed_texts.h"
+#include "render/status_strip.h"
 #include "resources/shell_resources.h"
 #include "tests/qt/dialog_script.h"
 #include "tests/qt/editor_window.h"
@@ -96,11 +99,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(shown, RenderClientArea(area->width(), area->height()));
   }
 
-  void noMinimumSize() {
+  // Made smaller than the status texts need, the client area stays at the core's minimum, where
+  // the widest point text still ends before the units text.
+  void theClientAreaKeepsItsMinimumSize() {
     QtMainWindow* window = QtCurrentMainWindow();
     window->resize(60, 40);
-    QTRY_COMPARE(window->size(), QSize(60, 40));
-    QTRY_COMPARE(view_state.panel_right, window->drawing_area()->width() - 6);
+    const ClientSize least = MinimumClientSize();
+    QTRY_COMPARE(window->drawing_area()->size(), QSize(least.width, least.height));
+    QTRY_COMPARE(view_state.panel_right, least.width - 6);
+    const QFontMetrics metrics(QGuiApplication::font());
+    const int point_text_end =
+        view_state.panel_left + kPointTextLeft +
+        metrics.horizontalAdvance(QString("Scale: click the second point"));
+    QVERIFY(point_text_end < view_state.panel_right + kUnitsTextLeft);
+    QVERIFY(view_state.status_top + kStatusTextInset >= kMinSpeedTop + metrics.height());
+    window->resize(least.width + 50, least.height + 50);
+    QTRY_COMPARE(window->drawing_area()->width(), least.width + 50);
+    QVERIFY(window->drawing_area()->height() > least.height);
   }
 
   void menuIsBuiltFromTheTemplate() {
@@ -187,10 +202,10 @@ class MainWindowTest : public QObject {
     QtDrawingArea* area = QtCurrentMainWindow()->drawing_area();
     PaintCounter counter;
     area->installEventFilter(&counter);
-    area->resize(300, 200);
+    area->resize(470, 200);
     QVERIFY(counter.paints >= 1);
-    QCOMPARE(area->backing_image().size(), QSize(300, 200));
-    QCOMPARE(view_state.panel_right, 294);
+    QCOMPARE(area->backing_image().size(), QSize(470, 200));
+    QCOMPARE(view_state.panel_right, 464);
     QCOMPARE(view_state.status_bottom, 194);
     area->removeEventFilter(&counter);
   }

@@ -116,6 +116,12 @@ uint32_t PlatformMilliseconds() {
   return state.clock;
 }
 
+// Every letter as wide as the state says, as in a fixed-pitch font.
+void PlatformMeasureText(const char*, int length, int32_t* width, int32_t* height) {
+  *width = fake::state.letter_width * length;
+  *height = fake::state.text_height;
+}
+
 void PlatformCheckMenuItem(int command, int checked) {
   state.menu_checks[command] = checked;
   fake::Log(fake::Format("check %d %d", command, checked));
