@@ -5,10 +5,13 @@
 
 namespace {
 
-// Only OK ends the box: Cancel (Escape, the close button) is ignored.
+// OK ends the box with 1; Escape, the caption's close button and Alt+F4 (all arriving as
+// Cancel) end it with 0.
 int AboutDialogHandler(int event, int control, int) {
   if (event == kDialogInitialise) return 1;
-  if (event == kDialogCommand && control == kIdOk) PlatformEndDialog(1);
+  if (event != kDialogCommand) return 0;
+  if (control == kIdOk) PlatformEndDialog(1);
+  if (control == kIdCancel) PlatformEndDialog(0);
   return 0;
 }
 

@@ -55,6 +55,8 @@ void EndSetScale() {
   blueprint_edit.second_clicked = 0;
 }
 
+constexpr char kDistanceWarning[] = "The distance must be a number above zero.";
+
 // The distance typed in the dialog, in model units; 0 when cancelled.
 double typed_distance = 0;
 
@@ -73,7 +75,12 @@ int DistanceDialogHandler(int event, int control, int) {
     const double typed = double(LeadingNumberAsFloat(text));
     const double metres = display_options.metric_units ? typed : typed * kMetresPerFoot;
     typed_distance = metres * view_state.units_per_meter;
-    PlatformEndDialog(1);
+    // A distance that cannot be read is asked again, the two points kept.
+    if (typed_distance > 0 && std::isfinite(typed_distance)) {
+      PlatformEndDialog(1);
+    } else {
+      ShowWarning(kDistanceWarning);
+    }
   } else if (control == kIdCancel) {
     PlatformEndDialog(0);
   }
@@ -95,8 +102,8 @@ void FinishSetScale() {
   const EditState before = StateNow();
   if (measured < kShortestMeasure) {
     ShowWarning("The two points are the same: Set Scale needs two points apart.");
-  } else if (!(typed_distance > 0) || !std::isfinite(factor)) {
-    ShowWarning("The distance must be a number above zero.");
+  } else if (!std::isfinite(factor)) {
+    ShowWarning(kDistanceWarning);
   } else if (!RescaleBlueprint(&blueprint, factor, e.first_x, e.first_y)) {
     ShowWarning("That scale is beyond what the editor can show.");
   } else {
@@ -257,7 +264,17 @@ void RemoveBlueprint() {
   BlueprintChanged(before);
 }
 
+void EnableBlueprintMenu() {
+  const int present = blueprint.present ? 1 : 0;
+  for (int command : {kCommandShowBlueprint, kCommandOpacity25, kCommandOpacity50,
+                      kCommandOpacity75, kCommandOpacity100, kCommandSetBlueprintScale,
+                      kCommandRemoveBlueprint}) {
+    PlatformEnableMenuItem(command, present);
+  }
+}
+
 void MarkBlueprintMenu() {
+  EnableBlueprintMenu();
   PlatformCheckMenuItem(kCommandShowBlueprint, blueprint.present && blueprint.shown);
   const int32_t opacity = blueprint.present ? blueprint.opacity : 50;
   for (int i = 0; i < 4; ++i) {

@@ -16,8 +16,11 @@ void SetBlueprintOpacity(int percent);
 void StartSetBlueprintScale();
 void RemoveBlueprint();
 
-// Puts the submenu's check marks where the blueprint stands: "Show Blueprint" while one is
-// shown, the opacity it has (50 % when there is none).
+// Greys what acts on a blueprint (Show, Opacity, Set Scale, Remove) while there is none; Load
+// is always there.
+void EnableBlueprintMenu();
+// Puts the submenu where the blueprint stands: greyed as above, "Show Blueprint" checked while
+// one is shown, the opacity it has checked (50 % when there is none).
 void MarkBlueprintMenu();
 
 // A mouse message the blueprint takes: every press while Set Scale waits for a click (a right

@@ -9,6 +9,7 @@
 #include "app/help_text.h"
 #include "app/main_window.h"
 #include "app/platform.h"
+#include "app/view_navigation.h"
 #include "dialogs/power_plant_dialog.h"
 #include "dialogs/properties_dialog.h"
 #include "resources/shell_resources.h"
@@ -31,6 +32,12 @@ int HandleDisplayCommand(int command) {
       return 1;
     case kCommandMetres:
       SetUnits(main_window, 2);
+      return 1;
+    case kCommandZoomToFit:
+      ZoomToFit();
+      return 1;
+    case kCommandResetView:
+      ResetView();
       return 1;
     default:
       break;

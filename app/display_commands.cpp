@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr float kZoomFactors[kZoomLevelCount] = {0.5f, 0.75f, 1.0f, 1.5f, 2.0f};
+constexpr float kZoomFactors[kZoomLevelCount] = {0.5f, 0.75f, 1.0f, 1.5f, 2.0f,
+                                                 3.0f, 4.0f, 6.0f, 8.0f};
 
 void Toggle(int32_t& flag, int command) {
   flag = flag == 0 ? 1 : 0;
@@ -42,7 +43,7 @@ void SetZoomLevel(WindowHandle, int level) {
     PlatformCheckMenuItem(command, 0);
   }
   if (level >= 1 && level <= kZoomLevelCount) {
-    PlatformCheckMenuItem(kCommandZoom50 + level - 1, 1);
+    if (level <= kMenuZoomLevelCount) PlatformCheckMenuItem(kCommandZoom50 + level - 1, 1);
     view_state.zoom = kZoomFactors[level - 1];
   }
   RequestRepaint();

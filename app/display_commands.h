@@ -7,11 +7,15 @@ using WindowHandle = void*;
 void ToggleShowFilled(WindowHandle window);
 void ToggleShowVertices(WindowHandle window);
 void ToggleShowGrid(WindowHandle window);
-void SetZoomLevel(WindowHandle window, int level);  // 1..5 for 50 % .. 200 %
+// Levels 1..5 are the menu's 50 % .. 200 % and check their item; 6..9 (300 % .. 800 %, reached by
+// the wheel and Zoom to Fit) check none. Any other level changes nothing but still repaints.
+void SetZoomLevel(WindowHandle window, int level);
 
-constexpr int kZoomLevelCount = 5;
-// The zoom factor of a level 1..5; 0 for any other level.
+constexpr int kMenuZoomLevelCount = 5;
+constexpr int kZoomLevelCount = 9;
+constexpr int kZoomLevel100 = 3;  // 100 %
+// The zoom factor of a level 1..9; 0 for any other level.
 float ZoomFactor(int level);
-// The level of the zoom the view has: 1..5 (always one of them).
+// The level of the zoom the view has: 1..9 (always one of them).
 int CurrentZoomLevel();
 void SetUnits(WindowHandle window, int choice);  // 1 feet, 2 metres

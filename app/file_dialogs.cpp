@@ -15,17 +15,29 @@ constexpr int kChosenNameSize = kPathBufferSize - 1;
 // for the longest project directory and "*.fmd".
 char save_list_pattern[kPathBufferSize + 8];
 
-int OpenDialogHandler(int event, int control, int) {
+// Reaching the open list by keyboard selects its first name, so that Enter opens a file and the
+// arrow keys move from there.
+void SelectFirstNameIfNone() {
+  char name[kPathBufferSize];
+  if (!PlatformGetListSelection(kIdOpenFileList, name, sizeof name)) {
+    PlatformSelectListItem(kIdOpenFileList, 0);
+  }
+}
+
+int OpenDialogHandler(int event, int control, int notification) {
   if (event == kDialogInitialise) {
     PlatformFillFileList(kIdOpenFileList, dialog_path);
     return 1;
   }
   if (event == kDialogDestroy) {
     PlatformEndDialog(0);  // a result already given by OK or Cancel stands
+  } else if (control == kIdOpenFileList && notification == kNotifyFocus) {
+    SelectFirstNameIfNone();
   } else if (control == kIdOk) {
-    // With nothing selected dialog_path keeps the pattern, and the load that follows fails.
-    PlatformGetListSelection(kIdOpenFileList, dialog_path, kChosenNameSize);
-    PlatformEndDialog(1);
+    // With nothing selected OK does nothing: the user picks a name or cancels.
+    if (PlatformGetListSelection(kIdOpenFileList, dialog_path, kChosenNameSize)) {
+      PlatformEndDialog(1);
+    }
   } else if (control == kIdCancel) {
     PlatformEndDialog(0);
   }

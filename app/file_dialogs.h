@@ -4,8 +4,8 @@
 #pragma once
 
 // On entry dialog_path holds the listing pattern (the project directory and "*.fmd").
-// Returns 1 on OK with the chosen name in dialog_path (the pattern when nothing was chosen),
-// 0 when cancelled.
+// Returns 1 on OK with the chosen name in dialog_path, 0 when cancelled. OK with no name
+// selected keeps the dialog open; the list reached by Tab selects its first name.
 int ChooseFileToOpen();
 
 // On entry dialog_path holds the document's name. Returns 1 on OK with the name box's text in

@@ -72,8 +72,9 @@ int MainWindowProc(const WindowEvent& e) {
     case kWindowCreate:
       main_window = e.window;
       CreateDrawingPalette();
-      UpdateEditMenu();  // nothing to undo or redo yet
-      MarkCompareMenu();  // nothing compared yet
+      UpdateEditMenu();       // nothing to undo or redo yet
+      EnableBlueprintMenu();  // and no blueprint
+      MarkCompareMenu();      // nothing compared yet
       return 0;
     case kWindowSize:
       UpdateLayout(e.width, e.height);

@@ -22,12 +22,18 @@ void PlatformReleaseMouse();
 // The millisecond clock; wraps around at 2^32.
 uint32_t PlatformMilliseconds();
 
+// The width and height in client pixels of a text as the main window's drawing shows it.
+void PlatformMeasureText(const char* text, int length, int32_t* width, int32_t* height);
+
 // --- menu ---
 void PlatformCheckMenuItem(int command, int checked);
 // Greys a menu item (0), which then cannot be chosen, or enables it again (1).
 void PlatformEnableMenuItem(int command, int enabled);
 
 // --- message boxes ---
+// Every modal dialog, box and file dialog below, when it ends, gives the activation and the keys
+// back to the window under it (the dialog it came from, else the main window), as a window
+// manager would: on a bare X server nothing else does.
 enum MessageAnswer { kAnswerYes = 6, kAnswerNo = 7, kAnswerCancel = 2 };
 // Yes, No and Cancel with the question icon, owned by the main window.
 int PlatformAskYesNoCancel(const char* text, const char* caption);
@@ -37,7 +43,8 @@ void PlatformShowWarning(const char* text, const char* caption);
 // --- modal dialogs, owned by the main window ---
 enum DialogEvent { kDialogInitialise, kDialogCommand, kDialogDestroy };
 enum DialogControlId { kIdOk = 1, kIdCancel = 2 };
-enum DialogNotification { kNotifyClicked = 0, kNotifySelectionChange = 1 };
+// kNotifyFocus: a list that reports its selection changes has received the focus.
+enum DialogNotification { kNotifyClicked = 0, kNotifySelectionChange = 1, kNotifyFocus = 4 };
 // A dialog procedure. Initialise: return 1 to let the platform focus the first tab stop.
 // Command: control id and notification (a click, a list's selection change; Escape and the
 // caption's close button arrive as kIdCancel). Destroy: the dialog is going away.
@@ -61,6 +68,9 @@ void PlatformAddListLine(int control, const char* text);
 // Copies the selected name, bare, at most size - 1 characters; returns 0 and leaves the
 // buffer alone when nothing is selected.
 int PlatformGetListSelection(int control, char* buffer, int size);
+// Selects the list's name at index (from 0), as a click would but without reporting it; an
+// index outside the list changes nothing.
+void PlatformSelectListItem(int control, int index);
 
 // --- the platform's own file dialog ---
 // The platform's dialog for opening a file anywhere on the disk (Qt's QFileDialog, Windows'

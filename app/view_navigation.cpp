@@ -1,12 +1,15 @@
 #include "app/view_navigation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/display_commands.h"
 #include "app/main_window.h"
 #include "app/platform.h"
 #include "model/numeric.h"
+#include "model/outline.h"
 #include "resources/templates.h"
+#include "view/blueprint.h"
 #include "view/drag_state.h"
 #include "view/view_state.h"
 
@@ -43,7 +46,78 @@ void WheelZoom(int32_t x, int32_t y, int32_t delta) {
   if (level != CurrentZoomLevel()) ZoomAt(level, x, y);
 }
 
+// The extent of what is drawn of the model, in model units.
+struct ModelExtent {
+  double left, top, right, bottom;
+};
+
+void Include(ModelExtent* e, double x, double y) {
+  e->left = std::min(e->left, x);
+  e->right = std::max(e->right, x);
+  e->top = std::min(e->top, y);
+  e->bottom = std::max(e->bottom, y);
+}
+
+// The outline's drawn points (the editable ones and the tail-cone corners; the spare point is
+// not drawn) and the blueprint's picture when it is drawn.
+ModelExtent DrawnExtent() {
+  DeriveTailConeCorners();
+  ModelExtent e = {double(outline[0].x), double(outline[0].y), double(outline[0].x),
+                   double(outline[0].y)};
+  for (int i = 0; i < kOutlinePointCount; ++i) {
+    if (i == kEditablePointCount) continue;  // the spare point
+    Include(&e, outline[i].x, outline[i].y);
+  }
+  if (blueprint.present && blueprint.shown && blueprint.picture) {
+    const double half_width = blueprint.width * blueprint.scale / 2;
+    const double half_height = blueprint.height * blueprint.scale / 2;
+    Include(&e, blueprint.centre_x - half_width, blueprint.centre_y - half_height);
+    Include(&e, blueprint.centre_x + half_width, blueprint.centre_y + half_height);
+  }
+  return e;
+}
+
+// The pans along one axis that keep the pixels first..last (at no pan) within low..high; the
+// one nearest to none, or, when there is none, the one that centres them. Returns 1 when they fit.
+int FitPan(double first, double last, int32_t low, int32_t high, int32_t* pan) {
+  const double least = std::ceil(low - first);
+  const double most = std::floor(high - last);
+  const int fits = least <= most ? 1 : 0;
+  const double chosen = fits ? std::clamp(0.0, least, most)
+                             : std::round((double(low) + high - first - last) / 2);
+  *pan = TruncateToInt32(chosen);
+  return fits;
+}
+
+// The pans that fit the extent into the plan panel at the zoom z; 1 when it fits.
+int FitAtZoom(const ModelExtent& e, double z, int32_t* pan_x, int32_t* pan_y) {
+  const ViewState& v = view_state;
+  // The mappings truncate toward zero, which never leaves [floor, ceil] of the exact position.
+  const int fits_x = FitPan(std::floor(v.x_centre + e.left * z), std::ceil(v.x_centre + e.right * z),
+                            v.panel_left + kFitMargin, v.panel_right - kFitMargin, pan_x);
+  const int fits_y = FitPan(std::floor(v.y_centre + e.top * z), std::ceil(v.y_centre + e.bottom * z),
+                            v.plan_top + kFitMargin, v.plan_bottom - kFitMargin, pan_y);
+  return fits_x && fits_y;
+}
+
 }  // namespace
+
+void ZoomToFit() {
+  if (PointDragActive()) return;
+  const ModelExtent extent = DrawnExtent();
+  int level = kZoomLevelCount;
+  int32_t pan_x = 0, pan_y = 0;
+  while (!FitAtZoom(extent, ZoomFactor(level), &pan_x, &pan_y) && level > 1) --level;
+  view_state.pan_x = pan_x;
+  view_state.pan_y = pan_y;
+  SetZoomLevel(main_window, level);
+}
+
+void ResetView() {
+  if (PointDragActive()) return;
+  ResetPan();
+  SetZoomLevel(main_window, kZoomLevel100);
+}
 
 void PanView(int64_t dx, int64_t dy) {
   view_state.pan_x = SaturateToInt32(int64_t{view_state.pan_x} + dx);

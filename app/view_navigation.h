@@ -37,3 +37,12 @@ void HandleWheel(int32_t x, int32_t y, int32_t delta, int modifiers);
 // Sets the zoom level (1..5) as the Zoom menu does, with the pan chosen so that the model point
 // under client (x, y) is drawn at the same pixel as before.
 void ZoomAt(int level, int32_t x, int32_t y);
+
+// Pixels Zoom to Fit leaves free on every side of the plan panel.
+constexpr int32_t kFitMargin = 8;
+// Zoom to Fit: the largest zoom level at which the drawn outline (and the blueprint, when it is
+// shown) fits the plan panel with kFitMargin pixels to spare, with the pan nearest to none. When
+// nothing fits at the smallest level, that level with the drawing centred in the panel.
+void ZoomToFit();
+// Reset View: 100 % and no pan.
+void ResetView();

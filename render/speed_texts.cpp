@@ -9,7 +9,6 @@ namespace {
 constexpr Colour kNavy = Rgb(0, 0, 128);
 constexpr int32_t kSpeedTextLeft = 12;
 constexpr int32_t kMaxSpeedTop = 10;
-constexpr int32_t kMinSpeedTop = 30;
 
 void DrawSpeedText(DrawingSurface* surface, const char* label, int32_t speed, int32_t top) {
   char text[kSpeedTextBufferSize];

@@ -6,6 +6,8 @@
 #include "render/surface.h"
 
 constexpr int kSpeedTextBufferSize = 32;
+// Where the lower of the two texts, the minimum speed, starts: client y of its top.
+constexpr int32_t kMinSpeedTop = 30;
 
 // "Max speed = 244"; "Max speed = --" when the estimate has no value for the model. Returns the
 // text's length.

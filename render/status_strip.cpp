@@ -14,17 +14,14 @@ namespace {
 
 constexpr Colour kBlackText = Rgb(0, 0, 0);
 constexpr Colour kGreyText = Rgb(128, 128, 128);
-constexpr int32_t kTextInset = 4;         // below the strip's top edge
-constexpr int32_t kPointTextLeft = 8;     // from panel_left
-constexpr int32_t kUnitsTextLeft = -144;  // from panel_right
-constexpr int32_t kZoomTextLeft = -40;    // from panel_right
+constexpr int32_t kZoomTextLeft = -40;  // from panel_right
 // The margin lines reach this far whatever the window's size.
 constexpr int32_t kMarginWidth = 1280;
 constexpr int32_t kMarginHeight = 1024;
 
 void DrawText(DrawingSurface* surface, int32_t layout_x, const char* text, int length) {
   SurfaceTextOut(surface, LayoutToScreenX(layout_x),
-                 LayoutToScreenY(view_state.status_top + kTextInset), text, length);
+                 LayoutToScreenY(view_state.status_top + kStatusTextInset), text, length);
 }
 
 void DrawSelectedPointText(DrawingSurface* surface) {

@@ -14,6 +14,8 @@ constexpr Accelerator kAccelerators1Entries[] = {
     {'Y', kModifierControl, kCommandRedo},
     {'Z', kModifierControl | kModifierShift, kCommandRedo},
     {kKeyF1, 0, kCommandHelp},
+    {kKeyHome, 0, kCommandZoomToFit},
+    {'0', kModifierControl, kCommandResetView},
 };
 
 }  // namespace

@@ -36,6 +36,12 @@ enum EditCommand {
   kCommandRedo = 1032,
 };
 
+// Commands of the Zoom popup that the editor adds after the five levels.
+enum ViewCommand {
+  kCommandZoomToFit = 1050,
+  kCommandResetView = 1051,
+};
+
 // Commands of the Display popup's Blueprint submenu, numbered apart from the others.
 enum BlueprintCommand {
   kCommandLoadBlueprint = 1040,
@@ -77,9 +83,10 @@ enum FileDialogControl {
   kIdNewModelFile = 14001,  // "DIALOG_14": the check box choosing the version-2 layout
 };
 
-// Both file lists: bordered, scrolling, reporting a change of selection, in directory order.
+// Both file lists: bordered, scrolling, reporting a change of selection and the focus, in
+// directory order, and reached by Tab after the dialog's other controls.
 constexpr uint32_t kFileListStyle =
-    kStyleBorder | kStyleVerticalScroll | kStyleNotify | kStyleUnsorted;
+    kStyleBorder | kStyleVerticalScroll | kStyleNotify | kStyleUnsorted | kStyleTabStop;
 
 extern const MenuTemplate kMenu1;  // "MENU_1": the main window's menu
 // "ACCELERATORS_1": the main window's shortcut keys; the menu shows each after a tab.

@@ -62,9 +62,10 @@ struct MenuTemplate {
 };
 
 // Keys as the core names them, whatever the window system: a letter key by its capital letter,
-// the others by the numbers Windows gives its virtual keys. Each platform translates its own.
+// a digit key by its digit, the others by the numbers Windows gives its virtual keys. Each platform translates its own.
 enum KeyCode {
   kKeyEscape = 0x1B,
+  kKeyHome = 0x24,
   kKeyArrowLeft = 0x25,
   kKeyArrowUp = 0x26,
   kKeyArrowRight = 0x27,

@@ -19,6 +19,10 @@ uint32_t PlatformMilliseconds() {
   return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
+void PlatformMeasureText(const char*, int length, int32_t* width, int32_t* height) {
+  *width = 8 * length;
+  *height = 16;
+}
 void PlatformCheckMenuItem(int, int) {}
 void PlatformEnableMenuItem(int, int) {}
 
@@ -48,6 +52,7 @@ void PlatformAddListLine(int, const char*) {}
 int PlatformGetListSelection(int, char*, int) {
   return 0;
 }
+void PlatformSelectListItem(int, int) {}
 
 int PlatformAskFileToOpen(const char*, const char*, const char*, const char*, char*, int) {
   return 0;

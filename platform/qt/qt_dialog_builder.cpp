@@ -4,11 +4,13 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/platform.h"
@@ -68,16 +70,44 @@ QWidget* CreateEdit(const ControlTemplate& control) {
   return edit;
 }
 
+// A list as the dialog manager's: it tells the dialog when it receives the focus, and with no
+// name selected the first arrow key selects the name the cursor is on (Qt puts it on the first
+// name when Tab reaches the list) instead of moving past it.
+class TemplateList : public QListWidget {
+ public:
+  explicit TemplateList(std::function<void()> on_focus) : on_focus_(std::move(on_focus)) {}
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QListWidget::focusInEvent(event);
+    if (on_focus_) on_focus_();
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool step = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (step && event->modifiers() == Qt::NoModifier && selectedItems().isEmpty() &&
+        currentItem()) {
+      setCurrentItem(currentItem(), QItemSelectionModel::ClearAndSelect);
+      return;
+    }
+    QListWidget::keyPressEvent(event);
+  }
+
+ private:
+  std::function<void()> on_focus_;
+};
+
 QWidget* CreateList(const ControlTemplate& control, const DialogCommandSink& send) {
-  auto* list = new QListWidget;
+  const int id = control.id;
+  const bool notify = (control.style & kStyleNotify) != 0;
+  auto* list = new TemplateList(notify ? std::function<void()>([send, id] { send(id, kNotifyFocus); })
+                                       : std::function<void()>());
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setFrameShape((control.style & kStyleBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
   list->setVerticalScrollBarPolicy((control.style & kStyleVerticalScroll) ? Qt::ScrollBarAsNeeded
                                                                           : Qt::ScrollBarAlwaysOff);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setSortingEnabled((control.style & kStyleUnsorted) == 0);
-  if (control.style & kStyleNotify) {
-    const int id = control.id;
+  if (notify) {
     QObject::connect(list, &QListWidget::itemSelectionChanged, list,
                      [send, id] { send(id, kNotifySelectionChange); });
   }

@@ -7,13 +7,14 @@
 class QDialog;
 struct DialogTemplate;
 
-// Passes a control's click, or a list's change of selection, on to the dialog's handler.
+// Passes a control's click, or a list's change of selection or of focus, on to the handler.
 using DialogCommandSink = std::function<void(int control, int notification)>;
 
 // Gives the dialog its caption, a close button, a fixed size and its controls in template order
 // (which is the tab order), placed in dialog units of the dialog's font. Each control with an
 // id is named DialogControlName(id). Clicks on buttons and check boxes (a check box has
-// toggled itself by then) and selection changes of lists that notify are passed to send.
+// toggled itself by then), and the selection changes and the focus of lists that notify are
+// passed to send.
 void BuildDialogFromTemplate(QDialog& window, const DialogTemplate& dialog,
                              const DialogCommandSink& send);
 

@@ -129,6 +129,7 @@ int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler) {
   handler(kDialogDestroy, 0, 0);
   run.ended = true;
   running_dialogs.pop_back();
+  QtActivateOwnerAfterModal();
   return run.result;
 }
 
@@ -197,11 +198,24 @@ void PlatformAddListLine(int control, const char* text) {
   list->addItem(QString::fromUtf8(text));
 }
 
+void PlatformSelectListItem(int control, int index) {
+  auto* list = qobject_cast<QListWidget*>(FindControl(control));
+  if (!list || index < 0 || index >= list->count()) return;
+  const QSignalBlocker quiet(list);
+  list->setCurrentRow(index);
+}
+
 int PlatformGetListSelection(int control, char* buffer, int size) {
   auto* list = qobject_cast<QListWidget*>(FindControl(control));
   if (!list || list->selectedItems().isEmpty() || size <= 0) return 0;
   CopyText(list->selectedItems().first()->data(Qt::UserRole).toByteArray(), buffer, size);
   return 1;
+}
+
+void QtActivateOwnerAfterModal() {
+  QWidget* owner = Running() ? Running()->window : qt_main_window;
+  if (!owner || !owner->isVisible()) return;
+  owner->activateWindow();
 }
 
 QDialog* QtActiveDialog() {

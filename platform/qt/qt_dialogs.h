@@ -6,6 +6,11 @@
 class QDialog;
 class QWidget;
 
+// When a modal dialog or box has ended: the window under it, the dialog it came from or else the
+// main window, is activated and takes the keyboard focus again, as a window manager would (on a
+// bare X server nothing else gives it back).
+void QtActivateOwnerAfterModal();
+
 // The dialog running now (the innermost one when dialogs nest), or null.
 QDialog* QtActiveDialog();
 

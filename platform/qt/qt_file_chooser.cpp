@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/platform.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_main_window.h"
 
 namespace {
@@ -21,6 +22,7 @@ int PlatformAskFileToOpen(const char* caption, const char* kind, const char* pat
   const QString chosen =
       QFileDialog::getOpenFileName(QtCurrentMainWindow(), QString::fromUtf8(caption),
                                    QFile::decodeName(start_dir), NameFilter(kind, patterns));
+  QtActivateOwnerAfterModal();
   if (chosen.isEmpty()) return 0;
   const QByteArray bytes = QFile::encodeName(chosen);  // the file system's own bytes
   if (size <= 0 || bytes.size() + 1 > size) return 0;

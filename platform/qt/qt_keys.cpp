@@ -16,6 +16,7 @@ int QtKeyCode(const QKeyEvent* event) {
   const int key = event->key();
   // Qt numbers the letter keys by their capitals, as the core does.
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
   switch (key) {
     case Qt::Key_Left:
       return kKeyArrowLeft;
@@ -25,6 +26,8 @@ int QtKeyCode(const QKeyEvent* event) {
       return kKeyArrowUp;
     case Qt::Key_Down:
       return kKeyArrowDown;
+    case Qt::Key_Home:
+      return kKeyHome;
     case Qt::Key_F1:
       return kKeyF1;
     case Qt::Key_Escape:

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -15,6 +17,7 @@
 
 #include "app/platform.h"
 #include "platform/qt/qt_keys.h"
+#include "render/minimum_size.h"
 #include "platform/qt/qt_main_window_ref.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_window_frame.h"
@@ -256,9 +259,10 @@ void QtDrawingArea::mouseMoveEvent(QMouseEvent* event) {
 QtMainWindow::QtMainWindow(const MenuTemplate& menu) : drawing_area_(new QtDrawingArea(this)) {
   setCentralWidget(drawing_area_);
   drawing_area_->setFocus();
-  // No minimum size: the layout rule of the view copes with any client size.
-  layout()->setSizeConstraint(QLayout::SetNoConstraint);
-  setMinimumSize(0, 0);
+  // The client area keeps the size below which the status texts would overlap; the window's
+  // minimum follows from it and the menu bar.
+  const ClientSize least = MinimumClientSize();
+  drawing_area_->setMinimumSize(least.width, least.height);
   BuildMenu(menu);
   current_window = this;
   qt_main_window = this;
@@ -395,6 +399,13 @@ void PlatformSetWindowTitle(const char* title) {
 
 void PlatformRepaintNow() {
   if (QtMainWindow* window = QtCurrentMainWindow()) window->drawing_area()->PaintNow();
+}
+
+// In the font the surface draws its texts with, as it decodes them.
+void PlatformMeasureText(const char* text, int length, int32_t* width, int32_t* height) {
+  const QFontMetrics metrics(QGuiApplication::font());
+  *width = metrics.horizontalAdvance(QString::fromLatin1(text, qsizetype(length)));
+  *height = metrics.height();
 }
 
 void PlatformCheckMenuItem(int command, int checked) {

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "app/platform.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_main_window_ref.h"
 
 int PlatformAskYesNoCancel(const char* text, const char* caption) {
@@ -12,7 +13,9 @@ int PlatformAskYesNoCancel(const char* text, const char* caption) {
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, qt_main_window);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);
-  switch (box.exec()) {
+  const int answer = box.exec();
+  QtActivateOwnerAfterModal();
+  switch (answer) {
     case QMessageBox::Yes:
       return kAnswerYes;
     case QMessageBox::No:
@@ -31,4 +34,5 @@ void PlatformShowWarning(const char* text, const char* caption) {
   QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
   box.show();
   loop.exec();
+  QtActivateOwnerAfterModal();
 }

@@ -33,7 +33,8 @@ HWND RunningWindow() {
 }
 
 // The notification codes the handlers know are the dialog manager's own.
-static_assert(kNotifyClicked == BN_CLICKED && kNotifySelectionChange == LBN_SELCHANGE);
+static_assert(kNotifyClicked == BN_CLICKED && kNotifySelectionChange == LBN_SELCHANGE &&
+              kNotifyFocus == LBN_SETFOCUS);
 
 INT_PTR CALLBACK TemplateDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_INITDIALOG) {
@@ -61,6 +62,11 @@ INT_PTR CALLBACK TemplateDialogProc(HWND window, UINT message, WPARAM wparam, LP
 
 }  // namespace
 
+void Win32ActivateOwnerAfterModal() {
+  HWND owner = RunningWindow() ? RunningWindow() : Win32MainWindow();
+  if (owner && IsWindowVisible(owner)) SetActiveWindow(owner);
+}
+
 // --- the platform boundary ---
 
 int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler) {
@@ -70,6 +76,7 @@ int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler) {
   DialogBoxIndirectParamA(win32_instance, reinterpret_cast<LPCDLGTEMPLATEA>(layout.data()),
                           Win32MainWindow(), TemplateDialogProc, reinterpret_cast<LPARAM>(&run));
   running_dialogs.pop_back();
+  Win32ActivateOwnerAfterModal();
   return run.result;
 }
 
@@ -119,6 +126,13 @@ void PlatformFillFileList(int control, const char* pattern) {
 
 void PlatformAddListLine(int control, const char* text) {
   SendDlgItemMessageA(RunningWindow(), control, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+}
+
+void PlatformSelectListItem(int control, int index) {
+  HWND list = GetDlgItem(RunningWindow(), control);
+  if (index >= 0 && index < SendMessageA(list, LB_GETCOUNT, 0, 0)) {
+    SendMessageA(list, LB_SETCURSEL, WPARAM(index), 0);
+  }
 }
 
 int PlatformGetListSelection(int control, char* buffer, int size) {

@@ -21,7 +21,9 @@ int PlatformAskFileToOpen(const char* caption, const char* kind, const char* pat
   dialog.lpstrInitialDir = start_dir[0] != '\0' ? start_dir : nullptr;
   dialog.lpstrTitle = caption;
   dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  if (!GetOpenFileNameA(&dialog)) return 0;
+  const BOOL chosen_one = GetOpenFileNameA(&dialog);
+  Win32ActivateOwnerAfterModal();
+  if (!chosen_one) return 0;
   const size_t length = std::strlen(chosen);
   if (size <= 0 || length + 1 > size_t(size)) return 0;
   std::memcpy(path, chosen, length + 1);

@@ -11,9 +11,11 @@ static_assert(kAnswerYes == IDYES && kAnswerNo == IDNO && kAnswerCancel == IDCAN
 int PlatformAskYesNoCancel(const char* text, const char* caption) {
   const int answer =
       MessageBoxA(Win32MainWindow(), text, caption, MB_YESNOCANCEL | MB_ICONQUESTION);
+  Win32ActivateOwnerAfterModal();
   return answer == IDYES || answer == IDNO ? answer : kAnswerCancel;
 }
 
 void PlatformShowWarning(const char* text, const char* caption) {
   MessageBoxA(nullptr, text, caption, MB_OK | MB_ICONWARNING);
+  Win32ActivateOwnerAfterModal();
 }

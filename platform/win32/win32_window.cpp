@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/platform.h"
 #include "platform/win32/gdi_surface.h"
+#include "render/minimum_size.h"
 #include "resources/templates.h"
 
 HINSTANCE win32_instance = nullptr;
@@ -98,6 +99,17 @@ constexpr MouseRoute kMouseRoutes[] = {
     {WM_MBUTTONUP, kMiddleButtonUp},
 };
 
+// The frame's smallest size is the one around the client area below which the status texts
+// would overlap.
+void KeepMinimumClientSize(HWND window, MINMAXINFO* limits) {
+  const ClientSize least = MinimumClientSize();
+  RECT frame = {0, 0, least.width, least.height};
+  AdjustWindowRectEx(&frame, DWORD(GetWindowLongA(window, GWL_STYLE)), TRUE,
+                     DWORD(GetWindowLongA(window, GWL_EXSTYLE)));
+  limits->ptMinTrackSize.x = frame.right - frame.left;
+  limits->ptMinTrackSize.y = frame.bottom - frame.top;
+}
+
 LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   for (const MouseRoute& route : kMouseRoutes) {
     if (route.message == message) return MainWindowProc(MouseEvent(route.event, wparam, lparam));
@@ -108,6 +120,9 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
       main_hwnd = window;
       e.window = window;
       return MainWindowProc(e);
+    case WM_GETMINMAXINFO:
+      KeepMinimumClientSize(window, reinterpret_cast<MINMAXINFO*>(lparam));
+      return 0;
     case WM_SIZE:
       e.message = kWindowSize;
       e.width = LOWORD(lparam);
@@ -209,6 +224,18 @@ void PlatformSetWindowTitle(const char* title) {
 // Paints before it returns, as the core's repaint request wants.
 void PlatformRepaintNow() {
   if (main_hwnd) RedrawWindow(main_hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+// In the font a window's device context starts with, which the drawing keeps.
+void PlatformMeasureText(const char* text, int length, int32_t* width, int32_t* height) {
+  HDC dc = GetDC(main_hwnd);
+  const HGDIOBJ before = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  SIZE size = {0, 0};
+  GetTextExtentPoint32A(dc, text, length, &size);
+  SelectObject(dc, before);
+  ReleaseDC(main_hwnd, dc);
+  *width = size.cx;
+  *height = size.cy;
 }
 
 void PlatformCheckMenuItem(int command, int checked) {

@@ -13,6 +13,10 @@ extern int win32_show_command;
 // The main window while it exists; null before it is created and once it is destroyed.
 HWND Win32MainWindow();
 
+// When a modal dialog or box has ended: the window under it, the dialog it came from or else the
+// main window, is activated again, as a window manager would (Wine without one leaves it be).
+void Win32ActivateOwnerAfterModal();
+
 // The menu of a template: popups, items with their mnemonics and check marks, separators.
 struct MenuTemplate;
 HMENU BuildMenu(const MenuTemplate& menu);

@@ -123,6 +123,33 @@ TEST_F(BlueprintEditingTest, APictureThatCannotBeReadIsReportedAndChangesNothing
   EXPECT_EQ(1u, fake::state.warnings.size());
 }
 
+// Show, the opacities, Set Scale and Remove are greyed while there is no blueprint, from the
+// window's creation on; Load is always there. Undo and New follow the blueprint.
+TEST_F(BlueprintEditingTest, TheItemsThatNeedABlueprintAreGreyedWithoutOne) {
+  const int needing[] = {kCommandShowBlueprint,     kCommandOpacity25, kCommandOpacity50,
+                         kCommandOpacity75,         kCommandOpacity100,
+                         kCommandSetBlueprintScale, kCommandRemoveBlueprint};
+  auto expect_enabled = [&](int enabled, const char* when) {
+    for (int command : needing) EXPECT_EQ(enabled, fake::state.menu_enabled[command]) << when;
+    EXPECT_EQ(0u, fake::state.menu_enabled.count(kCommandLoadBlueprint)) << when;
+  };
+  WindowEvent create{kWindowCreate};
+  MainWindowProc(create);
+  expect_enabled(0, "created");
+  Load(PathOf("drawings/plan.png"));
+  expect_enabled(1, "loaded");
+  HandleCommand(kCommandUndo);
+  expect_enabled(0, "undone");
+  HandleCommand(kCommandRedo);
+  expect_enabled(1, "redone");
+  HandleCommand(kCommandRemoveBlueprint);
+  expect_enabled(0, "removed");
+  HandleCommand(kCommandUndo);
+  fake::state.answers = {kAnswerNo};
+  NewDocument();
+  expect_enabled(0, "new");
+}
+
 TEST_F(BlueprintEditingTest, ShowOpacityAndRemoveEachMarkTheDocumentChanged) {
   HandleCommand(kCommandShowBlueprint);  // no blueprint: nothing happens
   HandleCommand(kCommandOpacity75);
@@ -214,17 +241,35 @@ TEST_F(BlueprintEditingTest, EscapeCancelOrABadDistanceLeaveTheScale) {
   EXPECT_EQ(0, MainWindowProc(escape));
   EXPECT_EQ(0, blueprint_edit.scale_clicks);
   EXPECT_EQ(kDefaultHandling, MainWindowProc(escape));  // nothing to cancel now
+  // A distance that cannot be read warns and asks again; a good one then scales.
   for (const std::string typed : {"", "0", "-3", "abc"}) {
     fake::state.warnings.clear();
     HandleCommand(kCommandSetBlueprintScale);
-    fake::state.dialog_scripts.push_back([typed] {
+    bool asked_again = false;
+    fake::state.dialog_scripts.push_back([typed, &asked_again] {
       fake::Type(kIdDistanceBox, typed);
       fake::PressOk();
+      asked_again = fake::DialogRunning();
+      fake::PressCancel();
     });
     ClickAt(-50, 0);
     ClickAt(50, 0);
     EXPECT_EQ(1u, fake::state.warnings.size()) << typed;
+    EXPECT_TRUE(asked_again) << typed;
   }
+  EXPECT_EQ(0.5, blueprint.scale);
+  HandleCommand(kCommandSetBlueprintScale);
+  fake::state.dialog_scripts.push_back([] {
+    fake::Type(kIdDistanceBox, "x");
+    fake::PressOk();
+    fake::Type(kIdDistanceBox, "5");
+    fake::PressOk();
+  });
+  ClickAt(-50, 0);
+  ClickAt(50, 0);
+  EXPECT_DOUBLE_EQ(0.6, blueprint.scale);
+  HandleCommand(kCommandUndo);
+  document.dirty = 0;
   HandleCommand(kCommandSetBlueprintScale);
   fake::state.dialog_scripts.push_back([] { fake::PressCancel(); });
   ClickAt(-50, 0);

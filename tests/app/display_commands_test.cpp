@@ -53,7 +53,7 @@ TEST_F(DisplayCommandsTest, ZoomClearsAllFiveMarksThenChecksTheChosenLevel) {
 TEST_F(DisplayCommandsTest, ZoomLevelOutsideTheMenuKeepsTheZoomButRepaints) {
   view_state.zoom = 1.5f;
   SetZoomLevel(nullptr, 0);
-  SetZoomLevel(nullptr, 6);
+  SetZoomLevel(nullptr, kZoomLevelCount + 1);
   EXPECT_EQ(1.5f, view_state.zoom);
   EXPECT_EQ(2, fake::state.repaints);
   for (int command = 1017; command <= 1021; ++command) {

@@ -294,12 +294,6 @@ TEST_F(DocumentLifeTest, AFailedOpenWarnsAndKeepsTheDocument) {
   EXPECT_EQ(1, document.dirty);
   EXPECT_EQ(777, flight_model.airframe_weight);
   EXPECT_EQ(1, fake::state.repaints);
-
-  // OK with nothing selected: the load of the pattern fails, and the warning names it.
-  OpenScript(-1);
-  OpenDocument();
-  EXPECT_EQ("KVN Model Editor: Warning: Could not read model file '" + dir_ + "/*.fmd'",
-            fake::state.warnings.at(1));
 }
 
 TEST_F(DocumentLifeTest, NewWithoutChangesResetsWithoutAskingAndResetsTheZoom) {

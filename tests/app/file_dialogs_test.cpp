@@ -33,11 +33,63 @@ TEST_F(FileDialogsTest, OpenListsThePatternAndReturnsTheChosenBareName) {
   EXPECT_EQ("DIALOG_5", fake::state.dialogs.at(0).name);
 }
 
-TEST_F(FileDialogsTest, OpenWithNothingSelectedConfirmsWithThePattern) {
+// OK with no name selected keeps the dialog open, whether the list is empty or not; Cancel
+// then ends it with the pattern kept.
+TEST_F(FileDialogsTest, OpenWithNothingSelectedStaysOpen) {
+  for (const bool empty : {true, false}) {
+    fake::state.file_lists["/models/*.fmd"] = {};
+    if (!empty) fake::state.file_lists["/models/*.fmd"] = {"a.fmd", "b.fmd"};
+    CopyPath(dialog_path, "/models/*.fmd");
+    bool open_after_ok = false;
+    fake::state.dialog_scripts.push_back([&] {
+      fake::PressOk();
+      open_after_ok = fake::DialogRunning();
+      fake::PressCancel();
+    });
+    EXPECT_EQ(0, ChooseFileToOpen());
+    EXPECT_TRUE(open_after_ok) << empty;
+    EXPECT_STREQ("/models/*.fmd", dialog_path);
+  }
+}
+
+// Tab reaching the open list selects its first name when none is, so that Enter opens it;
+// a name already picked stays. The Save As list, reached, selects nothing: the typed name stays.
+TEST_F(FileDialogsTest, ReachingTheOpenListSelectsItsFirstNameTheSaveListNone) {
+  fake::state.file_lists["/models/*.fmd"] = {"a.fmd", "b.fmd"};
   CopyPath(dialog_path, "/models/*.fmd");
-  fake::state.dialog_scripts.push_back([] { fake::PressOk(); });
+  fake::state.dialog_scripts.push_back([] {
+    fake::Focus(kIdOpenFileList);
+    fake::PressOk();
+  });
   EXPECT_EQ(1, ChooseFileToOpen());
-  EXPECT_STREQ("/models/*.fmd", dialog_path);
+  EXPECT_STREQ("a.fmd", dialog_path);
+
+  CopyPath(dialog_path, "/models/*.fmd");
+  fake::state.dialog_scripts.push_back([] {
+    fake::Select(kIdOpenFileList, 1);
+    fake::Focus(kIdOpenFileList);
+    fake::PressOk();
+  });
+  EXPECT_EQ(1, ChooseFileToOpen());
+  EXPECT_STREQ("b.fmd", dialog_path);
+
+  CopyPath(dialog_path, "/models/*.fmd");
+  fake::state.dialog_scripts.push_back([] {  // an empty list: nothing to select, OK stays
+    fake::Find(kIdOpenFileList).list.clear();
+    fake::Focus(kIdOpenFileList);
+    fake::PressOk();
+    fake::PressCancel();
+  });
+  EXPECT_EQ(0, ChooseFileToOpen());
+
+  CopyPath(dialog_path, "typed.fmd");
+  fake::state.dialog_scripts.push_back([] {
+    fake::Focus(kIdSaveFileList);
+    fake::PressOk();
+  });
+  EXPECT_EQ(1, ChooseFileToSave());
+  EXPECT_STREQ("typed.fmd", dialog_path);
+  EXPECT_EQ(-1, fake::state.dialogs.back().controls[kIdSaveFileList].selection);
 }
 
 TEST_F(FileDialogsTest, OpenCancelledOrClosedReturnsZero) {
@@ -105,17 +157,17 @@ TEST_F(FileDialogsTest, SaveOkTakesTheTypedNameAndTheVersion) {
 
 class AboutBoxTest : public CoreFixture {};
 
-TEST_F(AboutBoxTest, OnlyOkClosesIt) {
-  fake::state.dialog_scripts.push_back([] {
-    fake::PressCancel();
-    EXPECT_TRUE(fake::DialogRunning());
-    fake::PressOk();
-    EXPECT_FALSE(fake::DialogRunning());
-  });
+// OK closes it, and so does Cancel: Escape, the caption's close button and Alt+F4.
+TEST_F(AboutBoxTest, OkAndCancelCloseIt) {
+  fake::state.dialog_scripts.push_back([] { fake::PressOk(); });
+  fake::state.dialog_scripts.push_back([] { fake::PressCancel(); });
   ShowAboutBox();
-  ASSERT_EQ(1u, fake::state.dialogs.size());
+  ShowAboutBox();
+  ASSERT_EQ(2u, fake::state.dialogs.size());
   EXPECT_EQ("DIALOG_1", fake::state.dialogs[0].name);
   EXPECT_EQ(1, fake::state.dialogs[0].result);
+  EXPECT_EQ(0, fake::state.dialogs[1].result);
+  EXPECT_FALSE(fake::DialogRunning());
 }
 
 }  // namespace

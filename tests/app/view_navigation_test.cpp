@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "app/display_commands.h"
+#include "app/document.h"
 #include "app/document_life.h"
+#include "app/keyboard_editing.h"
 #include "app/main_window.h"
 #include "app/mouse_editing.h"
 #include "model/outline.h"
@@ -15,6 +19,7 @@
 #include "tests/support/core_fixture.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_surface.h"
+#include "view/blueprint.h"
 #include "view/view_state.h"
 
 namespace {
@@ -81,16 +86,25 @@ TEST_F(ViewNavigationTest, CtrlWheelStepsTheZoomAwayFromTheUserZoomingIn) {
   EXPECT_EQ(1, fake::state.repaints);
   EXPECT_EQ("150%", painted.Calls(SurfaceCallKind::kTextOut).back().text);
 
-  Wheel(200, 150, 3 * kWheelNotch, kModifierControl);  // stops at 200 %
-  EXPECT_EQ(2.0f, view_state.zoom);
+  // Beyond 200 % the levels have no menu item: none is checked.
   Wheel(200, 150, kWheelNotch, kModifierControl);
-  EXPECT_EQ(2, fake::state.repaints);  // nothing further: no repaint
+  Wheel(200, 150, kWheelNotch, kModifierControl);
+  EXPECT_EQ(3.0f, view_state.zoom);
+  EXPECT_EQ("300%", painted.Calls(SurfaceCallKind::kTextOut).back().text);
+  for (int command = kCommandZoom50; command <= kCommandZoom200; ++command) {
+    EXPECT_EQ(0, fake::state.menu_checks[command]) << command;
+  }
+  Wheel(200, 150, 5 * kWheelNotch, kModifierControl);  // stops at 800 %
+  EXPECT_EQ(8.0f, view_state.zoom);
+  EXPECT_EQ(4, fake::state.repaints);
+  Wheel(200, 150, kWheelNotch, kModifierControl);
+  EXPECT_EQ(4, fake::state.repaints);  // nothing further: no repaint
 
   // A fine wheel's small turns add up to a notch.
   for (int i = 0; i < 3; ++i) Wheel(200, 150, -kWheelNotch / 4, kModifierControl);
-  EXPECT_EQ(2.0f, view_state.zoom);
+  EXPECT_EQ(8.0f, view_state.zoom);
   Wheel(200, 150, -kWheelNotch / 4, kModifierControl | kModifierShift);
-  EXPECT_EQ(1.5f, view_state.zoom);
+  EXPECT_EQ(6.0f, view_state.zoom);
   Wheel(200, 150, -10 * kWheelNotch, kModifierControl);
   EXPECT_EQ(0.5f, view_state.zoom);
   EXPECT_EQ(1, fake::state.menu_checks[kCommandZoom50]);
@@ -216,6 +230,135 @@ TEST_F(ViewNavigationTest, AFarPanDrawsOnlyTheGridLinesThePanelShows) {
   // The origin at 271 + 24000; the lines 24 pixels apart from it, the rightmost inside the
   // panel (up to 457) is at 439, the 993rd from the origin.
   EXPECT_EQ(439, first_x);
+}
+
+// Where Zoom to Fit put the drawing: the box of the drawn outline points and of the blueprint,
+// in client pixels.
+struct DrawnBox {
+  int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+  void Add(int32_t x, int32_t y) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+};
+
+DrawnBox BoxOnScreen() {
+  DeriveTailConeCorners();
+  DrawnBox box;
+  for (int i = 0; i < kOutlinePointCount; ++i) {
+    if (i != kEditablePointCount) box.Add(ModelToScreenX(outline[i].x), ModelToScreenY(outline[i].y));
+  }
+  if (blueprint.present && blueprint.shown && blueprint.picture) {
+    const BlueprintRect r = BlueprintScreenRect(blueprint);
+    box.Add(r.left, r.top);
+    box.Add(r.right, r.bottom);
+  }
+  return box;
+}
+
+bool FitsThePlanPanel(const DrawnBox& box) {
+  return box.left >= view_state.panel_left + kFitMargin &&
+         box.right <= view_state.panel_right - kFitMargin &&
+         box.top >= view_state.plan_top + kFitMargin &&
+         box.bottom <= view_state.plan_bottom - kFitMargin;
+}
+
+// Zoom to Fit on several window sizes and outlines: the drawing fits with the margin to spare,
+// the next level up would not fit it anywhere, and the pan is none when none fits.
+TEST_F(ViewNavigationTest, ZoomToFitTakesTheLargestLevelAtWhichTheDrawingFits) {
+  struct Case {
+    int32_t width, height;
+    float zoom;  // what the default outline gets
+  };
+  const Case cases[] = {{464, 496, 1.0f}, {1920, 1040, 2.0f}, {2560, 1400, 3.0f},
+                        {3840, 2100, 4.0f}, {8000, 8000, 8.0f}};
+  for (const Case& c : cases) {
+    UpdateLayout(c.width, c.height);
+    SetZoomLevel(kWindow, 1);
+    view_state.pan_x = 500;
+    ZoomToFit();
+    EXPECT_EQ(c.zoom, view_state.zoom) << c.width;
+    const DrawnBox box = BoxOnScreen();
+    EXPECT_TRUE(FitsThePlanPanel(box)) << c.width;
+    const int level = CurrentZoomLevel();
+    if (level < kZoomLevelCount) {
+      const double grow = ZoomFactor(level + 1) / ZoomFactor(level);
+      EXPECT_GT((box.right - box.left) * grow, view_state.panel_right - view_state.panel_left - 2 * kFitMargin ||
+                    (box.bottom - box.top) * grow > view_state.plan_bottom - view_state.plan_top - 2 * kFitMargin)
+          << c.width;
+    }
+  }
+  // Maximised on a common screen the default outline fits at 200 % without a pan.
+  UpdateLayout(1920, 1040);
+  ZoomToFit();
+  EXPECT_EQ(0, view_state.pan_x);
+  EXPECT_EQ(0, view_state.pan_y);
+  EXPECT_EQ(1, fake::state.menu_checks[kCommandZoom200]);
+  // Beyond 200 % no level of the menu is marked.
+  UpdateLayout(2560, 1400);
+  ZoomToFit();
+  for (int command = kCommandZoom50; command <= kCommandZoom200; ++command) {
+    EXPECT_EQ(0, fake::state.menu_checks[command]) << command;
+  }
+  // An outline off to one side is brought in by the smallest pan that fits it.
+  UpdateLayout(kWidth, kHeight);
+  for (OutlinePoint& p : outline) p.x += 150;
+  ZoomToFit();
+  const DrawnBox moved = BoxOnScreen();
+  EXPECT_EQ(1.0f, view_state.zoom);
+  EXPECT_TRUE(FitsThePlanPanel(moved));
+  EXPECT_EQ(view_state.panel_right - kFitMargin, moved.right);
+  EXPECT_EQ(view_state.plan_bottom - kFitMargin, moved.bottom);  // the fin's root, 14 pixels up
+  EXPECT_EQ(-14, view_state.pan_y);
+}
+
+TEST_F(ViewNavigationTest, ZoomToFitTakesTheShownBlueprintInAndCentresWhatNeverFits) {
+  auto picture = std::make_shared<BlueprintPixels>();
+  picture->width = picture->height = 100;
+  blueprint.present = 1;
+  blueprint.picture = picture;
+  blueprint.width = blueprint.height = 100;
+  blueprint.scale = 8;  // 800 model units square about the origin
+  ZoomToFit();
+  EXPECT_EQ(0.5f, view_state.zoom);
+  EXPECT_TRUE(FitsThePlanPanel(BoxOnScreen()));
+  EXPECT_EQ(1, fake::state.menu_checks[kCommandZoom50]);
+  blueprint.shown = 0;  // hidden, it does not count
+  ZoomToFit();
+  EXPECT_EQ(1.0f, view_state.zoom);
+
+  // Far too large for the panel at 50 %: 50 %, the drawing centred on the panel.
+  blueprint.shown = 1;
+  blueprint.scale = 100;
+  ZoomToFit();
+  EXPECT_EQ(0.5f, view_state.zoom);
+  const DrawnBox box = BoxOnScreen();
+  EXPECT_NEAR((box.left + box.right) / 2, (view_state.panel_left + view_state.panel_right) / 2, 1);
+  EXPECT_NEAR((box.top + box.bottom) / 2, (view_state.plan_top + view_state.plan_bottom) / 2, 1);
+
+  // Points at the ends of the integer range from a file give a pan that saturates, no fault.
+  blueprint = Blueprint{};
+  outline[0].x = INT32_MAX;
+  outline[6].x = INT32_MIN;
+  ZoomToFit();
+  EXPECT_EQ(0.5f, view_state.zoom);
+}
+
+TEST_F(ViewNavigationTest, HomeFitsAndCtrlZeroResetsTheView) {
+  UpdateLayout(1920, 1040);
+  EXPECT_EQ(1, HandleKeyDown(kKeyHome, 0));
+  EXPECT_EQ(2.0f, view_state.zoom);
+  PanView(30, -40);
+  EXPECT_EQ(1, HandleKeyDown('0', kModifierControl));
+  EXPECT_EQ(1.0f, view_state.zoom);
+  EXPECT_EQ(0, view_state.pan_x);
+  EXPECT_EQ(0, view_state.pan_y);
+  EXPECT_EQ(1, fake::state.menu_checks[kCommandZoom100]);
+  EXPECT_EQ(0, HandleKeyDown('0', 0));
+  // Neither changes the document.
+  EXPECT_EQ(0, document.dirty);
 }
 
 TEST_F(ViewNavigationTest, NewResetsThePanTheZoomCommandsKeepIt) {

@@ -70,9 +70,13 @@ class BlueprintWindowTest : public QObject {
   void cleanup() { CloseEditorWindow(); }
 
   void traceSaveReopenAndFindTheDrawingWhereItWas() {
+    QVERIFY(!Command(kCommandSetBlueprintScale)->isEnabled());  // greyed without a blueprint
+    QVERIFY(!Command(kCommandRemoveBlueprint)->isEnabled());
     ChooseInFileDialog(picture_);
     Command(kCommandLoadBlueprint)->trigger();
     QVERIFY(blueprint.picture);
+    QVERIFY(Command(kCommandSetBlueprintScale)->isEnabled());
+    QVERIFY(Command(kCommandRemoveBlueprint)->isEnabled());
     QVERIFY(Command(kCommandShowBlueprint)->isChecked());
     // Its width is the fuselage's 333 units; at 50 % blue shows as (127, 127, 255).
     QCOMPARE(blueprint.scale, 0.5);
@@ -84,13 +88,21 @@ class BlueprintWindowTest : public QObject {
     Command(kCommandSetBlueprintScale)->trigger();
     QtDrawingArea* area = QtCurrentMainWindow()->drawing_area();
     QTest::mouseClick(area, Qt::LeftButton, {}, At(0, 60));
-    WhenDialogShown([] {
+    QString warning;
+    bool asked_again = false;
+    WhenDialogShown([&] {
       QCOMPARE(QtActiveDialog()->windowTitle(), QString("Set Scale"));
+      TypeInto(kIdDistanceBox, "ten");  // not a distance: warned, and asked again
+      CloseNextWarning(&warning);
+      DialogControl<QPushButton>(kIdOk)->click();
+      asked_again = QtActiveDialog() && QtActiveDialog()->isVisible();
       TypeInto(kIdDistanceBox, "10");
       DialogControl<QPushButton>(kIdOk)->click();
     });
     QTest::mouseClick(area, Qt::LeftButton, {}, At(166, 60));
     QCOMPARE(blueprint_edit.scale_clicks, 0);
+    QCOMPARE(warning, QString("The distance must be a number above zero."));
+    QVERIFY(asked_again);
     const double grown = 240.0 / 166.0;
     QVERIFY(qAbs(blueprint.scale - 0.5 * grown) < 0.01);
     QCOMPARE(document.dirty, 1);

@@ -145,7 +145,7 @@ class DialogRunnerTest : public QObject {
     QCOMPARE(heard, expected);
   }
 
-  // The About box ignores Cancel, so neither Escape nor the close button may end a dialog.
+  // A handler may ignore Cancel, so neither Escape nor the close button may end a dialog.
   void escapeAndTheCloseButtonOnlyTellTheHandler() {
     cancel_ends = false;
     ok_result = 7;
@@ -241,7 +241,9 @@ class DialogRunnerTest : public QObject {
       QCOMPARE(chosen, std::string("unchanged"));
     });
     PlatformRunDialog(kRunner, RecordingHandler);
-    QCOMPARE(heard.at(1), std::string("command 103 1"));
+    // The click gives the list the focus first, then selects.
+    QCOMPARE(heard.at(1), std::string("command 103 4"));
+    QCOMPARE(heard.at(2), std::string("command 103 1"));
   }
 
   void aDialogOpenedFromADialogIsTheOneActedOn() {

@@ -128,6 +128,27 @@ class EditingWindowTest : public QObject {
     QCOMPARE(area_->backing_image(), RenderClientArea(area_->width(), area_->height()));
   }
 
+  // Home fits the outline into the plan panel, Ctrl+0 goes back to 100 % and no pan.
+  void homeFitsAndCtrlZeroResetsTheView() {
+    SendWheel(area_, QPoint(50, 50), 120, Qt::NoModifier);
+    QTest::keyClick(area_, Qt::Key_Home);
+    QCOMPARE(view_state.zoom, 1.0f);  // the default outline at the test's size
+    QCOMPARE(view_state.pan_x, 0);
+    QVERIFY(view_state.pan_y != 40);
+    const QRect panel(view_state.panel_left + 8, view_state.plan_top + 8,
+                      view_state.panel_right - view_state.panel_left - 15,
+                      view_state.plan_bottom - view_state.plan_top - 15);
+    for (int i = 0; i < kEditablePointCount; ++i) QVERIFY2(panel.contains(ScreenOf(i)), qPrintable(QString::number(i)));
+    QCOMPARE(area_->backing_image(), RenderClientArea(area_->width(), area_->height()));
+    SendWheel(area_, QPoint(50, 50), 240, Qt::ControlModifier);
+    QTest::keyClick(area_, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(view_state.zoom, 1.0f);
+    QCOMPARE(view_state.pan_x, 0);
+    QCOMPARE(view_state.pan_y, 0);
+    QVERIFY(Command(kCommandZoom100)->isChecked());
+    QCOMPARE(area_->backing_image(), RenderClientArea(area_->width(), area_->height()));
+  }
+
   void wheelAndMiddleButtonPan() {
     const QPoint nose = ScreenOf(0);
     SendWheel(area_, QPoint(50, 50), 120, Qt::NoModifier);

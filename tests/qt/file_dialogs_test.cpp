@@ -42,6 +42,17 @@ void TypeName(const QString& name) {
   QTest::keyClicks(box, name);
 }
 
+QStringList SelectedNames(QListWidget* list) {
+  QStringList names;
+  for (const QListWidgetItem* item : list->selectedItems()) names << item->text();
+  return names;
+}
+
+// A key as the user types it: to the widget with the focus.
+void KeyToFocus(Qt::Key key) {
+  QTest::keyClick(QApplication::focusWidget(), key);
+}
+
 void Press(int button) {
   DialogControl<QPushButton>(button)->click();
 }
@@ -99,16 +110,52 @@ class FileDialogsTest : public QObject {
     QCOMPARE(document.dirty, 1);
   }
 
-  // OK with nothing selected confirms the pattern, whose load fails with the warning.
-  void openWithNothingSelectedWarnsAboutThePattern() {
-    QString warning;
-    WhenDialogShown([&warning] {
+  // By keyboard alone: OK with nothing selected keeps the dialog; Tab past Cancel reaches the
+  // list, which selects its first name; Down moves on, Enter opens the name selected.
+  void openByKeyboard() {
+    bool open_after_ok = false;
+    WhenDialogShown([&open_after_ok] {
+      QCOMPARE(QApplication::focusWidget(), DialogControl<QWidget>(kIdOk));
       Press(kIdOk);
-      CloseNextWarning(&warning);
+      open_after_ok = QtActiveDialog() && QtActiveDialog()->isVisible();
+      auto* list = DialogControl<QListWidget>(kIdOpenFileList);
+      QVERIFY(list->selectedItems().isEmpty());
+      KeyToFocus(Qt::Key_Tab);
+      KeyToFocus(Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), list);
+      QCOMPARE(SelectedNames(list), QStringList({"a.fmd"}));
+      KeyToFocus(Qt::Key_Down);
+      QCOMPARE(SelectedNames(list), QStringList({"b.fmd"}));
+      KeyToFocus(Qt::Key_Return);
     });
     Command(kCommandOpen)->trigger();
-    QCOMPARE(warning, QString("Could not read model file '%1*.fmd'").arg(document.project_dir));
-    QCOMPARE(QtCurrentMainWindow()->windowTitle(), QString("KVN Model Editor"));
+    QVERIFY(open_after_ok);
+    QCOMPARE(QtCurrentMainWindow()->windowTitle(), QString("KVN Model Editor - b.fmd"));
+    QCOMPARE(flight_model.airframe_weight, 23456);
+  }
+
+  // In Save As the list is the last tab stop; reaching it keeps the typed name, the first
+  // arrow key selects the first name and puts it in the name box, as a click does.
+  void saveAsListByKeyboard() {
+    WhenDialogShown([] {
+      auto* list = DialogControl<QListWidget>(kIdSaveFileList);
+      auto* box = DialogControl<QLineEdit>(kIdNameBox);
+      for (int i = 0; i < 4; ++i) KeyToFocus(Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), list);
+      QVERIFY(list->selectedItems().isEmpty());
+      QCOMPARE(box->text(), QString("*.fmd"));
+      KeyToFocus(Qt::Key_Down);
+      QCOMPARE(box->text(), QString("a.fmd"));
+      KeyToFocus(Qt::Key_Down);
+      QCOMPARE(box->text(), QString("b.fmd"));
+      KeyToFocus(Qt::Key_Up);
+      QCOMPARE(box->text(), QString("a.fmd"));
+      KeyToFocus(Qt::Key_Tab);  // round to OK, the first tab stop
+      QCOMPARE(QApplication::focusWidget(), DialogControl<QWidget>(kIdOk));
+      KeyToFocus(Qt::Key_Escape);
+    });
+    Command(kCommandSaveAs)->trigger();
+    QCOMPARE(QString(document.current_path), QString("*.fmd"));
   }
 
   void saveAsTypedNameWithTheNewFormat() {

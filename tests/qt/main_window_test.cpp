@@ -12,6 +12,9 @@
 #include "model/outline.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_surface.h"
+#include "render/minimum_size.h"
+#include "render/speed_texts.h"
+#include "render/status_strip.h"
 #include "resources/shell_resources.h"
 #include "tests/qt/dialog_script.h"
 #include "tests/qt/editor_window.h"
@@ -96,11 +99,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(shown, RenderClientArea(area->width(), area->height()));
   }
 
-  void noMinimumSize() {
+  // Made smaller than the status texts need, the client area stays at the core's minimum, where
+  // the widest point text still ends before the units text.
+  void theClientAreaKeepsItsMinimumSize() {
     QtMainWindow* window = QtCurrentMainWindow();
     window->resize(60, 40);
-    QTRY_COMPARE(window->size(), QSize(60, 40));
-    QTRY_COMPARE(view_state.panel_right, window->drawing_area()->width() - 6);
+    const ClientSize least = MinimumClientSize();
+    QTRY_COMPARE(window->drawing_area()->size(), QSize(least.width, least.height));
+    QTRY_COMPARE(view_state.panel_right, least.width - 6);
+    const QFontMetrics metrics(QGuiApplication::font());
+    const int point_text_end =
+        view_state.panel_left + kPointTextLeft +
+        metrics.horizontalAdvance(QString("Scale: click the second point"));
+    QVERIFY(point_text_end < view_state.panel_right + kUnitsTextLeft);
+    QVERIFY(view_state.status_top + kStatusTextInset >= kMinSpeedTop + metrics.height());
+    window->resize(least.width + 50, least.height + 50);
+    QTRY_COMPARE(window->drawing_area()->width(), least.width + 50);
+    QVERIFY(window->drawing_area()->height() > least.height);
   }
 
   void menuIsBuiltFromTheTemplate() {
@@ -137,16 +152,19 @@ class MainWindowTest : public QObject {
                            "    100% 1019 checked\n"
                            "    150% 1020\n"
                            "    200% 1021\n"
+                           "    -\n"
+                           "    Zoom to &Fit\tHome 1050\n"
+                           "    &Reset View\tCtrl+0 1051\n"
                            "  &Blueprint\n"
                            "    &Load Blueprint... 1040\n"
-                           "    &Show Blueprint 1041\n"
+                           "    &Show Blueprint 1041 greyed\n"
                            "    &Opacity\n"
-                           "      25% 1042\n"
-                           "      50% 1043 checked\n"
-                           "      75% 1044\n"
-                           "      100% 1045\n"
-                           "    Set S&cale... 1046\n"
-                           "    &Remove Blueprint 1047\n"
+                           "      25% 1042 greyed\n"
+                           "      50% 1043 checked greyed\n"
+                           "      75% 1044 greyed\n"
+                           "      100% 1045 greyed\n"
+                           "    Set S&cale... 1046 greyed\n"
+                           "    &Remove Blueprint 1047 greyed\n"
                            "  -\n"
                            "  &Differences... 1063 greyed\n"
                            "&Help 999\n"));
@@ -189,10 +207,10 @@ class MainWindowTest : public QObject {
     QtDrawingArea* area = QtCurrentMainWindow()->drawing_area();
     PaintCounter counter;
     area->installEventFilter(&counter);
-    area->resize(300, 200);
+    area->resize(470, 200);
     QVERIFY(counter.paints >= 1);
-    QCOMPARE(area->backing_image().size(), QSize(300, 200));
-    QCOMPARE(view_state.panel_right, 294);
+    QCOMPARE(area->backing_image().size(), QSize(470, 200));
+    QCOMPARE(view_state.panel_right, 464);
     QCOMPARE(view_state.status_bottom, 194);
     area->removeEventFilter(&counter);
   }
@@ -301,8 +319,8 @@ class MainWindowTest : public QObject {
     QVERIFY(checked);
   }
 
-  // Only OK closes the About box; Escape and the close button do not.
-  void aboutShowsItsLinesUntilOk() {
+  // The About box shows its lines; OK closes it, and so do Escape and the close button.
+  void aboutShowsItsLinesAndClosesEveryWay() {
     bool checked = false;
     WhenDialogShown([&checked] {
       QDialog* about = QtActiveDialog();
@@ -314,15 +332,28 @@ class MainWindowTest : public QObject {
         lines << label->text();
       }
       QCOMPARE(lines, QStringList({"KVN Flight Model Editor", "Version 1.21"}));
-      QTest::keyClick(about, Qt::Key_Escape);
-      about->close();
-      QVERIFY(QtActiveDialog() == about && about->isVisible());
       checked = true;
       DialogControl<QPushButton>(kIdOk)->click();
     });
     Command(kCommandAbout)->trigger();
     QVERIFY(checked);
     QVERIFY(!QtActiveDialog());
+    bool closed = false;
+    WhenDialogShown([&closed] {
+      QDialog* about = QtActiveDialog();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      closed = !about->isVisible();
+    });
+    Command(kCommandAbout)->trigger();
+    QVERIFY(closed);
+    closed = false;
+    WhenDialogShown([&closed] {
+      QDialog* about = QtActiveDialog();
+      about->close();  // the caption's close button, Alt+F4
+      closed = !about->isVisible();
+    });
+    Command(kCommandAbout)->trigger();
+    QVERIFY(closed);
   }
 };
 

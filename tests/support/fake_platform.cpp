@@ -62,6 +62,10 @@ void Select(int id, int index) {
   if (control.style & kStyleNotify) Send(id, kNotifySelectionChange);
 }
 
+void Focus(int id) {
+  if (Find(id).style & kStyleNotify) Send(id, kNotifyFocus);
+}
+
 void PressOk() {
   Send(kIdOk, kNotifyClicked);
 }
@@ -110,6 +114,12 @@ void PlatformReleaseMouse() {
 
 uint32_t PlatformMilliseconds() {
   return state.clock;
+}
+
+// Every letter as wide as the state says, as in a fixed-pitch font.
+void PlatformMeasureText(const char*, int length, int32_t* width, int32_t* height) {
+  *width = fake::state.letter_width * length;
+  *height = fake::state.text_height;
 }
 
 void PlatformCheckMenuItem(int command, int checked) {
@@ -206,6 +216,12 @@ void PlatformFillFileList(int control, const char* pattern) {
 
 void PlatformAddListLine(int control, const char* text) {
   fake::Find(control).list.push_back(text);
+}
+
+void PlatformSelectListItem(int control, int index) {
+  fake::Log("select " + std::to_string(control) + " " + std::to_string(index));
+  fake::Control& list = fake::Find(control);
+  if (index >= 0 && index < int(list.list.size())) list.selection = index;
 }
 
 int PlatformGetListSelection(int control, char* buffer, int size) {

@@ -56,6 +56,8 @@ struct State {
   // none is left), and what it was asked ("caption|kind|patterns|start").
   std::deque<std::string> chosen_files;
   std::vector<std::string> file_questions;
+  int32_t letter_width = 8;  // what PlatformMeasureText measures
+  int32_t text_height = 16;
   DrawingSurface* surface = nullptr;  // what PlatformBorrowSurface hands out
   int borrowed = 0;
   int returned = 0;
@@ -79,6 +81,7 @@ Control& Find(int id);
 void Type(int id, const std::string& text);
 void Click(int id);              // automatic check boxes toggle first
 void Select(int id, int index);  // a list's selection change
+void Focus(int id);              // Tab reaches a list
 void PressOk();
 void PressCancel();
 

@@ -1,16 +1,21 @@
 // The main window on a real X server: with a window manager (started by run_under_x.py) its
 // frame is 480 x 600 at the centred position and the client area is what that frame leaves,
-// from the first paint on; without one the window itself is 480 x 600 there.
+// from the first paint on; without one the window itself is 480 x 600 there. Either way the
+// main window has the keys again when a dialog or a box ends.
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QtTest>
 #include <cstdlib>
 #include <vector>
 
+#include "app/about_dialog.h"
+#include "app/platform.h"
 #include "app/startup.h"
+#include "platform/qt/qt_dialogs.h"
 #include "tests/qt/editor_window.h"
 #include "view/view_state.h"
 
@@ -51,6 +56,21 @@ QRect OutermostWindow(xcb_window_t window) {
   const QRect outer(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
   std::free(g);
   return outer;
+}
+
+// The window the X server sends the keys to.
+xcb_window_t InputFocus() {
+  xcb_connection_t* c = Connection();
+  xcb_get_input_focus_reply_t* focus =
+      xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+  const xcb_window_t window = focus ? focus->focus : XCB_NONE;
+  std::free(focus);
+  return window;
+}
+
+// The main window has the keys, on the X server as in Qt.
+bool MainWindowHasTheKeys(QWidget* window) {
+  return window->isActiveWindow() && InputFocus() == xcb_window_t(window->winId());
 }
 
 }  // namespace
@@ -98,6 +118,40 @@ class WindowFrameTest : public QObject {
     // The window manager told the frame before the window was shown: no paint at another size.
     QTRY_VERIFY(!paints.sizes.empty());
     for (const QSize& size : paints.sizes) QCOMPARE(size, area->size());
+    CloseEditorWindow();
+  }
+
+  // When a dialog or a message box ends the main window has the keys again, with a window
+  // manager or without one: Alt+letter opens a menu at once, with no click first.
+  void theMainWindowHasTheKeysAfterADialogOrABox() {
+    ResetEditorState();
+    CreateMainWindow();
+    QtMainWindow* window = QtCurrentMainWindow();
+    PlatformShowMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    QTRY_VERIFY(MainWindowHasTheKeys(window));
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+      QTRY_VERIFY(QtActiveDialog() && QtActiveDialog()->isActiveWindow());
+      shown = true;
+      PlatformEndDialog(1);
+    });
+    ShowAboutBox();
+    QVERIFY(shown);
+    QTRY_VERIFY(MainWindowHasTheKeys(window));
+
+    shown = false;
+    QTimer::singleShot(0, [&shown] {
+      QWidget* box = nullptr;
+      QTRY_VERIFY((box = QApplication::activeModalWidget()) != nullptr);
+      QTRY_VERIFY(box->isActiveWindow());
+      shown = true;
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    PlatformAskYesNoCancel("Save current changes?", "KVN Model Editor");
+    QVERIFY(shown);
+    QTRY_VERIFY(MainWindowHasTheKeys(window));
     CloseEditorWindow();
   }
 };
