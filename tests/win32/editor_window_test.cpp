@@ -28,13 +28,20 @@ namespace {
 // the focus; a dialog still up after the last step is ended so that a failing test ends.
 std::vector<std::function<void()>> steps;
 size_t next_step = 0;
+UINT_PTR play_timer = 0;
 
-void CALLBACK PlayStep(HWND, UINT, UINT_PTR timer, DWORD) {
+// Ends the script's timer, so that it cannot act on a dialog of a later test.
+void StopPlay() {
+  if (play_timer) KillTimer(nullptr, play_timer);
+  play_timer = 0;
+}
+
+void CALLBACK PlayStep(HWND, UINT, UINT_PTR, DWORD) {
   if (next_step < steps.size()) {
     steps[next_step++]();
     return;
   }
-  KillTimer(nullptr, timer);
+  StopPlay();
   if (HWND dialog = GetActiveWindow(); dialog && dialog != Win32MainWindow()) {
     ADD_FAILURE() << "the dialog is still open";
     EndDialog(dialog, 0);
@@ -42,9 +49,10 @@ void CALLBACK PlayStep(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 void Play(std::vector<std::function<void()>> script) {
+  StopPlay();
   steps = std::move(script);
   next_step = 0;
-  SetTimer(nullptr, 0, 50, PlayStep);
+  play_timer = SetTimer(nullptr, 0, 50, PlayStep);
 }
 
 // A key as the user types it: to the window with the focus, through the dialog's loop.
@@ -77,6 +85,7 @@ class EditorWindowTest : public ::testing::Test {
     CreateMainWindow();
     PlatformShowMainWindow();
   }
+  void TearDown() override { StopPlay(); }
   HWND Main() { return Win32MainWindow(); }
 };
 
@@ -143,6 +152,7 @@ class FileListTest : public EditorWindowTest {
                   folder_.string().c_str());
   }
   void TearDown() override {
+    EditorWindowTest::TearDown();
     SetCurrentDirectoryA(folder_.parent_path().string().c_str());  // the listing may go there
     std::filesystem::remove_all(folder_);
   }
