@@ -1,5 +1,6 @@
 #include "app/model_file.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "app/document.h"
@@ -11,10 +12,12 @@
 namespace {
 
 char resolved_path[kPathBufferSize];
+char read_failure[320];
 
 // A model file is read in pieces of this buffer, whatever its length.
 struct FileText {
   RegularFile file;
+  uint64_t read;
   char piece[65536];
 };
 FileText file_text;
@@ -22,7 +25,35 @@ FileText file_text;
 long NextFilePiece(void* context, const char** piece) {
   FileText& text = *static_cast<FileText*>(context);
   *piece = text.piece;
-  return ReadRegularFile(&text.file, text.piece, sizeof text.piece);
+  const long got = ReadRegularFile(&text.file, text.piece, sizeof text.piece);
+  if (got > 0) text.read += uint64_t(got);
+  return got;
+}
+
+// Why a load failed, from what the file functions met when it did; a file they read whole
+// that still gave no model is empty or no model file.
+void NoteReadFailure(uint64_t bytes_read) {
+  const char* system = LastSystemReason();
+  switch (LastReadFailure()) {
+    case ReadFailure::kCannotOpen:
+      std::snprintf(read_failure, sizeof read_failure, "cannot open: %s", system);
+      break;
+    case ReadFailure::kCannotRead:
+      std::snprintf(read_failure, sizeof read_failure, "cannot read: %s", system);
+      break;
+    case ReadFailure::kNotRegularFile:
+      std::snprintf(read_failure, sizeof read_failure, "not a regular file");
+      break;
+    case ReadFailure::kTooLarge:
+      std::snprintf(read_failure, sizeof read_failure, "too large: %llu bytes",
+                    static_cast<unsigned long long>(RefusedFileSize()));
+      break;
+    case ReadFailure::kNone:
+      std::snprintf(read_failure, sizeof read_failure, "%s",
+                    bytes_read == 0 ? "empty file"
+                                    : "not a model file: its header gives no version number");
+      break;
+  }
 }
 
 // Puts a read file into the program's records, all at once. The view ends as the program always
@@ -64,15 +95,34 @@ const char* ResolveProjectPath(const char* name) {
 }
 
 int LoadModelFile(const char* name) {
+  read_failure[0] = '\0';
   if (IsUntitled(name)) return 0;
-  if (!OpenRegularFile(ResolveProjectPath(name), &file_text.file)) return 0;
+  const char* path = ResolveProjectPath(name);
+  if (path[0] == '\0') {
+    std::snprintf(read_failure, sizeof read_failure,
+                  "the name and the project folder together are longer than %d characters",
+                  kPathBufferSize - 1);
+    return 0;
+  }
+  if (!OpenRegularFile(path, &file_text.file)) {
+    NoteReadFailure(0);
+    return 0;
+  }
+  file_text.read = 0;
   ModelFileContent content;
   const int parsed =
       ParseModelSource(TextSource{NextFilePiece, &file_text}, view_state.units_per_meter, &content);
   CloseRegularFile(&file_text.file);
-  if (!parsed) return 0;
+  if (!parsed) {
+    NoteReadFailure(file_text.read);
+    return 0;
+  }
   ApplyModelFileContent(content);
   return 1;
+}
+
+const char* ModelReadFailureReason() {
+  return read_failure;
 }
 
 int SaveModelFile(const char* name) {

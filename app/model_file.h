@@ -14,6 +14,11 @@ const char* ResolveProjectPath(const char* name);
 // gives no version number: then nothing has changed.
 int LoadModelFile(const char* name);
 
+// After a LoadModelFile that returned 0 for a named file: why, in a few words, as the first
+// failing step found it ("empty file", "cannot open: No such file or directory", "too large:
+// 70000000 bytes"). Empty after an untitled name or a load that succeeded.
+const char* ModelReadFailureReason();
+
 // Writes the model in document.format_version's layout, replacing the file only once the whole
 // text is on the disk. Returns 1 when done; 0 when the name is untitled, the path does not fit,
 // or the file cannot be written: the file on the disk is then as it was. Changes nothing in

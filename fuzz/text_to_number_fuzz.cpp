@@ -39,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // What lies beyond the box's limit changes nothing.
   char box[kBoxTextLimit + 1];
-  std::snprintf(box, sizeof box, "%s", text);
+  const size_t kept = size < sizeof box - 1 ? size : sizeof box - 1;
+  std::memcpy(box, text, kept);
+  box[kept] = '\0';
   if (!Same(values, Read(box))) std::abort();
 
   // A value's own text reads back as the same value.
