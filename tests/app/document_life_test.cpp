@@ -287,8 +287,10 @@ TEST_F(DocumentLifeTest, AFailedOpenWarnsAndKeepsTheDocument) {
   fake::state.answers = {kAnswerNo, kAnswerNo};
   OpenScript(0);
   OpenDocument();
-  EXPECT_EQ("KVN Model Editor: Warning: Could not read model file 'gone.fmd'",
-            fake::state.warnings.at(0));
+  EXPECT_EQ(
+      "KVN Model Editor: Warning: Could not read model file 'gone.fmd'\n"
+      "cannot open: No such file or directory",
+      fake::state.warnings.at(0));
   EXPECT_STREQ("mine.fmd", document.current_path);
   EXPECT_EQ("KVN Model Editor - mine.fmd", fake::state.title);
   EXPECT_EQ(1, document.dirty);
@@ -298,8 +300,37 @@ TEST_F(DocumentLifeTest, AFailedOpenWarnsAndKeepsTheDocument) {
   // OK with nothing selected: the load of the pattern fails, and the warning names it.
   OpenScript(-1);
   OpenDocument();
-  EXPECT_EQ("KVN Model Editor: Warning: Could not read model file '" + dir_ + "/*.fmd'",
+  EXPECT_EQ("KVN Model Editor: Warning: Could not read model file '" + dir_ +
+                "/*.fmd'\ncannot open: No such file or directory",
             fake::state.warnings.at(1));
+}
+
+// The second line of the warning says what the read met, in the words fmdtool uses.
+TEST_F(DocumentLifeTest, AFailedOpenSaysWhyOnASecondLine) {
+  WriteFile("empty.fmd", "");
+  WriteFile("junk.fmd", "no model here\r\n");
+  std::filesystem::create_directory(PathOf("folder.fmd"));
+  const std::string too_long(256 - dir_.size(), 'n');
+  const struct {
+    std::string name;
+    std::string reason;
+  } cases[] = {
+      {"empty.fmd", "empty file"},
+      {"junk.fmd", "not a model file: its header gives no version number"},
+      {"folder.fmd", "cannot read: Is a directory"},
+      {too_long, "the name and the project folder together are longer than 255 characters"},
+  };
+  for (const auto& c : cases) {
+    fake::state.warnings.clear();
+    fake::state.file_lists[dir_ + "/*.fmd"] = {c.name};
+    OpenScript(0);
+    OpenDocument();
+    ASSERT_EQ(1u, fake::state.warnings.size()) << c.name;
+    EXPECT_EQ("KVN Model Editor: Warning: Could not read model file '" + c.name + "'\n" +
+                  c.reason,
+              fake::state.warnings[0]);
+  }
+  EXPECT_STREQ("*.fmd", document.current_path);
 }
 
 TEST_F(DocumentLifeTest, NewWithoutChangesResetsWithoutAskingAndResetsTheZoom) {

@@ -80,7 +80,8 @@ TEST_F(FileArgumentTest, AnUnreadableFileIsReportedAsOpenReportsItAndStaysUntitl
   EXPECT_EQ(0, RunEditor("./hangar/../hangar/missing.fmd"));
   EXPECT_EQ(
       std::vector<std::string>{
-          "KVN Model Editor: Warning: Could not read model file 'missing.fmd'"},
+          "KVN Model Editor: Warning: Could not read model file 'missing.fmd'\n"
+          "cannot open: No such file or directory"},
       fake::state.warnings);
   EXPECT_EQ(Folder("hangar"), document.project_dir);
   EXPECT_STREQ("*.fmd", document.current_path);

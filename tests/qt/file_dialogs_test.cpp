@@ -107,7 +107,9 @@ class FileDialogsTest : public QObject {
       CloseNextWarning(&warning);
     });
     Command(kCommandOpen)->trigger();
-    QCOMPARE(warning, QString("Could not read model file '%1*.fmd'").arg(document.project_dir));
+    QCOMPARE(warning, QString("Could not read model file '%1*.fmd'\n"
+                              "cannot open: No such file or directory")
+                          .arg(document.project_dir));
     QCOMPARE(QtCurrentMainWindow()->windowTitle(), QString("KVN Model Editor"));
   }
 
