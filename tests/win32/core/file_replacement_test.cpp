@@ -142,6 +142,29 @@ TEST_F(WindowsSaveTest, OnlyOrdinaryFilesAreReadOrReplaced) {
   EXPECT_EQ(0, ReplaceFileContents("NUL", "x", 1));
 }
 
+// A file with a second name is written in place, under its lock, so that both names keep it;
+// no copy of the old contents is left.
+TEST_F(WindowsSaveTest, HardLinkedFileKeepsItsOtherName) {
+  WriteFile("jet.fmd", ReadTestData("default_v2.fmd"));
+  if (!CreateHardLinkA(PathOf("other.fmd").c_str(), PathOf("jet.fmd").c_str(), nullptr)) {
+    GTEST_SKIP() << "no hard links here";
+  }
+  ASSERT_EQ(1, SaveModelFile("jet.fmd"));
+  EXPECT_EQ(ReadTestData("default_v1.fmd"), ReadFile("other.fmd"));
+  EXPECT_EQ(ReadTestData("default_v1.fmd"), ReadFile("jet.fmd"));
+  EXPECT_STREQ("", KeptCopyPath());
+  EXPECT_EQ((std::vector<std::string>{"jet.fmd", "other.fmd"}), Listing());
+}
+
+// A failed read names what the system said when it failed.
+TEST_F(WindowsSaveTest, AFailedReadSaysWhy) {
+  WriteFile("empty.fmd", "");
+  EXPECT_EQ(0, LoadModelFile("missing.fmd"));
+  EXPECT_EQ(0u, std::string(ModelReadFailureReason()).find("cannot open: "));
+  EXPECT_EQ(0, LoadModelFile("empty.fmd"));
+  EXPECT_STREQ("empty file", ModelReadFailureReason());
+}
+
 // A link stays a link, and the file it leads to takes the new contents.
 TEST_F(WindowsSaveTest, SavingThroughALinkReplacesTheFileItLeadsTo) {
   WriteFile("real.fmd", "old");
