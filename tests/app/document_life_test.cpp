@@ -17,6 +17,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The system's own words for a failed open, which a warning's second line quotes.
+#ifdef _WIN32
+constexpr const char* kNoSuchFile = "cannot open: File not found";
+constexpr const char* kPatternName = "cannot open: Invalid name";
+constexpr const char* kFolder = "cannot open: Access denied";
+#else
+constexpr const char* kNoSuchFile = "cannot open: No such file or directory";
+constexpr const char* kPatternName = kNoSuchFile;
+constexpr const char* kFolder = "cannot read: Is a directory";
+#endif
+
 // A fresh project directory for each test, with the model files it writes.
 class DocumentLifeTest : public ModelFileFixture {
  protected:
@@ -287,10 +298,9 @@ TEST_F(DocumentLifeTest, AFailedOpenWarnsAndKeepsTheDocument) {
   fake::state.answers = {kAnswerNo, kAnswerNo};
   OpenScript(0);
   OpenDocument();
-  EXPECT_EQ(
-      "KVN Model Editor: Warning: Could not read model file 'gone.fmd'\n"
-      "cannot open: No such file or directory",
-      fake::state.warnings.at(0));
+  EXPECT_EQ(std::string("KVN Model Editor: Warning: Could not read model file 'gone.fmd'\n") +
+                kNoSuchFile,
+            fake::state.warnings.at(0));
   EXPECT_STREQ("mine.fmd", document.current_path);
   EXPECT_EQ("KVN Model Editor - mine.fmd", fake::state.title);
   EXPECT_EQ(1, document.dirty);
@@ -300,8 +310,8 @@ TEST_F(DocumentLifeTest, AFailedOpenWarnsAndKeepsTheDocument) {
   // OK with nothing selected: the load of the pattern fails, and the warning names it.
   OpenScript(-1);
   OpenDocument();
-  EXPECT_EQ("KVN Model Editor: Warning: Could not read model file '" + dir_ +
-                "/*.fmd'\ncannot open: No such file or directory",
+  EXPECT_EQ("KVN Model Editor: Warning: Could not read model file '" + dir_ + "/*.fmd'\n" +
+                kPatternName,
             fake::state.warnings.at(1));
 }
 
@@ -317,7 +327,7 @@ TEST_F(DocumentLifeTest, AFailedOpenSaysWhyOnASecondLine) {
   } cases[] = {
       {"empty.fmd", "empty file"},
       {"junk.fmd", "not a model file: its header gives no version number"},
-      {"folder.fmd", "cannot read: Is a directory"},
+      {"folder.fmd", kFolder},
       {too_long, "the name and the project folder together are longer than 255 characters"},
   };
   for (const auto& c : cases) {

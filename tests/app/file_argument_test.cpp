@@ -78,11 +78,14 @@ TEST_F(FileArgumentTest, TheFileIsOpenedFromItsFolderOnceTheWindowIsShown) {
 TEST_F(FileArgumentTest, AnUnreadableFileIsReportedAsOpenReportsItAndStaysUntitled) {
   flight_model.airframe_weight = 1;  // the start-up reset puts the default back
   EXPECT_EQ(0, RunEditor("./hangar/../hangar/missing.fmd"));
-  EXPECT_EQ(
-      std::vector<std::string>{
-          "KVN Model Editor: Warning: Could not read model file 'missing.fmd'\n"
-          "cannot open: No such file or directory"},
-      fake::state.warnings);
+#ifdef _WIN32
+  const std::string reason = "cannot open: File not found";
+#else
+  const std::string reason = "cannot open: No such file or directory";
+#endif
+  EXPECT_EQ(std::vector<std::string>{
+                "KVN Model Editor: Warning: Could not read model file 'missing.fmd'\n" + reason},
+            fake::state.warnings);
   EXPECT_EQ(Folder("hangar"), document.project_dir);
   EXPECT_STREQ("*.fmd", document.current_path);
   EXPECT_EQ(kModelDefaults.airframe_weight, flight_model.airframe_weight);
