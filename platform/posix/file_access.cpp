@@ -43,7 +43,15 @@ int OpenRegularFile(const char* path, RegularFile* file) {
   read_failure = ReadFailure::kNone;
   // Not blocking: opening a pipe for reading would otherwise wait for a writer.
   const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return Fail(ReadFailure::kCannotOpen, errno);
+  if (fd < 0) {
+    // A socket cannot be opened at all: it is named for what it is, not for the errno.
+    const int error = errno;
+    struct stat status;
+    if (stat(path, &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+      return Fail(ReadFailure::kNotRegularFile, 0);
+    }
+    return Fail(ReadFailure::kCannotOpen, error);
+  }
   struct stat status;
   if (fstat(fd, &status) != 0) {
     const int error = errno;

@@ -225,6 +225,13 @@ TEST_F(SaveTest, FileIsReadToItsSizeWhenOpened) {
   CloseRegularFile(&file);
 }
 
+// The reason of a failed read is the error the read met, not what a second look finds.
+TEST_F(SaveTest, AReadErrorIsNamedAsItHappened) {
+  CopyPath(document.project_dir, "");
+  EXPECT_EQ(0, LoadModelFile("/proc/self/mem"));  // its first page is no memory: EIO
+  EXPECT_STREQ("cannot read: Input/output error", ModelReadFailureReason());
+}
+
 TEST_F(SaveTest, OnlyRegularFilesAreReadOrReplaced) {
   ASSERT_EQ(0, mkfifo(PathOf("pipe.fmd").c_str(), 0644));
   std::filesystem::create_directory(PathOf("folder.fmd"));
