@@ -357,16 +357,26 @@ TEST_F(BlueprintEditingTest, ASideFileThatIsNoBlueprintIsNeverReplaced) {
   WriteFile("notes.txt", "KVN_Blueprint 1\r\nmy own notes, not the editor's\r\n");
   const struct {
     const char* what;
-    std::function<void()> plant;
+    std::function<bool()> plant;  // false where the system cannot make it (links under Wine)
     std::string kept;
   } cases[] = {
-      {"a link", [this] { fs::create_symlink(PathOf("notes.txt"), PathOf("jet.fmd.blueprint")); },
+      {"a link",
+       [this] {
+         std::error_code error;
+         fs::create_symlink(PathOf("notes.txt"), PathOf("jet.fmd.blueprint"), error);
+         return !error;
+       },
        ReadFile("notes.txt")},
-      {"other text", [this] { WriteFile("jet.fmd.blueprint", "my diary\r\n"); }, "my diary\r\n"},
+      {"other text",
+       [this] {
+         WriteFile("jet.fmd.blueprint", "my diary\r\n");
+         return true;
+       },
+       "my diary\r\n"},
   };
   for (const auto& c : cases) {
     fs::remove(PathOf("jet.fmd.blueprint"));
-    c.plant();
+    if (!c.plant()) continue;
     Open("jet.fmd");
     Load(PathOf("drawings/plan.png"));
     flight_model.airframe_weight = 6000;
