@@ -1,24 +1,34 @@
 // A file with a second hard link is saved in place: two saves at the same moment follow one
-// another, and at every moment the file holds a whole model, the old one or the new one.
+// another, and at every moment the file holds a whole model, the old one or the new one. A
+// file whose mode a new file could not take is saved in place too. The system calls the save
+// makes are stood in for where a test needs them to stop or fail.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
+#include "app/document_life.h"
 #include "model/model_file_text.h"
 #include "platform/posix/file_access.h"
 #include "tests/model/model_file_fixture.h"
+#include "tests/support/fake_platform.h"
 
 namespace {
 
 // Set in a child process: the save's first shortening of a file ends the process there, as a
 // kill between the in-place write and its truncation would.
 bool die_at_truncation = false;
+// Set by a test: setting a file's permissions fails, as on a file system that keeps none.
+bool refuse_modes = false;
+// Set by a test: removing the copy of the old contents fails.
+bool keep_copies = false;
 
 }  // namespace
 
@@ -27,6 +37,22 @@ bool die_at_truncation = false;
 extern "C" int ftruncate(int fd, off_t length) {
   if (die_at_truncation && lseek(fd, 0, SEEK_END) > length) _exit(0);
   return int(syscall(SYS_ftruncate, fd, length));
+}
+
+extern "C" int fchmod(int fd, mode_t mode) {
+  if (refuse_modes) {
+    errno = EPERM;
+    return -1;
+  }
+  return int(syscall(SYS_fchmod, fd, mode));
+}
+
+extern "C" int unlink(const char* path) {
+  if (keep_copies && std::strstr(path, ".old-") != nullptr) {
+    errno = EPERM;
+    return -1;
+  }
+  return int(syscall(SYS_unlink, path));
 }
 
 namespace {
@@ -127,6 +153,44 @@ TEST_F(LinkedSaveTest, ASaveKilledBeforeTheTruncationLeavesTheWholeNewModel) {
   ASSERT_EQ(3u, names.size());
   EXPECT_EQ(0u, names[1].find("jet.fmd.old-")) << names[1];
   EXPECT_EQ(long_text_, ReadFile(names[1]));
+}
+
+// A new file whose permissions cannot be set would leave the model 0600: the save goes in
+// place instead, and the file keeps its mode and its inode.
+TEST_F(LinkedSaveTest, AModeThatCannotBeGivenToANewFileIsKeptInPlace) {
+  WriteFile("alone.fmd", long_text_);
+  ASSERT_EQ(0, chmod(PathOf("alone.fmd").c_str(), 0644));
+  struct stat before {};
+  ASSERT_EQ(0, stat(PathOf("alone.fmd").c_str(), &before));
+  refuse_modes = true;
+  const int saved =
+      ReplaceFileContents(PathOf("alone.fmd").c_str(), short_text_.data(), short_text_.size());
+  refuse_modes = false;
+  EXPECT_EQ(1, saved);
+  struct stat after {};
+  ASSERT_EQ(0, stat(PathOf("alone.fmd").c_str(), &after));
+  EXPECT_EQ(0644u, after.st_mode & 07777);
+  EXPECT_EQ(before.st_ino, after.st_ino);
+  EXPECT_EQ(short_text_, ReadFile("alone.fmd"));
+  EXPECT_EQ((std::vector<std::string>{"alone.fmd", "jet.fmd", "other.fmd"}), Listing());
+}
+
+// The save is done, but the copy of the old contents stays: the editor says where, and why.
+TEST_F(LinkedSaveTest, ACopyThatCannotBeRemovedIsReported) {
+  CopyPath(document.current_path, "jet.fmd");
+  document.dirty = 1;
+  keep_copies = true;
+  SaveDocument();
+  keep_copies = false;
+  EXPECT_EQ(0, document.dirty);
+  EXPECT_EQ(short_text_, ReadFile("other.fmd"));
+  const std::vector<std::string> names = Listing();
+  ASSERT_EQ(3u, names.size());
+  ASSERT_EQ(1u, fake::state.warnings.size());
+  EXPECT_EQ("KVN Model Editor: Warning: The model file 'jet.fmd' was saved, but the copy of its "
+            "previous contents '" + PathOf(names[1]) +
+                "' could not be removed:\nOperation not permitted",
+            fake::state.warnings[0]);
 }
 
 }  // namespace
