@@ -27,29 +27,34 @@ bool IsHiddenControl(uint32_t code) {
 }
 
 void AppendShownByte(std::string& out, unsigned char c) {
-  switch (c) {
-    case '\\':
-      out += "\\\\";
-      break;
-    case '\n':
-      out += "\\n";
-      break;
-    case '\r':
-      out += "\\r";
-      break;
-    case '\t':
-      out += "\\t";
-      break;
-    default:
-      if (c < 0x20 || c == 0x7F) {
-        AppendHex(out, "\\x", c, 2);
-      } else {
-        out += static_cast<char>(c);
-      }
+  if (AppendLineEscape(out, c)) return;
+  if (c < 0x20 || c == 0x7F) {
+    AppendHex(out, "\\x", c, 2);
+  } else {
+    out += static_cast<char>(c);
   }
 }
 
 }  // namespace
+
+bool AppendLineEscape(std::string& out, unsigned char c) {
+  switch (c) {
+    case '\\':
+      out += "\\\\";
+      return true;
+    case '\n':
+      out += "\\n";
+      return true;
+    case '\r':
+      out += "\\r";
+      return true;
+    case '\t':
+      out += "\\t";
+      return true;
+    default:
+      return false;
+  }
+}
 
 size_t Utf8SequenceLength(std::string_view s) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };

@@ -10,6 +10,10 @@
 // surrogates and values beyond U+10FFFF included).
 size_t Utf8SequenceLength(std::string_view s);
 
+// Appends the escape that both a report and JSON give a backslash, a line feed, a carriage
+// return or a tab ("\\", "\n", "\r", "\t"); false, appending nothing, for any other byte.
+bool AppendLineEscape(std::string& out, unsigned char c);
+
 // A file name (or any text from the user) as a report or a file list shows it: a backslash as
 // "\\", control characters as "\n", "\t", "\r" or "\x1b", the C1 controls as "\u009b", the
 // bidirectional controls and the line and paragraph separators (U+061C, U+200E, U+200F,

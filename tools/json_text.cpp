@@ -54,33 +54,16 @@ void AppendHexByte(std::string& out, const char* prefix, unsigned char c) {
   out += kHex[c & 0xF];
 }
 
-bool IsControl(unsigned char c) {
-  return c < 0x20 || c == 0x7F;
-}
-
+// JSON's escapes: a report's, the quote's, and "\u0007" for the other control characters.
 void AppendEscapedCharacter(std::string& out, unsigned char c) {
-  switch (c) {
-    case '"':
-      out += "\\\"";
-      break;
-    case '\\':
-      out += "\\\\";
-      break;
-    case '\n':
-      out += "\\n";
-      break;
-    case '\r':
-      out += "\\r";
-      break;
-    case '\t':
-      out += "\\t";
-      break;
-    default:
-      if (IsControl(c)) {
-        AppendHexByte(out, "\\u00", c);
-      } else {
-        out += static_cast<char>(c);
-      }
+  if (c == '"') {
+    out += "\\\"";
+  } else if (!AppendLineEscape(out, c)) {
+    if (c < 0x20 || c == 0x7F) {
+      AppendHexByte(out, "\\u00", c);
+    } else {
+      out += static_cast<char>(c);
+    }
   }
 }
 

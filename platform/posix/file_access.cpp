@@ -5,42 +5,21 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 namespace {
 
 uint64_t refused_size = 0;
-ReadFailure read_failure = ReadFailure::kNone;
-char system_reason[256];
-
-int Fail(ReadFailure failure, int error) {
-  read_failure = failure;
-  if (error != 0) NoteSystemError(error);
-  return 0;
-}
 
 }  // namespace
 
 void NoteSystemError(int error) {
-  std::snprintf(system_reason, sizeof system_reason, "%s", std::strerror(error));
-}
-
-const char* LastSystemReason() {
-  return system_reason;
-}
-
-ReadFailure LastReadFailure() {
-  return read_failure;
-}
-
-void ClearReadFailure() {
-  read_failure = ReadFailure::kNone;
+  KeepSystemReason(std::strerror(error));
 }
 
 int OpenRegularFile(const char* path, RegularFile* file) {
   refused_size = 0;
-  read_failure = ReadFailure::kNone;
+  NoteReadFailure(ReadFailure::kNone, 0);
   // Not blocking: opening a pipe for reading would otherwise wait for a writer.
   const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -48,26 +27,26 @@ int OpenRegularFile(const char* path, RegularFile* file) {
     const int error = errno;
     struct stat status;
     if (stat(path, &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
-      return Fail(ReadFailure::kNotRegularFile, 0);
+      return NoteReadFailure(ReadFailure::kNotRegularFile, 0);
     }
-    return Fail(ReadFailure::kCannotOpen, error);
+    return NoteReadFailure(ReadFailure::kCannotOpen, error);
   }
   struct stat status;
   if (fstat(fd, &status) != 0) {
     const int error = errno;
     close(fd);
-    return Fail(ReadFailure::kCannotRead, error);
+    return NoteReadFailure(ReadFailure::kCannotRead, error);
   }
   if (!S_ISREG(status.st_mode)) {
     close(fd);
     // A directory opens but cannot be read; the system has words for that.
-    if (S_ISDIR(status.st_mode)) return Fail(ReadFailure::kCannotRead, EISDIR);
-    return Fail(ReadFailure::kNotRegularFile, 0);
+    if (S_ISDIR(status.st_mode)) return NoteReadFailure(ReadFailure::kCannotRead, EISDIR);
+    return NoteReadFailure(ReadFailure::kNotRegularFile, 0);
   }
   if (uint64_t(status.st_size) > kLargestReadableFile) {
     refused_size = uint64_t(status.st_size);
     close(fd);
-    return Fail(ReadFailure::kTooLarge, 0);
+    return NoteReadFailure(ReadFailure::kTooLarge, 0);
   }
   *file = RegularFile{fd, kLargestReadableFile, status.st_size > 0 ? int64_t{status.st_size} : -1};
   return 1;
@@ -83,12 +62,12 @@ long ReadRegularFile(RegularFile* file, char* buffer, size_t capacity) {
     got = read(file->fd, buffer, size_t(wanted));
   } while (got < 0 && errno == EINTR);
   if (got < 0) {
-    Fail(ReadFailure::kCannotRead, errno);
+    NoteReadFailure(ReadFailure::kCannotRead, errno);
     return -1;
   }
   if (uint64_t(got) > file->allowed) {
     refused_size = kLargestReadableFile + 1;  // at least; it is still growing
-    Fail(ReadFailure::kTooLarge, 0);
+    NoteReadFailure(ReadFailure::kTooLarge, 0);
     return -1;
   }
   file->allowed -= uint64_t(got);

@@ -40,15 +40,16 @@ uint64_t RefusedFileSize();
 // second look could find another reason, or none, where the first was passing).
 enum class ReadFailure { kNone, kCannotOpen, kNotRegularFile, kTooLarge, kCannotRead };
 ReadFailure LastReadFailure();
-// Forgets the last failure, before a new read.
-void ClearReadFailure();
 
 // The system's own words for the last step of a file function that failed ("Permission
 // denied"); empty when none failed since the start or the failure was no system's.
 const char* LastSystemReason();
 // For the file functions: keeps the system's words for the error (an errno on POSIX, a
-// GetLastError code on Windows).
+// GetLastError code on Windows), or the words given; notes a read's failure (with the error,
+// 0 for none) and returns 0.
 void NoteSystemError(int error);
+void KeepSystemReason(const char* words);
+int NoteReadFailure(ReadFailure failure, int error);
 
 // Writes data over the contents of the file that path names, following symbolic links (a link
 // to nothing makes its target). The file keeps its owner, group and permissions (a new one gets

@@ -207,13 +207,9 @@ bool MoveIntoPlace(const char* temp, const char* target, DWORD attributes) {
 
 namespace {
 uint64_t refused_size = 0;
-ReadFailure read_failure = ReadFailure::kNone;
-char system_reason[256];
 
 int Fail(ReadFailure failure, DWORD error) {
-  read_failure = failure;
-  if (error != 0) NoteSystemError(int(error));
-  return 0;
+  return NoteReadFailure(failure, int(error));
 }
 
 // Windows handles fit in 32 bits, so that 32-bit and 64-bit programs can share them.
@@ -224,33 +220,22 @@ HANDLE HandleOf(const RegularFile* file) {
 
 // The system's words, without the line end FormatMessage puts after them.
 void NoteSystemError(int error) {
-  const DWORD length =
-      FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                     DWORD(error), 0, system_reason, sizeof system_reason, nullptr);
+  char words[256];
+  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                      nullptr, DWORD(error), 0, words, sizeof words, nullptr);
   if (length == 0) {
-    std::snprintf(system_reason, sizeof system_reason, "error %d", error);
-    return;
+    std::snprintf(words, sizeof words, "error %d", error);
+  } else {
+    for (DWORD end = length; end > 0 && std::strchr("\r\n .", words[end - 1]); --end) {
+      words[end - 1] = '\0';
+    }
   }
-  for (DWORD end = length; end > 0 && std::strchr("\r\n .", system_reason[end - 1]); --end) {
-    system_reason[end - 1] = '\0';
-  }
-}
-
-const char* LastSystemReason() {
-  return system_reason;
-}
-
-ReadFailure LastReadFailure() {
-  return read_failure;
-}
-
-void ClearReadFailure() {
-  read_failure = ReadFailure::kNone;
+  KeepSystemReason(words);
 }
 
 int OpenRegularFile(const char* path, RegularFile* file) {
   refused_size = 0;
-  read_failure = ReadFailure::kNone;
+  NoteReadFailure(ReadFailure::kNone, 0);
   HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return Fail(ReadFailure::kCannotOpen, GetLastError());
