@@ -87,6 +87,20 @@ void TakeSettings(const BlueprintSettings& s, const char* model_name) {
   StorePicturePath(image.is_absolute() ? image : ModelFolder(model_name) / image);
 }
 
+// A side file this editor did not write: a link, anything but a regular file, or a file whose
+// first line is not the blueprint header. Such a file is never replaced or removed.
+bool IsForeignSideFile(const char* path) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  if (error) return status.type() != fs::file_type::not_found;
+  if (status.type() == fs::file_type::not_found) return false;
+  if (status.type() != fs::file_type::regular) return true;
+  std::vector<unsigned char> bytes;
+  const char* reason = "";
+  if (!ReadWholeFile(path, kLargestBlueprintText, &bytes, &reason)) return true;
+  return !BeginsAsBlueprintText(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
 int RemoveSideFile(const char* path) {
   std::error_code error;
   fs::remove(path, error);
@@ -144,10 +158,16 @@ void ReadBlueprintSideFile(const char* model_name) {
 int WriteBlueprintSideFile(const char* model_name) {
   const bool same_name = std::strcmp(model_name, document.current_path) == 0;
   const char* path = BlueprintSideFilePath(model_name);
+  const bool foreign = IsForeignSideFile(path);
   if (!blueprint.present) {
-    if (blueprint.side_file_ignored && same_name) return 1;
+    if ((blueprint.side_file_ignored && same_name) || foreign) return 1;
     blueprint.side_file_ignored = 0;
     return RemoveSideFile(path);
+  }
+  if (foreign) {
+    Warn("The file '%s' was kept, as %s: the model was saved, but not its blueprint settings.",
+         path, "it is not a blueprint file that this editor wrote");
+    return 1;
   }
   BlueprintSettings s{};
   std::snprintf(s.image, sizeof s.image, "%s", RelativePictureName(model_name).c_str());

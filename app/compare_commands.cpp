@@ -69,11 +69,8 @@ void CompareWith() {
 
 int CompareWithFile(const char* path, const char* shown) {
   static ModelFileContent content;
-  const char* reason = nullptr;
-  if (!ReadModelFileAt(path, &content, &reason)) {
-    char text[kCompareMessageSize];
-    std::snprintf(text, sizeof text, "Could not read model file '%s': %s", shown, reason);
-    ShowWarning(text);
+  if (!ReadModelFileAt(path, &content)) {
+    WarnCouldNotRead(shown, ModelReadFailureReason());
     return 0;
   }
   StartComparison(path, content);

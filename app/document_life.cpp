@@ -31,12 +31,28 @@ void WarnAboutFile(const char* format, const char* name) {
   ShowWarning(text);
 }
 
+// A save that succeeded but could not remove the copy of the file's previous contents says so,
+// lest the user wonder where the stray file came from.
+void WarnAboutKeptCopy(const char* name) {
+  const char* copy = KeptCopyPath();
+  if (copy[0] == '\0') return;
+  char text[kMessageBufferSize + 2 * kLongestFilePath];
+  std::snprintf(text, sizeof text,
+                "The model file '%s' was saved, but the copy of its previous contents '%s' could "
+                "not be removed:\n%s",
+                name, copy, LastSystemReason());
+  ShowWarning(text);
+}
+
 // Writes the document and its blueprint's side file; a failure is reported, since the caller
 // must not treat it as saved.
 // Where the failed write may have left the file half written, the user learns where its
 // previous contents were kept.
 int WriteDocument(const char* name) {
-  if (SaveModelFile(name)) return WriteBlueprintSideFile(name);
+  if (SaveModelFile(name)) {
+    WarnAboutKeptCopy(name);
+    return WriteBlueprintSideFile(name);
+  }
   const char* copy = KeptCopyPath();
   if (copy[0] == '\0') {
     WarnAboutFile("Could not write model file '%s'", name);
@@ -61,7 +77,7 @@ void MarkZoom100() {
 
 void OpenChosenFile() {
   if (!LoadModelFile(dialog_path)) {
-    WarnCouldNotRead(dialog_path);
+    WarnCouldNotRead(dialog_path, ModelReadFailureReason());
     return;
   }
   EndComparison();
@@ -75,8 +91,11 @@ void OpenChosenFile() {
   if (had_blueprint || blueprint.present) MarkBlueprintMenu();
 }
 
-void WarnCouldNotRead(const char* name) {
-  WarnAboutFile("Could not read model file '%s'", name);
+void WarnCouldNotRead(const char* name, const char* reason) {
+  char text[kLongestFilePath + kMessageBufferSize + 512];
+  std::snprintf(text, sizeof text, "Could not read model file '%s'%s%s", name,
+                reason[0] != '\0' ? "\n" : "", reason);
+  ShowWarning(text);
 }
 
 void NewDocument() {

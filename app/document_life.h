@@ -15,8 +15,9 @@ void OpenDocument();
 // Loads dialog_path from the project directory as Open does once a file is chosen: the name,
 // the title and dirty follow; a file that cannot be read is reported and changes nothing.
 void OpenChosenFile();
-// "Could not read model file 'name'", the warning of a failed open.
-void WarnCouldNotRead(const char* name);
+// "Could not read model file 'name'", the warning of a failed open, with the reason on a second
+// line (none when reason is empty).
+void WarnCouldNotRead(const char* name, const char* reason);
 // Writes a named document under its name; an untitled one goes through SaveDocumentAs.
 void SaveDocument();
 // Asks for a name and a version and writes the document. Returns 1 when it was written (the

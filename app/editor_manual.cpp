@@ -32,8 +32,8 @@ DESCRIPTION
 
        With FILE the editor starts with the folder of FILE as its project directory
        (project.dat is not read) and opens FILE as File > Open does. When FILE cannot be
-       read, the warning "Could not read model file 'NAME'" is shown and the editor goes on
-       with the default aircraft, untitled.
+       read, the warning "Could not read model file 'NAME'" is shown, with the reason on a
+       second line, and the editor goes on with the default aircraft, untitled.
 
 OPTIONS
        --help Print this manual and exit.

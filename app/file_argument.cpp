@@ -45,7 +45,7 @@ void OpenFileArgument(const char* file, int entered) {
   if (entered) {
     OpenChosenFile();
   } else {
-    WarnCouldNotRead(file);
+    WarnCouldNotRead(file, "it names no file, or its folder or name is longer than 255 characters");
   }
   RequestRepaint();
 }

@@ -1,5 +1,6 @@
 #include "app/model_file.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "app/document.h"
@@ -11,11 +12,12 @@
 namespace {
 
 char resolved_path[kPathBufferSize];
+char read_failure[320];
 
 // A model file is read in pieces of this buffer, whatever its length.
 struct FileText {
   RegularFile file;
-  int read_failed;
+  uint64_t read;
   char piece[65536];
 };
 FileText file_text;
@@ -24,8 +26,34 @@ long NextFilePiece(void* context, const char** piece) {
   FileText& text = *static_cast<FileText*>(context);
   *piece = text.piece;
   const long got = ReadRegularFile(&text.file, text.piece, sizeof text.piece);
-  if (got < 0) text.read_failed = 1;
+  if (got > 0) text.read += uint64_t(got);
   return got;
+}
+
+// Why a load failed, from what the file functions met when it did; a file they read whole
+// that still gave no model is empty or no model file.
+void NoteReadFailure(uint64_t bytes_read) {
+  const char* system = LastSystemReason();
+  switch (LastReadFailure()) {
+    case ReadFailure::kCannotOpen:
+      std::snprintf(read_failure, sizeof read_failure, "cannot open: %s", system);
+      break;
+    case ReadFailure::kCannotRead:
+      std::snprintf(read_failure, sizeof read_failure, "cannot read: %s", system);
+      break;
+    case ReadFailure::kNotRegularFile:
+      std::snprintf(read_failure, sizeof read_failure, "not a regular file");
+      break;
+    case ReadFailure::kTooLarge:
+      std::snprintf(read_failure, sizeof read_failure, "too large: %llu bytes",
+                    static_cast<unsigned long long>(RefusedFileSize()));
+      break;
+    case ReadFailure::kNone:
+      std::snprintf(read_failure, sizeof read_failure, "%s",
+                    bytes_read == 0 ? "empty file"
+                                    : "not a model file: its header gives no version number");
+      break;
+  }
 }
 
 // Puts a read file into the program's records, all at once. The view ends as the program always
@@ -42,7 +70,6 @@ void ApplyModelFileContent(const ModelFileContent& content) {
 
 }  // namespace
 
-// What a save writes: the model, the view block as the view holds it, the outline.
 ModelFileContent CurrentModelFileContent() {
   ModelFileContent content{};
   content.version = document.format_version;
@@ -66,31 +93,38 @@ const char* ResolveProjectPath(const char* name) {
   return resolved_path;
 }
 
-int ReadModelFileAt(const char* path, ModelFileContent* content, const char** reason) {
-  const char* why = nullptr;
+int ReadModelFileAt(const char* path, ModelFileContent* content) {
+  read_failure[0] = '\0';
   if (!OpenRegularFile(path, &file_text.file)) {
-    why = RefusedFileSize() ? "it is far larger than any model file"
-                            : "it cannot be opened, or is not a regular file";
-  } else {
-    file_text.read_failed = 0;
-    const int parsed =
-        ParseModelSource(TextSource{NextFilePiece, &file_text}, view_state.units_per_meter, content);
-    CloseRegularFile(&file_text.file);
-    if (!parsed) {
-      why = file_text.read_failed ? "it cannot be read"
-                                  : "it is not a model file: its header gives no version number";
-    }
+    NoteReadFailure(0);
+    return 0;
   }
-  if (reason) *reason = why;
-  return why == nullptr;
+  file_text.read = 0;
+  const int parsed =
+      ParseModelSource(TextSource{NextFilePiece, &file_text}, view_state.units_per_meter, content);
+  CloseRegularFile(&file_text.file);
+  if (!parsed) NoteReadFailure(file_text.read);
+  return parsed;
 }
 
 int LoadModelFile(const char* name) {
+  read_failure[0] = '\0';
   if (IsUntitled(name)) return 0;
+  const char* path = ResolveProjectPath(name);
+  if (path[0] == '\0') {
+    std::snprintf(read_failure, sizeof read_failure,
+                  "the name and the project folder together are longer than %d characters",
+                  kPathBufferSize - 1);
+    return 0;
+  }
   ModelFileContent content;
-  if (!ReadModelFileAt(ResolveProjectPath(name), &content, nullptr)) return 0;
+  if (!ReadModelFileAt(path, &content)) return 0;
   ApplyModelFileContent(content);
   return 1;
+}
+
+const char* ModelReadFailureReason() {
+  return read_failure;
 }
 
 int SaveModelFile(const char* name) {

@@ -16,12 +16,17 @@ int LoadModelFile(const char* name);
 
 // Reads the model file at path (a full path, or one relative to the current directory: no
 // project directory is put in front) into *content and nothing else. Returns 1 when done; 0
-// when it cannot be opened or read, or is no model file, with *reason (when given) saying why
-// in words for the user.
-int ReadModelFileAt(const char* path, ModelFileContent* content, const char** reason);
+// when it cannot be opened or read, or is no model file: ModelReadFailureReason then says why.
+int ReadModelFileAt(const char* path, ModelFileContent* content);
 
 // The document as a save would write it: the program's model, outline and view block.
 ModelFileContent CurrentModelFileContent();
+
+// After a LoadModelFile or ReadModelFileAt that returned 0 for a named file: why, in a few
+// words, as the first failing step found it ("empty file", "cannot open: No such file or
+// directory", "too large: 70000000 bytes"). Empty after an untitled name or a read that
+// succeeded.
+const char* ModelReadFailureReason();
 
 // Writes the model in document.format_version's layout, replacing the file only once the whole
 // text is on the disk. Returns 1 when done; 0 when the name is untitled, the path does not fit,

@@ -30,7 +30,11 @@ int Open(const char* file) {
 
 int Save(const char* file, int32_t version) {
   std::string reason;
-  return SaveModelFileAs(file, version, reason) ? 0 : Fail(file, reason);
+  if (!SaveModelFileAs(file, version, reason)) return Fail(file, reason);
+  if (!reason.empty()) {
+    std::fprintf(stderr, "%s: warning: %s\n", OneLine(file).c_str(), reason.c_str());
+  }
+  return 0;
 }
 
 void WarnDropped(const char* file, const std::string& what, const std::string& read_back) {

@@ -19,10 +19,9 @@ struct DiffFile {
 };
 
 int ReadDiffFile(DiffFile& file) {
-  if (ReadModelFileAt(file.name, &file.content, nullptr)) return 1;
+  if (ReadModelFileAt(file.name, &file.content)) return 1;
   if (tool_options.quiet) return 0;
-  std::fprintf(stderr, "%s: %s\n", OneLine(file.name).c_str(),
-               ReadFailureReason(file.name).c_str());
+  std::fprintf(stderr, "%s: %s\n", OneLine(file.name).c_str(), ModelReadFailureReason());
   return 0;
 }
 

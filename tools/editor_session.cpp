@@ -38,7 +38,7 @@ int OpenModelFile(const char* file, std::string& reason) {
   std::string name;
   if (!EditorName(file, name, reason)) return 0;
   if (!LoadModelFile(name.c_str())) {
-    reason = ReadFailureReason(name.c_str());
+    reason = ModelReadFailureReason();
     return 0;
   }
   DeriveTailConeCorners();
@@ -54,5 +54,6 @@ int SaveModelFileAs(const char* file, int32_t version, std::string& reason) {
     reason = WriteFailureReason(name.c_str(), errno);
     return 0;
   }
+  reason = KeptCopyWarning();
   return 1;
 }

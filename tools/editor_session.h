@@ -27,6 +27,6 @@ void StartEditorSession(int32_t client_width, int32_t client_height);
 // read, and then the records are as StartEditorSession left them or partly loaded.
 int OpenModelFile(const char* file, std::string& reason);
 
-// Writes the records as the editor's Save does, in `version`. Returns 1 when done; 0 with
-// `reason` filled when the file cannot be written.
+// Writes the records as the editor's Save does, in `version`. Returns 1 when done (with
+// `reason` a warning, or empty); 0 with `reason` filled when the file cannot be written.
 int SaveModelFileAs(const char* file, int32_t version, std::string& reason);

@@ -40,8 +40,10 @@ DESCRIPTION
        and the other files are still handled.
 
        In text output a file name always stays on one line: a backslash is shown as "\\",
-       control characters as "\n", "\t", "\r", "\x1b" (C1 controls as "\u009b"), and bytes
-       that are not UTF-8 as "\xe9". JSON output escapes names as JSON does.
+       control characters as "\n", "\t", "\r", "\x1b" (C1 controls as "\u009b"), the
+       bidirectional controls and the line and paragraph separators as "\u202e", "\u2028"
+       and so on, and bytes that are not UTF-8 as "\xe9". JSON output escapes names as JSON
+       does.
 
        With several files, info, check and render --out-dir share the files among worker
        processes, one per processor unless --jobs says otherwise, print the results in the

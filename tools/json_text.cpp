@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/shown_text.h"
+
 void AppendInt(std::string& out, int64_t value) {
   char buffer[24];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -44,34 +46,6 @@ void Close(JsonWriter& w, char bracket) {
   w.text += bracket;
 }
 
-// Length of the UTF-8 sequence at the start of s, or 0 when it is not one (overlong forms,
-// surrogates and values beyond U+10FFFF included).
-size_t Utf8SequenceLength(std::string_view s) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  size_t length = 0;
-  uint32_t code = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, code = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, code = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (s.size() < length) return 0;
-  for (size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  if (overlong || surrogate || code > 0x10FFFF) return 0;
-  return length;
-}
-
 constexpr char kHex[] = "0123456789abcdef";
 
 void AppendHexByte(std::string& out, const char* prefix, unsigned char c) {
@@ -80,68 +54,20 @@ void AppendHexByte(std::string& out, const char* prefix, unsigned char c) {
   out += kHex[c & 0xF];
 }
 
-bool IsControl(unsigned char c) {
-  return c < 0x20 || c == 0x7F;
-}
-
+// JSON's escapes: a report's, the quote's, and "\u0007" for the other control characters.
 void AppendEscapedCharacter(std::string& out, unsigned char c) {
-  switch (c) {
-    case '"':
-      out += "\\\"";
-      break;
-    case '\\':
-      out += "\\\\";
-      break;
-    case '\n':
-      out += "\\n";
-      break;
-    case '\r':
-      out += "\\r";
-      break;
-    case '\t':
-      out += "\\t";
-      break;
-    default:
-      if (IsControl(c)) {
-        AppendHexByte(out, "\\u00", c);
-      } else {
-        out += static_cast<char>(c);
-      }
-  }
-}
-
-// One character of OneLine's text: the same escapes as JSON's, but for the quote, which a
-// text report shows as it is, and with "\x" for the other control characters.
-void AppendShownCharacter(std::string& out, unsigned char c) {
   if (c == '"') {
-    out += '"';
-  } else if (IsControl(c) && c != '\n' && c != '\r' && c != '\t') {
-    AppendHexByte(out, "\\x", c);
-  } else {
-    AppendEscapedCharacter(out, c);
+    out += "\\\"";
+  } else if (!AppendLineEscape(out, c)) {
+    if (c < 0x20 || c == 0x7F) {
+      AppendHexByte(out, "\\u00", c);
+    } else {
+      out += static_cast<char>(c);
+    }
   }
 }
 
 }  // namespace
-
-std::string OneLine(std::string_view text) {
-  std::string out;
-  while (!text.empty()) {
-    const size_t length = Utf8SequenceLength(text);
-    const unsigned char lead = static_cast<unsigned char>(text[0]);
-    if (length == 0) {
-      AppendHexByte(out, "\\x", lead);
-    } else if (length == 1) {
-      AppendShownCharacter(out, lead);
-    } else if (lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0) {
-      AppendHexByte(out, "\\u00", static_cast<unsigned char>(text[1]));  // U+0080..U+009F
-    } else {
-      out.append(text.substr(0, length));
-    }
-    text.remove_prefix(length == 0 ? 1 : length);
-  }
-  return out;
-}
 
 void JsonBeginObject(JsonWriter& w) {
   Open(w, '{');

@@ -8,16 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/shown_text.h"
+
 // Decimal, no locale.
 void AppendInt(std::string& out, int64_t value);
 // The shortest text that reads back as the same single-precision value ("0.2", "12.345",
 // "2.0"); "nan", "inf" or "-inf" for the values that are not numbers.
 void AppendFloat(std::string& out, float value);
 
-// A file name (or any text from the user) as a text report shows it, on one line and unable to
-// drive the terminal: a backslash as "\\", control characters as "\n", "\t", "\r" or
-// "\x1b", the C1 controls as "\u009b", and bytes that are not UTF-8 as "\xe9".
-std::string OneLine(std::string_view text);
+// OneLine, the text of a file name in a report, is app/shown_text.h's.
 
 // JSON text, built from front to back. Values in an object follow their Key; commas are put
 // in by the writer.

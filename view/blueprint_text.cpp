@@ -110,13 +110,21 @@ int AppendNumber(char* buffer, size_t size, size_t* at, const char* key, double 
 
 }  // namespace
 
+int BeginsAsBlueprintText(const char* text, size_t size) {
+  std::string_view rest(text, size);
+  return NextLine(&rest) == kHeader ? 1 : 0;
+}
+
 int ParseBlueprintText(const char* text, size_t size, BlueprintSettings* settings, char* reason,
                        size_t reason_size) {
   Reader r{settings, reason, reason_size, {}};
   *settings = BlueprintSettings{};
   if (size > kLargestBlueprintText) return Fail(r, "it is far longer than a blueprint file is");
   std::string_view rest(text, size);
-  if (NextLine(&rest) != kHeader) return Fail(r, "it does not begin with '%.*s'", kHeader);
+  if (!BeginsAsBlueprintText(text, size)) {
+    return Fail(r, "it does not begin with '%.*s'", kHeader);
+  }
+  NextLine(&rest);
   while (!rest.empty()) {
     const std::string_view line = NextLine(&rest);
     if (!line.empty() && !ReadLine(r, line)) return 0;

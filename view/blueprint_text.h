@@ -24,6 +24,10 @@ constexpr size_t kBlueprintTextSize = kBlueprintPathSize + 256;
 // Reads the text. Returns 1 with *settings filled; 0 with *reason set to what is wrong (a
 // sentence of at most reason_size - 1 characters) when the header is not the side file's, a
 // setting is unknown, given twice or missing, or a value is not a number within its limits.
+// 1 when the text's first line is the side file's header line, as every side file this editor
+// writes begins.
+int BeginsAsBlueprintText(const char* text, size_t size);
+
 int ParseBlueprintText(const char* text, size_t size, BlueprintSettings* settings, char* reason,
                        size_t reason_size);
 

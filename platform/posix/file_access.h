@@ -36,6 +36,21 @@ void CloseRegularFile(RegularFile* file);
 // none.
 uint64_t RefusedFileSize();
 
+// What the last OpenRegularFile or ReadRegularFile that failed met, found at that moment (a
+// second look could find another reason, or none, where the first was passing).
+enum class ReadFailure { kNone, kCannotOpen, kNotRegularFile, kTooLarge, kCannotRead };
+ReadFailure LastReadFailure();
+
+// The system's own words for the last step of a file function that failed ("Permission
+// denied"); empty when none failed since the start or the failure was no system's.
+const char* LastSystemReason();
+// For the file functions: keeps the system's words for the error (an errno on POSIX, a
+// GetLastError code on Windows), or the words given; notes a read's failure (with the error,
+// 0 for none) and returns 0.
+void NoteSystemError(int error);
+void KeepSystemReason(const char* words);
+int NoteReadFailure(ReadFailure failure, int error);
+
 // Writes data over the contents of the file that path names, following symbolic links (a link
 // to nothing makes its target). The file keeps its owner, group and permissions (a new one gets
 // a new file's usual ones). Returns 1 when done; 0 when any step fails (no directory, no
@@ -45,14 +60,16 @@ uint64_t RefusedFileSize();
 // Normally a new file in the same directory is written, flushed to the disk and renamed over
 // the old one: a failure leaves the old file untouched. Where that would lose what the file is
 // (other hard links to it, an owner or group the user cannot give a new file), the file is
-// written in place instead, after a copy of its contents has been flushed beside it: a failure
-// writes the old contents back. Should that fail as well, the copy stays and KeptCopyPath names
-// it.
+// written in place instead, holding the file's exclusive lock so that saves at the same moment
+// follow one another, after a copy of its contents has been flushed beside it: a failure writes
+// the old contents back. Should that fail as well, the copy stays and KeptCopyPath names it.
+// A file without any write permission is refused whoever saves it, root too.
 int ReplaceFileContents(const char* path, const char* data, size_t size);
 
 // The longest path the file functions handle, with its terminator.
 constexpr size_t kLongestFilePath = 4096;
 
 // After a ReplaceFileContents that returned 0: the path of the copy of the old contents it had
-// to leave, since the file itself may be left half written; empty otherwise.
+// to leave, since the file itself may be left half written. After one that returned 1: the
+// path of that copy when it could not be removed (LastSystemReason says why). Empty otherwise.
 const char* KeptCopyPath();

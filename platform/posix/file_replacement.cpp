@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,6 +84,35 @@ bool OverwriteWith(int to, const char* data, size_t size) {
   return WriteAllAt(to, data, size, 0) && ftruncate(to, off_t(size)) == 0 && fsync(to) == 0;
 }
 
+// Makes to's contents data, old_size bytes long until then, so that at every step the file
+// holds a whole model: the new text first, padded with blanks to the old length (the reader
+// skips blanks after the last field), flushed, and only then cut to the new length. A save
+// stopped between the two leaves the new model followed by blanks, never the old one's tail.
+bool OverwriteInSteps(int to, const char* data, size_t size, off_t old_size) {
+  if (!WriteAllAt(to, data, size, 0)) return false;
+  char blanks[4096];
+  std::memset(blanks, ' ', sizeof blanks);
+  for (off_t at = off_t(size); at < old_size;) {
+    const size_t count = size_t(old_size - at) < sizeof blanks ? size_t(old_size - at)
+                                                               : sizeof blanks;
+    if (!WriteAllAt(to, blanks, count, at)) return false;
+    at += off_t(count);
+  }
+  if (fsync(to) != 0) return false;
+  if (off_t(size) >= old_size) return true;
+  return ftruncate(to, off_t(size)) == 0 && fsync(to) == 0;
+}
+
+// Waits for the file's exclusive lock: every save of it in place, by this editor or fmdtool,
+// takes it, so that two saves at once follow one another instead of mixing their texts.
+bool LockFile(int fd) {
+  int locked;
+  do {
+    locked = flock(fd, LOCK_EX);
+  } while (locked != 0 && errno == EINTR);
+  return locked == 0;
+}
+
 // Makes to's contents those of from, and flushes them to the disk.
 bool OverwriteWithFile(int to, int from) {
   char piece[65536];
@@ -130,29 +160,39 @@ int KeepCopy(const char* target, int file, PathBuffer& copy) {
 int WriteInPlace(const char* target, const char* data, size_t size) {
   const int file = open(target, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (file < 0) return 0;
+  struct stat locked;
+  // The size counts once the lock is held: a save before this one may have changed it.
+  if (!LockFile(file) || fstat(file, &locked) != 0) {
+    close(file);
+    return 0;
+  }
   PathBuffer copy;
   const int copy_fd = KeepCopy(target, file, copy);
   if (copy_fd < 0) {
     close(file);
     return 0;
   }
-  const bool written = OverwriteWith(file, data, size);
+  const bool written = OverwriteInSteps(file, data, size, locked.st_size);
+  const int write_error = errno;
   // Once the old contents are back in the file, the copy is no longer needed.
   const bool whole = written || OverwriteWithFile(file, copy_fd);
-  const bool closed = close(file) == 0;
   close(copy_fd);
-  if (whole && closed) {
-    unlink(copy);
-  } else {
+  // Removed while the lock is held, so that the next save finds no copy of this one.
+  const bool removed = whole && unlink(copy) == 0;
+  if (!removed) {
+    NoteSystemError(whole ? errno : write_error);
     CopyText(kept_copy, copy, std::strlen(copy), "");
   }
+  const bool closed = close(file) == 0;
+  if (!written) errno = write_error;
   return written && closed ? 1 : 0;
 }
 
-enum class Replaced { kDone, kFailed, kOwnerNotKept };
+enum class Replaced { kDone, kFailed, kAttributesNotKept };
 
 // Gives the new file the old one's owner, group and permissions (old null: a new file's usual
-// ones, which mkstemp's 0600 is not). False when the owner or group cannot be given.
+// ones, which mkstemp's 0600 is not). False when the owner, group or permissions cannot be
+// given.
 bool TakeOver(int fd, const struct stat* old) {
   if (old == nullptr) {
     const mode_t mask = umask(0);  // reading the umask means setting it; one thread only
@@ -166,10 +206,8 @@ bool TakeOver(int fd, const struct stat* old) {
       fchown(fd, old->st_uid, old->st_gid) != 0) {
     return false;
   }
-  // After fchown, which clears the set-id bits. A file system without permissions refuses
-  // fchmod; the contents matter more than the mode.
-  (void)fchmod(fd, old->st_mode & 07777);
-  return true;
+  // After fchown, which clears the set-id bits.
+  return fchmod(fd, old->st_mode & 07777) == 0;
 }
 
 // A new file beside target, written, flushed and renamed over it.
@@ -181,7 +219,7 @@ Replaced ReplaceByRename(const char* target, const struct stat* old, const char*
   if (!TakeOver(fd, old)) {
     close(fd);
     unlink(temp);
-    return Replaced::kOwnerNotKept;
+    return Replaced::kAttributesNotKept;
   }
   const bool written = OverwriteWith(fd, data, size);
   const bool closed = close(fd) == 0;
@@ -202,11 +240,17 @@ int ReplaceFileContents(const char* path, const char* data, size_t size) {
     return ReplaceByRename(target, nullptr, data, size) == Replaced::kDone ? 1 : 0;
   }
   // A device, a pipe or a directory is never replaced. A file the user may not write is not
-  // written either, as writing it in place would fail.
-  if (!S_ISREG(old.st_mode) || faccessat(AT_FDCWD, target, W_OK, AT_EACCESS) != 0) return 0;
+  // written either, as writing it in place would fail; nor is a file that nobody may write,
+  // even when root saves it, for its owner made it read-only on purpose.
+  if (!S_ISREG(old.st_mode)) return 0;
+  if ((old.st_mode & 0222) == 0 || faccessat(AT_FDCWD, target, W_OK, AT_EACCESS) != 0) {
+    errno = EACCES;
+    return 0;
+  }
+  // A file whose owner, group or permissions a new file could not take is written in place.
   if (old.st_nlink == 1) {
     const Replaced replaced = ReplaceByRename(target, &old, data, size);
-    if (replaced != Replaced::kOwnerNotKept) return replaced == Replaced::kDone ? 1 : 0;
+    if (replaced != Replaced::kAttributesNotKept) return replaced == Replaced::kDone ? 1 : 0;
   }
   return WriteInPlace(target, data, size);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "app/shown_text.h"
 #include "platform/posix/file_list.h"
 #include "platform/qt/qt_dialog_builder.h"
 #include "platform/qt/qt_main_window_ref.h"
@@ -177,8 +178,9 @@ void PlatformEnableControl(int control, int enabled) {
 }
 
 // The names are kept as the file system's bytes beside the text shown, so that the chosen
-// name opens the same file whatever its encoding. Filling the list is no choice of the user's
-// and is not reported.
+// name opens the same file whatever its encoding; the text shows control characters, bytes
+// that are no UTF-8 and bidirectional controls as escapes, so that no name hides or turns
+// around what it is. Filling the list is no choice of the user's and is not reported.
 void PlatformFillFileList(int control, const char* pattern) {
   auto* list = qobject_cast<QListWidget*>(FindControl(control));
   if (!list) return;
@@ -186,7 +188,7 @@ void PlatformFillFileList(int control, const char* pattern) {
   list->clear();
   for (const std::string& name : ListMatchingFiles(pattern)) {
     const QByteArray bytes(name.data(), qsizetype(name.size()));
-    auto* item = new QListWidgetItem(QFile::decodeName(bytes), list);
+    auto* item = new QListWidgetItem(QString::fromStdString(OneLine(name)), list);
     item->setData(Qt::UserRole, bytes);
   }
 }

@@ -5,9 +5,11 @@
 #include <windows.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/platform.h"
+#include "app/shown_text.h"
 #include "platform/win32/win32_dialog_template.h"
 #include "platform/win32/win32_window.h"
 
@@ -110,18 +112,67 @@ void PlatformEnableControl(int control, int enabled) {
   EnableWindow(GetDlgItem(RunningWindow(), control), enabled ? TRUE : FALSE);
 }
 
+namespace {
+
+// The names of the list's items that show another text than their own, by item data - 1.
+std::vector<std::string> escaped_names;
+
+std::string Converted(const std::string& text, UINT from, UINT to) {
+  const int wide_size = MultiByteToWideChar(from, 0, text.data(), int(text.size()), nullptr, 0);
+  std::wstring wide(size_t(wide_size), L'\0');
+  MultiByteToWideChar(from, 0, text.data(), int(text.size()), wide.data(), wide_size);
+  const int size = WideCharToMultiByte(to, 0, wide.data(), wide_size, nullptr, 0, nullptr, nullptr);
+  std::string converted(size_t(size), '\0');
+  WideCharToMultiByte(to, 0, wide.data(), wide_size, converted.data(), size, nullptr, nullptr);
+  return converted;
+}
+
+// A listed name, in the ANSI code page, shown with the escapes of a report where it holds
+// control characters (the code page's own, or those it maps bytes to, such as U+0081) or
+// bidirectional controls; empty when it shows as it is.
+std::string ShownListName(const std::string& name) {
+  const std::string unicode = Converted(name, CP_ACP, CP_UTF8);
+  const std::string shown = OneLine(unicode);
+  return shown == unicode ? std::string() : Converted(shown, CP_UTF8, CP_ACP);
+}
+
+// Gives every item whose name would hide what it is the escaped text, keeping its name.
+void EscapeListedNames(HWND list) {
+  escaped_names.clear();
+  const int count = int(SendMessageA(list, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, WPARAM(i), 0);
+    if (length == LB_ERR) continue;
+    std::string name(size_t(length) + 1, '\0');
+    SendMessageA(list, LB_GETTEXT, WPARAM(i), LPARAM(name.data()));
+    name.resize(size_t(length));
+    const std::string shown = ShownListName(name);
+    if (shown.empty()) continue;
+    escaped_names.push_back(name);
+    SendMessageA(list, LB_DELETESTRING, WPARAM(i), 0);
+    SendMessageA(list, LB_INSERTSTRING, WPARAM(i), LPARAM(shown.c_str()));
+    SendMessageA(list, LB_SETITEMDATA, WPARAM(i), LPARAM(escaped_names.size()));
+  }
+}
+
+}  // namespace
+
 // DlgDirListA writes into the pattern it is given, so it gets a copy. The names come in the
 // ANSI code page, as the file system's A calls take them back.
 void PlatformFillFileList(int control, const char* pattern) {
   char writable[MAX_PATH + 16];
+  HWND list = GetDlgItem(RunningWindow(), control);
+  escaped_names.clear();
   if (std::strlen(pattern) >= sizeof writable) {
-    SendDlgItemMessageA(RunningWindow(), control, LB_RESETCONTENT, 0, 0);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
     return;
   }
   std::strcpy(writable, pattern);
   if (!DlgDirListA(RunningWindow(), writable, control, 0, DDL_READWRITE)) {
-    SendDlgItemMessageA(RunningWindow(), control, LB_RESETCONTENT, 0, 0);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    return;
   }
+  EscapeListedNames(list);
 }
 
 void PlatformAddListLine(int control, const char* text) {
@@ -135,9 +186,20 @@ void PlatformSelectListItem(int control, int index) {
   }
 }
 
+// An item showing an escaped text gives its own name; the others the text DlgDirSelectExA
+// reads.
 int PlatformGetListSelection(int control, char* buffer, int size) {
   HWND window = RunningWindow();
-  if (size <= 1 || SendDlgItemMessageA(window, control, LB_GETCURSEL, 0, 0) == LB_ERR) return 0;
+  const LRESULT selected = SendDlgItemMessageA(window, control, LB_GETCURSEL, 0, 0);
+  if (size <= 1 || selected == LB_ERR) return 0;
+  const LRESULT data = SendDlgItemMessageA(window, control, LB_GETITEMDATA, WPARAM(selected), 0);
+  if (data > 0 && size_t(data) <= escaped_names.size()) {
+    const std::string& name = escaped_names[size_t(data) - 1];
+    const size_t length = name.size() < size_t(size) - 1 ? name.size() : size_t(size) - 1;
+    std::memcpy(buffer, name.data(), length);
+    buffer[length] = '\0';
+    return 1;
+  }
   DlgDirSelectExA(window, buffer, size, control);
   return 1;
 }

@@ -1,9 +1,11 @@
 // Model files on a Windows disk, with the same promises as the POSIX version: only ordinary
-// files are read, and a replacement either completes or leaves the old file as it was.
+// files are read, and a replacement either completes or leaves the old file as it was (or,
+// written in place for a file with hard links, a copy of it beside it).
 // Names are the bytes the user chose, in the ANSI code page, so every call is an A call.
 #include <windows.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/posix/file_access.h"
@@ -24,10 +26,12 @@ bool IsOrdinaryFile(HANDLE file) {
 }
 
 // What the replacement writes over: the file itself, or for a link the file it leads to, so
-// that the link stays a link. *attributes are the old file's, 0 for a new name. False when the
-// name is neither a new name nor an ordinary file the user may write.
-bool ResolveTarget(const char* path, char (&target)[MAX_PATH], DWORD* attributes) {
+// that the link stays a link. *attributes are the old file's, 0 for a new name; *links the
+// number of its names (hard links). False when the name is neither a new name nor an ordinary
+// file the user may write.
+bool ResolveTarget(const char* path, char (&target)[MAX_PATH], DWORD* attributes, DWORD* links) {
   *attributes = 0;
+  *links = 1;
   if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) {
     if (GetLastError() != ERROR_FILE_NOT_FOUND || std::strlen(path) >= MAX_PATH) return false;
     std::strcpy(target, path);
@@ -35,13 +39,19 @@ bool ResolveTarget(const char* path, char (&target)[MAX_PATH], DWORD* attributes
   }
   HANDLE file = CreateFileA(path, 0, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
-  const DWORD length =
-      IsOrdinaryFile(file) ? GetFinalPathNameByHandleA(file, target, MAX_PATH, 0) : 0;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const DWORD length = IsOrdinaryFile(file) && GetFileInformationByHandle(file, &info)
+                           ? GetFinalPathNameByHandleA(file, target, MAX_PATH, 0)
+                           : 0;
   CloseHandle(file);
   if (length == 0 || length >= MAX_PATH) return false;
+  *links = info.nNumberOfLinks;
   *attributes = GetFileAttributesA(target);
-  return *attributes != INVALID_FILE_ATTRIBUTES &&
-         !(*attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
+  if (*attributes != INVALID_FILE_ATTRIBUTES && (*attributes & FILE_ATTRIBUTE_READONLY)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+  }
+  return *attributes != INVALID_FILE_ATTRIBUTES && !(*attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // A new, empty file beside the target, in the same folder so that the rename cannot cross
@@ -71,6 +81,112 @@ bool WriteAll(HANDLE file, const char* data, size_t size) {
   return true;
 }
 
+bool WriteAllAt(HANDLE file, const char* data, size_t size, uint64_t offset) {
+  LARGE_INTEGER at;
+  at.QuadPart = LONGLONG(offset);
+  return SetFilePointerEx(file, at, nullptr, FILE_BEGIN) && WriteAll(file, data, size);
+}
+
+// Ends the file at size bytes.
+bool CutAt(HANDLE file, uint64_t size) {
+  LARGE_INTEGER at;
+  at.QuadPart = LONGLONG(size);
+  return SetFilePointerEx(file, at, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+}
+
+// Makes to's contents those of from, both read and written from their start, and flushes them.
+bool CopyContents(HANDLE to, HANDLE from) {
+  LARGE_INTEGER start{};
+  if (!SetFilePointerEx(from, start, nullptr, FILE_BEGIN) ||
+      !SetFilePointerEx(to, start, nullptr, FILE_BEGIN)) {
+    return false;
+  }
+  char piece[65536];
+  uint64_t total = 0;
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(from, piece, sizeof piece, &got, nullptr)) return false;
+    if (got == 0) break;
+    if (!WriteAll(to, piece, got)) return false;
+    total += got;
+  }
+  return CutAt(to, total) && FlushFileBuffers(to);
+}
+
+// As on POSIX: the new text, padded with blanks to the old length (the reader skips blanks
+// after the last field), flushed, and only then cut to the new length, so that at every step
+// the file holds a whole model.
+bool OverwriteInSteps(HANDLE file, const char* data, size_t size, uint64_t old_size) {
+  if (!WriteAllAt(file, data, size, 0)) return false;
+  char blanks[4096];
+  std::memset(blanks, ' ', sizeof blanks);
+  for (uint64_t at = size; at < old_size;) {
+    const size_t count = old_size - at < sizeof blanks ? size_t(old_size - at) : sizeof blanks;
+    if (!WriteAll(file, blanks, count)) return false;
+    at += count;
+  }
+  if (!FlushFileBuffers(file)) return false;
+  return size >= old_size || (CutAt(file, size) && FlushFileBuffers(file));
+}
+
+char kept_copy[MAX_PATH];
+
+// A new file beside target named after it ("jet.fmd.old-XXXXXX"), holding a flushed copy of
+// file's contents; INVALID_HANDLE_VALUE when none could be made.
+HANDLE KeepCopy(const char* target, HANDLE file, char (&copy)[MAX_PATH]) {
+  for (unsigned attempt = 0; attempt < 100; ++attempt) {
+    const unsigned tag = (GetTickCount() + attempt * 7919u + GetCurrentProcessId()) % 1000000u;
+    if (std::snprintf(copy, MAX_PATH, "%s.old-%06u", target, tag) >= MAX_PATH) return INVALID_HANDLE_VALUE;
+    HANDLE made = CreateFileA(copy, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (made == INVALID_HANDLE_VALUE) {
+      if (GetLastError() == ERROR_FILE_EXISTS) continue;
+      return INVALID_HANDLE_VALUE;
+    }
+    if (CopyContents(made, file)) return made;
+    CloseHandle(made);
+    DeleteFileA(copy);
+    return INVALID_HANDLE_VALUE;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+// Writes the file where it is, keeping its other names, while holding its exclusive lock (so
+// that saves at the same moment follow one another), with a flushed copy of its contents
+// beside it until the new ones are flushed.
+int WriteInPlace(const char* target, const char* data, size_t size) {
+  HANDLE file = CreateFileA(target, GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  OVERLAPPED whole{};
+  LARGE_INTEGER old_size{};
+  if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole) ||
+      !GetFileSizeEx(file, &old_size)) {
+    CloseHandle(file);
+    return 0;
+  }
+  char copy[MAX_PATH];
+  HANDLE copy_file = KeepCopy(target, file, copy);
+  if (copy_file == INVALID_HANDLE_VALUE) {
+    UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
+    CloseHandle(file);
+    return 0;
+  }
+  const bool written = OverwriteInSteps(file, data, size, uint64_t(old_size.QuadPart));
+  const DWORD write_error = GetLastError();
+  const bool restored = written || CopyContents(file, copy_file);
+  CloseHandle(copy_file);
+  const bool removed = restored && DeleteFileA(copy);
+  if (!removed) {
+    NoteSystemError(int(restored ? GetLastError() : write_error));
+    std::strcpy(kept_copy, copy);
+  }
+  UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
+  const bool closed = CloseHandle(file) != 0;
+  return written && closed ? 1 : 0;
+}
+
 // Writes, flushes to the disk and closes; true only when every step succeeded.
 bool FillTemp(const char* temp, const char* data, size_t size) {
   HANDLE file = CreateFileA(temp, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
@@ -92,26 +208,51 @@ bool MoveIntoPlace(const char* temp, const char* target, DWORD attributes) {
 namespace {
 uint64_t refused_size = 0;
 
+int Fail(ReadFailure failure, DWORD error) {
+  return NoteReadFailure(failure, int(error));
+}
+
 // Windows handles fit in 32 bits, so that 32-bit and 64-bit programs can share them.
 HANDLE HandleOf(const RegularFile* file) {
   return reinterpret_cast<HANDLE>(static_cast<intptr_t>(file->fd));
 }
 }  // namespace
 
+// The system's words, without the line end FormatMessage puts after them.
+void NoteSystemError(int error) {
+  char words[256];
+  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                      nullptr, DWORD(error), 0, words, sizeof words, nullptr);
+  if (length == 0) {
+    std::snprintf(words, sizeof words, "error %d", error);
+  } else {
+    for (DWORD end = length; end > 0 && std::strchr("\r\n .", words[end - 1]); --end) {
+      words[end - 1] = '\0';
+    }
+  }
+  KeepSystemReason(words);
+}
+
 int OpenRegularFile(const char* path, RegularFile* file) {
   refused_size = 0;
+  NoteReadFailure(ReadFailure::kNone, 0);
   HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return 0;
+  if (handle == INVALID_HANDLE_VALUE) return Fail(ReadFailure::kCannotOpen, GetLastError());
   LARGE_INTEGER size;
-  if (!IsOrdinaryFile(handle) || !GetFileSizeEx(handle, &size)) {
+  if (!IsOrdinaryFile(handle)) {
     CloseHandle(handle);
-    return 0;
+    return Fail(ReadFailure::kNotRegularFile, 0);
+  }
+  if (!GetFileSizeEx(handle, &size)) {
+    const DWORD error = GetLastError();
+    CloseHandle(handle);
+    return Fail(ReadFailure::kCannotRead, error);
   }
   if (uint64_t(size.QuadPart) > kLargestReadableFile) {
     refused_size = uint64_t(size.QuadPart);
     CloseHandle(handle);
-    return 0;
+    return Fail(ReadFailure::kTooLarge, 0);
   }
   file->fd = int(reinterpret_cast<intptr_t>(handle));
   file->allowed = kLargestReadableFile;
@@ -124,8 +265,15 @@ long ReadRegularFile(RegularFile* file, char* buffer, size_t capacity) {
   size_t wanted = capacity > 0x40000000 ? 0x40000000 : capacity;
   if (file->unread > 0 && uint64_t(file->unread) < wanted) wanted = size_t(file->unread);
   DWORD got = 0;
-  if (!ReadFile(HandleOf(file), buffer, DWORD(wanted), &got, nullptr)) return -1;
-  if (got > file->allowed) return -1;  // grown beyond what a model file may be
+  if (!ReadFile(HandleOf(file), buffer, DWORD(wanted), &got, nullptr)) {
+    Fail(ReadFailure::kCannotRead, GetLastError());
+    return -1;
+  }
+  if (got > file->allowed) {  // grown beyond what a model file may be
+    refused_size = kLargestReadableFile + 1;
+    Fail(ReadFailure::kTooLarge, 0);
+    return -1;
+  }
   file->allowed -= got;
   if (file->unread > 0) file->unread = got == 0 ? 0 : file->unread - got;
   return long(got);
@@ -140,16 +288,20 @@ uint64_t RefusedFileSize() {
   return refused_size;
 }
 
-// The replacement is always a rename of a complete new file here: no copy is ever left.
 const char* KeptCopyPath() {
-  return "";
+  return kept_copy;
 }
 
+// A file with other names (hard links) is written in place, so that all of them keep it;
+// any other is replaced by a complete new file renamed over it.
 int ReplaceFileContents(const char* path, const char* data, size_t size) {
+  kept_copy[0] = '\0';
   char target[MAX_PATH];
   char temp[MAX_PATH];
   DWORD attributes = 0;
-  if (path[0] == '\0' || !ResolveTarget(path, target, &attributes)) return 0;
+  DWORD links = 1;
+  if (path[0] == '\0' || !ResolveTarget(path, target, &attributes, &links)) return 0;
+  if (links > 1) return WriteInPlace(target, data, size);
   if (!CreateTempBeside(target, temp)) return 0;
   if (FillTemp(temp, data, size) && MoveIntoPlace(temp, target, attributes)) return 1;
   DeleteFileA(temp);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/blueprint_commands.h"
@@ -392,6 +393,55 @@ TEST_F(BlueprintEditingTest, AnUnusableSideFileIsIgnoredAndKept) {
     EXPECT_EQ(text, ReadFile("jet.fmd.blueprint"));
     EXPECT_EQ(model, ReadFile("jet.fmd"));
   }
+}
+
+// A side file the editor did not write (a link to another file, a file of other text) is never
+// replaced: Save keeps it, saves the model and says that the blueprint settings were not saved.
+TEST_F(BlueprintEditingTest, ASideFileThatIsNoBlueprintIsNeverReplaced) {
+  SaveAs("jet.fmd");
+  WriteFile("notes.txt", "KVN_Blueprint 1\r\nmy own notes, not the editor's\r\n");
+  const struct {
+    const char* what;
+    std::function<bool()> plant;  // false where the system cannot make it (links under Wine)
+    std::string kept;
+  } cases[] = {
+      {"a link",
+       [this] {
+         std::error_code error;
+         fs::create_symlink(PathOf("notes.txt"), PathOf("jet.fmd.blueprint"), error);
+         return !error;
+       },
+       ReadFile("notes.txt")},
+      {"other text",
+       [this] {
+         WriteFile("jet.fmd.blueprint", "my diary\r\n");
+         return true;
+       },
+       "my diary\r\n"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(PathOf("jet.fmd.blueprint"));
+    if (!c.plant()) continue;
+    Open("jet.fmd");
+    Load(PathOf("drawings/plan.png"));
+    flight_model.airframe_weight = 6000;
+    fake::state.warnings.clear();
+    HandleCommand(kCommandSave);
+    ASSERT_EQ(1u, fake::state.warnings.size()) << c.what;
+    EXPECT_EQ("KVN Model Editor: Warning: The file '" + PathOf("jet.fmd.blueprint") +
+                  "' was kept, as it is not a blueprint file that this editor wrote: the model "
+                  "was saved, but not its blueprint settings.",
+              fake::state.warnings[0]);
+    EXPECT_EQ(c.kept, ReadFile("jet.fmd.blueprint")) << c.what;
+    EXPECT_EQ(c.what == std::string("a link"), fs::is_symlink(PathOf("jet.fmd.blueprint")));
+    EXPECT_EQ(0, document.dirty);
+    EXPECT_NE(std::string::npos, ReadFile("jet.fmd").find("airframe_weight 6000"));
+    // Without a blueprint, Save leaves it as well.
+    HandleCommand(kCommandRemoveBlueprint);
+    HandleCommand(kCommandSave);
+    EXPECT_EQ(c.kept, ReadFile("jet.fmd.blueprint")) << c.what;
+  }
+  EXPECT_EQ("KVN_Blueprint 1\r\nmy own notes, not the editor's\r\n", ReadFile("notes.txt"));
 }
 
 // Every blueprint change is one step of Edit > Undo; a removed picture comes back with its

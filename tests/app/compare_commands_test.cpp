@@ -17,6 +17,7 @@
 #include "resources/shell_resources.h"
 #include "tests/model/model_file_fixture.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/system_reasons.h"
 #include "view/comparison.h"
 #include "view/view_state.h"
 
@@ -137,10 +138,10 @@ TEST_F(CompareTest, UnreadableFileIsRefusedWithTheOpenWarning) {
   ASSERT_EQ(fake::state.warnings.size(), 2u);
   EXPECT_EQ(fake::state.warnings[0], "KVN Model Editor: Warning: Could not read model file '" +
                                          PathOf("missing.fmd") +
-                                         "': it cannot be opened, or is not a regular file");
+                                         "'\n" + kNoSuchFile);
   EXPECT_EQ(fake::state.warnings[1],
             "KVN Model Editor: Warning: Could not read model file '" + PathOf("text.fmd") +
-                "': it is not a model file: its header gives no version number");
+                "'\nnot a model file: its header gives no version number");
   EXPECT_EQ(fake::state.title, title);
 
   SendCommand(kCommandStopComparing);

@@ -11,6 +11,7 @@
 #include "resources/shell_resources.h"
 #include "tests/model/model_file_fixture.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/system_reasons.h"
 #include "view/view_state.h"
 
 namespace {
@@ -287,13 +288,42 @@ TEST_F(DocumentLifeTest, AFailedOpenWarnsAndKeepsTheDocument) {
   fake::state.answers = {kAnswerNo, kAnswerNo};
   OpenScript(0);
   OpenDocument();
-  EXPECT_EQ("KVN Model Editor: Warning: Could not read model file 'gone.fmd'",
+  EXPECT_EQ(std::string("KVN Model Editor: Warning: Could not read model file 'gone.fmd'\n") +
+                kNoSuchFile,
             fake::state.warnings.at(0));
   EXPECT_STREQ("mine.fmd", document.current_path);
   EXPECT_EQ("KVN Model Editor - mine.fmd", fake::state.title);
   EXPECT_EQ(1, document.dirty);
   EXPECT_EQ(777, flight_model.airframe_weight);
   EXPECT_EQ(1, fake::state.repaints);
+}
+
+// The second line of the warning says what the read met, in the words fmdtool uses.
+TEST_F(DocumentLifeTest, AFailedOpenSaysWhyOnASecondLine) {
+  WriteFile("empty.fmd", "");
+  WriteFile("junk.fmd", "no model here\r\n");
+  std::filesystem::create_directory(PathOf("folder.fmd"));
+  const std::string too_long(256 - dir_.size(), 'n');
+  const struct {
+    std::string name;
+    std::string reason;
+  } cases[] = {
+      {"empty.fmd", "empty file"},
+      {"junk.fmd", "not a model file: its header gives no version number"},
+      {"folder.fmd", kFolder},
+      {too_long, "the name and the project folder together are longer than 255 characters"},
+  };
+  for (const auto& c : cases) {
+    fake::state.warnings.clear();
+    fake::state.file_lists[dir_ + "/*.fmd"] = {c.name};
+    OpenScript(0);
+    OpenDocument();
+    ASSERT_EQ(1u, fake::state.warnings.size()) << c.name;
+    EXPECT_EQ("KVN Model Editor: Warning: Could not read model file '" + c.name + "'\n" +
+                  c.reason,
+              fake::state.warnings[0]);
+  }
+  EXPECT_STREQ("*.fmd", document.current_path);
 }
 
 TEST_F(DocumentLifeTest, NewWithoutChangesResetsWithoutAskingAndResetsTheZoom) {

@@ -15,6 +15,7 @@
 #include "resources/shell_resources.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/system_reasons.h"
 #include "tests/support/temp_directory.h"
 
 namespace {
@@ -78,10 +79,10 @@ TEST_F(FileArgumentTest, TheFileIsOpenedFromItsFolderOnceTheWindowIsShown) {
 TEST_F(FileArgumentTest, AnUnreadableFileIsReportedAsOpenReportsItAndStaysUntitled) {
   flight_model.airframe_weight = 1;  // the start-up reset puts the default back
   EXPECT_EQ(0, RunEditor("./hangar/../hangar/missing.fmd"));
-  EXPECT_EQ(
-      std::vector<std::string>{
-          "KVN Model Editor: Warning: Could not read model file 'missing.fmd'"},
-      fake::state.warnings);
+  const std::string reason = kNoSuchFile;
+  EXPECT_EQ(std::vector<std::string>{
+                "KVN Model Editor: Warning: Could not read model file 'missing.fmd'\n" + reason},
+            fake::state.warnings);
   EXPECT_EQ(Folder("hangar"), document.project_dir);
   EXPECT_STREQ("*.fmd", document.current_path);
   EXPECT_EQ(kModelDefaults.airframe_weight, flight_model.airframe_weight);

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <string>
@@ -118,6 +119,9 @@ TEST_F(SaveTest, FailedWriteKeepsThePreviousFileAndLeavesNoStrayFile) {
 TEST_F(SaveTest, AFileTheUserMayNotWriteIsNotReplaced) {
   WriteOwnFile("jet.fmd", "old", 0444);
   EXPECT_EQ(0, AsOrdinaryUser([] { return SaveModelFile("jet.fmd"); }));
+  // Nor by root, whom the permissions would not stop: the owner made it read-only.
+  EXPECT_EQ(0, SaveModelFile("jet.fmd"));
+  EXPECT_EQ(EACCES, errno);
   EXPECT_EQ(1, AsOrdinaryUser([] {
               CopyPath(document.current_path, "jet.fmd");
               document.dirty = 1;
@@ -219,6 +223,13 @@ TEST_F(SaveTest, FileIsReadToItsSizeWhenOpened) {
   for (long got; (got = ReadRegularFile(&file, piece, sizeof piece)) > 0;) total += got;
   EXPECT_GT(total, 0);
   CloseRegularFile(&file);
+}
+
+// The reason of a failed read is the error the read met, not what a second look finds.
+TEST_F(SaveTest, AReadErrorIsNamedAsItHappened) {
+  CopyPath(document.project_dir, "");
+  EXPECT_EQ(0, LoadModelFile("/proc/self/mem"));  // its first page is no memory: EIO
+  EXPECT_STREQ("cannot read: Input/output error", ModelReadFailureReason());
 }
 
 TEST_F(SaveTest, OnlyRegularFilesAreReadOrReplaced) {

@@ -197,13 +197,14 @@ class FileDialogsTest : public QObject {
   void namesThatAreNotUtf8KeepTheirBytes() {
     const QByteArray latin1 = "caf\xe9.fmd";
     const QString shown = QFile::decodeName(latin1);
+    const QString listed = "caf\\xe9.fmd";  // the list shows the byte that is no UTF-8
     flight_model.airframe_weight = 777;
     QVERIFY(SaveModelFile(latin1.constData()));
     ResetModel();
 
-    WhenDialogShown([shown] {
-      QVERIFY(ListedNames(kIdOpenFileList).contains(shown));
-      PickName(kIdOpenFileList, shown);
+    WhenDialogShown([listed] {
+      QVERIFY(ListedNames(kIdOpenFileList).contains(listed));
+      PickName(kIdOpenFileList, listed);
       Press(kIdOk);
     });
     Command(kCommandOpen)->trigger();
@@ -228,8 +229,8 @@ class FileDialogsTest : public QObject {
     // Picked from the list of Save As, then typed.
     CopyPath(document.current_path, "a.fmd");
     flight_model.airframe_weight = 1111;
-    WhenDialogShown([shown] {
-      PickName(kIdSaveFileList, shown);
+    WhenDialogShown([listed] {
+      PickName(kIdSaveFileList, listed);
       Press(kIdOk);
     });
     Command(kCommandSaveAs)->trigger();
@@ -245,6 +246,32 @@ class FileDialogsTest : public QObject {
     QCOMPARE(WeightIn("caf\xc3\xa9.fmd"), 1111);
 
     QVERIFY(!QFile::exists(project_->filePath(QString::fromUtf8("caf\ufffd.fmd"))));
+  }
+
+  // A name with a right-to-left override or a line break shows them in the lists as escapes,
+  // so that it cannot pass for another name; chosen, it opens the file by its bytes.
+  void namesWithBidirectionalControlsShowThem() {
+    const QByteArray turned = "evil\xe2\x80\xaepmf.fmd";  // U+202E before "pmf"
+    const QByteArray broken = "two\nlines\xe2\x80\xa8.fmd";  // a newline and U+2028
+    flight_model.airframe_weight = 4321;
+    QVERIFY(SaveModelFile(turned.constData()));
+    QVERIFY(SaveModelFile(broken.constData()));
+    ResetModel();
+    WhenDialogShown([] {
+      const QStringList names = ListedNames(kIdOpenFileList);
+      QVERIFY(names.contains("evil\\u202epmf.fmd"));
+      QVERIFY(names.contains("two\\nlines\\u2028.fmd"));
+      PickName(kIdOpenFileList, "evil\\u202epmf.fmd");
+      Press(kIdOk);
+    });
+    Command(kCommandOpen)->trigger();
+    QCOMPARE(QByteArray(document.current_path), turned);
+    QCOMPARE(flight_model.airframe_weight, 4321);
+    WhenDialogShown([] {
+      QVERIFY(ListedNames(kIdSaveFileList).contains("two\\nlines\\u2028.fmd"));
+      Press(kIdCancel);
+    });
+    Command(kCommandSaveAs)->trigger();
   }
 
   // Yes at the prompt runs Save As: completed, the window goes; cancelled, it stays.

@@ -173,7 +173,10 @@ class CheckTest(ToolTest):
                  (b"back\\slash.fmd", "back\\\\slash.fmd"), (b"tab\t.fmd", "tab\\t.fmd"),
                  (b"cr\r.fmd", "cr\\r.fmd"), ("csi\u009b.fmd".encode(), "csi\\u009b.fmd"),
                  (b"latin1-\xe9.fmd", "latin1-\\xe9.fmd"), ('caf\u00e9 "q".fmd'.encode(),
-                                                          'caf\u00e9 "q".fmd')]
+                                                          'caf\u00e9 "q".fmd'),
+                 ("evil\u202epmf.fmd".encode(), "evil\\u202epmf.fmd"),
+                 ("marks\u200f\u061c\u2066.fmd".encode(), "marks\\u200f\\u061c\\u2066.fmd"),
+                 ("para\u2029line\u2028.fmd".encode(), "para\\u2029line\\u2028.fmd")]
         for name, _ in cases:
             shutil.copy(self.path("default_v2.fmd"), os.path.join(os.fsencode(self.dir), name))
         args = [os.fsdecode(name) for name, _ in cases]
@@ -773,6 +776,30 @@ class OddFileTest(ToolTest):
                              "default_v2.fmd: cannot write: Permission denied\n")
         self.assertEqual(self.read("default_v2.fmd"), before)
         self.assertEqual(os.stat(self.path("default_v2.fmd")).st_mode & 0o7777, 0o444)
+
+    def test_read_error_names_the_first_failure(self):
+        # Reading the tool's own memory from its start fails as a device error would.
+        result = self.fmdtool("info", "/proc/self/mem")
+        self.assertResult(result, 2, "")
+        self.assertEqual(result.stderr.decode(), "/proc/self/mem: cannot read: Input/output error\n")
+
+    def test_saves_of_a_linked_file_at_once_leave_a_whole_model(self):
+        shutil.copy(self.path("default_v2.fmd"), self.path("jet.fmd"))
+        os.link(self.path("jet.fmd"), self.path("hard.fmd"))
+        self.assertResult(self.fmdtool("convert", "--to", "1", "default_v2.fmd", "v1.fmd"), 0)
+        self.assertResult(self.fmdtool("convert", "--to", "2", "default_v2.fmd", "v2.fmd"), 0)
+        versions = {self.read("v1.fmd"), self.read("v2.fmd")}
+        self.assertEqual(len(versions), 2)
+        for _ in range(60):
+            both = [subprocess.Popen([FMDTOOL, "convert", "--to", version, "default_v2.fmd",
+                                      "jet.fmd"], cwd=self.dir, stderr=subprocess.PIPE)
+                    for version in ("1", "2")]
+            for tool in both:
+                self.assertNotIn(b"cannot", tool.communicate()[1])
+                self.assertEqual(tool.returncode, 0)
+            self.assertIn(self.read("hard.fmd"), versions)
+        self.assertResult(self.fmdtool("check", "hard.fmd"), 0)
+        self.assertEqual(sorted(n for n in os.listdir(self.dir) if ".old-" in n), [])
 
     def test_links_are_written_through(self):
         os.mkdir(self.path("real"))

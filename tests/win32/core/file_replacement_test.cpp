@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "app/model_file.h"
 #include "platform/posix/file_access.h"
@@ -140,6 +141,58 @@ TEST_F(WindowsSaveTest, OnlyOrdinaryFilesAreReadOrReplaced) {
   RegularFile file{};
   EXPECT_EQ(0, OpenRegularFile("NUL", &file));
   EXPECT_EQ(0, ReplaceFileContents("NUL", "x", 1));
+}
+
+// A file with a second name is written in place, under its lock, so that both names keep it;
+// no copy of the old contents is left.
+TEST_F(WindowsSaveTest, HardLinkedFileKeepsItsOtherName) {
+  WriteFile("jet.fmd", ReadTestData("default_v2.fmd"));
+  if (!CreateHardLinkA(PathOf("other.fmd").c_str(), PathOf("jet.fmd").c_str(), nullptr)) {
+    GTEST_SKIP() << "no hard links here";
+  }
+  ASSERT_EQ(1, SaveModelFile("jet.fmd"));
+  EXPECT_EQ(ReadTestData("default_v1.fmd"), ReadFile("other.fmd"));
+  EXPECT_EQ(ReadTestData("default_v1.fmd"), ReadFile("jet.fmd"));
+  EXPECT_STREQ("", KeptCopyPath());
+  EXPECT_EQ((std::vector<std::string>{"jet.fmd", "other.fmd"}), Listing());
+}
+
+// Saves of a linked file from two threads at once follow one another under the file's lock:
+// every save succeeds, and the file holds one whole version.
+TEST_F(WindowsSaveTest, SavesOfALinkedFileAtOnceLeaveOneWholeVersion) {
+  const std::string long_text = ReadTestData("default_v2.fmd");
+  const std::string short_text = ReadTestData("default_v1.fmd");
+  WriteFile("jet.fmd", long_text);
+  if (!CreateHardLinkA(PathOf("other.fmd").c_str(), PathOf("jet.fmd").c_str(), nullptr)) {
+    GTEST_SKIP() << "no hard links here";
+  }
+  const std::string path = PathOf("jet.fmd");
+  int failures = 0;
+  std::thread first([&] {
+    for (int i = 0; i < 100; ++i) {
+      if (!ReplaceFileContents(path.c_str(), long_text.data(), long_text.size())) ++failures;
+    }
+  });
+  int second_failures = 0;
+  for (int i = 0; i < 100; ++i) {
+    if (!ReplaceFileContents(path.c_str(), short_text.data(), short_text.size())) {
+      ++second_failures;
+    }
+  }
+  first.join();
+  EXPECT_EQ(0, failures + second_failures);
+  const std::string last = ReadFile("other.fmd");
+  EXPECT_TRUE(last == long_text || last == short_text) << last;
+  EXPECT_EQ((std::vector<std::string>{"jet.fmd", "other.fmd"}), Listing());
+}
+
+// A failed read names what the system said when it failed.
+TEST_F(WindowsSaveTest, AFailedReadSaysWhy) {
+  WriteFile("empty.fmd", "");
+  EXPECT_EQ(0, LoadModelFile("missing.fmd"));
+  EXPECT_EQ(0u, std::string(ModelReadFailureReason()).find("cannot open: "));
+  EXPECT_EQ(0, LoadModelFile("empty.fmd"));
+  EXPECT_STREQ("empty file", ModelReadFailureReason());
 }
 
 // A link stays a link, and the file it leads to takes the new contents.
