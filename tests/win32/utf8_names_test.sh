@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Model names outside any ANSI code page under Wine (LANG=C.UTF-8, so that Wine's file names are
+# the disk's UTF-8): with the manifest's UTF-8 code page the editor's A calls take them whole.
+# "МиГ-21.fmd" is listed in File > Open and opens from there (the title names it); Save As writes
+# "Ту-154.fmd" typed into its name box; the file type's open command, given the Windows name,
+# opens it; and a name that cannot be read is named whole in the warning.
+#   utf8_names_test.sh EDITOR.exe WINE WINEPREFIX EXAMPLES_DIR [SCREENSHOT.png]
+set -euo pipefail
+editor="$(realpath "$1")"
+wine="$2"
+examples="$(realpath "$4")"
+shot="${5:-}"
+export WINEPREFIX="$3" WINEDEBUG=-all LANG=C.UTF-8 LC_ALL=C.UTF-8
+work="$(mktemp -d)"
+xvfb_pid="" editor_pid=""
+cleanup() {
+  [ -n "$editor_pid" ] && kill "$editor_pid" 2> /dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -1 "$work/display")"
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f > /dev/null 2>&1
+"$(dirname "$wine")/wineserver" -p 2> /dev/null || true
+
+find_window() {  # exact title; waits up to 15 s, or as many tenths as the second argument says
+  local id=""
+  for _ in $(seq "${2:-150}"); do
+    id="$(xdotool search --name "^$1\$" 2> /dev/null | head -1 || true)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+focus() {  # a click on the window's caption, then wait until it has the focus
+  local id="$1"
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  xdotool mousemove $((X + 60)) $((Y + 8)) click 1
+  for _ in $(seq 50); do
+    [ "$(xdotool getwindowfocus 2> /dev/null)" = "$id" ] && return 0
+    sleep 0.1
+  done
+  xdotool windowfocus "$id" 2> /dev/null || true
+}
+stop_editor() {
+  kill "$editor_pid" 2> /dev/null || true
+  wait "$editor_pid" 2> /dev/null || true
+  editor_pid=""
+}
+
+models="$work/models"
+mkdir "$models"
+cp "$examples/fighter_v2.fmd" "$models/МиГ-21.fmd"
+cd "$models"
+"$wine" "$editor" > /dev/null 2>&1 &
+editor_pid=$!
+main="$(find_window "KVN Model Editor" 600)" || fail "no main window"
+
+# File > Open: the list's one name, clicked (the list takes no Tab), Enter.
+focus "$main"
+xdotool key alt+f o
+dialog=""
+for _ in $(seq 100); do
+  dialog="$(xdotool search --name '^KVN Model Editor$' 2> /dev/null | grep -vx "$main" | head -1 || true)"
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] || fail "no Open dialog"
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+xdotool mousemove $((X + 20)) $((Y + 40)) click 1
+xdotool key Home Return
+find_window "KVN Model Editor - МиГ-21.fmd" > /dev/null || fail "Open did not open МиГ-21.fmd"
+echo "ok: МиГ-21.fmd listed in Open, opened, named in the title"
+
+# Save As, a Cyrillic name typed into the name box (the third tab stop after OK).
+focus "$main"
+xdotool key alt+f a
+find_window "Save File As" > /dev/null || fail "no Save File As dialog"
+xdotool key Tab Tab Tab ctrl+a
+xdotool type --delay 150 "Ту-154"  # each letter a key remapped for it: slowly
+xdotool key Return
+for _ in $(seq 50); do [ -s "Ту-154.fmd" ] && break; sleep 0.1; done
+# The same model but x_centre, which follows the client width the frame leaves.
+without_x_centre() { grep -v '^x_centre' "$1"; }
+[ -s "Ту-154.fmd" ] || fail "Save As did not write Ту-154.fmd: $(ls)"
+diff <(without_x_centre "Ту-154.fmd") <(without_x_centre "МиГ-21.fmd") > /dev/null \
+  || fail "Ту-154.fmd is not the model opened"
+find_window "KVN Model Editor - Ту-154.fmd" > /dev/null || fail "the title does not name Ту-154.fmd"
+echo "ok: Save As wrote Ту-154.fmd"
+stop_editor
+
+# The file type's open command: the editor with the file's Windows name.
+cd "$work"
+windows_name="$("$wine" winepath -w "$models/МиГ-21.fmd" 2> /dev/null | tr -d '\r')"
+"$wine" "$editor" "$windows_name" > /dev/null 2>&1 &
+editor_pid=$!
+find_window "KVN Model Editor - МиГ-21.fmd" 600 > /dev/null || fail "the open command did not open МиГ-21.fmd"
+echo "ok: the open command opened $windows_name"
+stop_editor
+
+# A folder by a model's name cannot be read: the warning names it.
+mkdir "$models/Су-27.fmd"
+"$wine" "$editor" "$("$wine" winepath -w "$models/Су-27.fmd" 2> /dev/null | tr -d '\r')" \
+  > /dev/null 2>&1 &
+editor_pid=$!
+find_window "KVN Model Editor: Warning" 600 > /dev/null || fail "no warning for Су-27.fmd"
+[ -n "$shot" ] && sleep 1 && import -window root "$shot"
+echo "ok: a warning for Су-27.fmd"
