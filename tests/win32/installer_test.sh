@@ -26,11 +26,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")"
+. "$(dirname "$0")/drive_editor.sh"
+start_display
 
 timeout 120 "$wine" wineboot -i > /dev/null 2>&1 || fail "the fresh prefix was not made"
 "$wineserver" -p 2> /dev/null || true
@@ -74,43 +71,6 @@ size="$(sed -n 's/^ *EstimatedSize *REG_DWORD *0x//p' <<< "$entry")"
 
 # Without a window manager Wine's own frames keep the focus where the keys go.
 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f > /dev/null 2>&1
-find_window() {  # exact title; waits up to 15 s
-  local id=""
-  for _ in $(seq 150); do
-    id="$(xdotool search --name "^$1\$" 2> /dev/null | head -1 || true)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-focus() {  # a click on the window's caption, then wait until it has the focus
-  local id="$1"
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  xdotool mousemove $((X + 60)) $((Y + 8)) click 1
-  for _ in $(seq 50); do
-    [ "$(xdotool getwindowfocus 2> /dev/null)" = "$id" ] && return 0
-    sleep 0.1
-  done
-  xdotool windowfocus "$id" 2> /dev/null || true
-}
-# File > Open, a click into the list (which takes no Tab), its first (Home) or last (End) name,
-# Enter: the title names what opened.
-open_listed() {
-  local main="$1" key="$2" expected="$3" dialog=""
-  focus "$main"
-  xdotool key alt+f o
-  for _ in $(seq 100); do
-    dialog="$(xdotool search --name '^KVN Model Editor$' 2> /dev/null | grep -vx "$main" | head -1 || true)"
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "no Open dialog"
-  eval "$(xdotool getwindowgeometry --shell "$dialog")"
-  xdotool mousemove $((X + 20)) $((Y + 40)) click 1
-  xdotool key "$key" Return
-  find_window "KVN Model Editor - $expected" > /dev/null || fail "Open's list did not give $expected"
-}
-
 # The Start-menu entry as Explorer starts it: the editor runs in the model folder.
 "$wine" start /unix "$shortcut" > /dev/null 2>&1
 main="$(find_window "KVN Model Editor")" || fail "the Start-menu entry started no editor"

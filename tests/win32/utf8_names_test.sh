@@ -21,33 +21,11 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")"
+. "$(dirname "$0")/drive_editor.sh"
+start_display
 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f > /dev/null 2>&1
 "$(dirname "$wine")/wineserver" -p 2> /dev/null || true
 
-find_window() {  # exact title; waits up to 15 s, or as many tenths as the second argument says
-  local id=""
-  for _ in $(seq "${2:-150}"); do
-    id="$(xdotool search --name "^$1\$" 2> /dev/null | head -1 || true)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-focus() {  # a click on the window's caption, then wait until it has the focus
-  local id="$1"
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  xdotool mousemove $((X + 60)) $((Y + 8)) click 1
-  for _ in $(seq 50); do
-    [ "$(xdotool getwindowfocus 2> /dev/null)" = "$id" ] && return 0
-    sleep 0.1
-  done
-  xdotool windowfocus "$id" 2> /dev/null || true
-}
 stop_editor() {
   kill "$editor_pid" 2> /dev/null || true
   wait "$editor_pid" 2> /dev/null || true
@@ -62,20 +40,7 @@ cd "$models"
 editor_pid=$!
 main="$(find_window "KVN Model Editor" 600)" || fail "no main window"
 
-# File > Open: the list's one name, clicked (the list takes no Tab), Enter.
-focus "$main"
-xdotool key alt+f o
-dialog=""
-for _ in $(seq 100); do
-  dialog="$(xdotool search --name '^KVN Model Editor$' 2> /dev/null | grep -vx "$main" | head -1 || true)"
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-[ -n "$dialog" ] || fail "no Open dialog"
-eval "$(xdotool getwindowgeometry --shell "$dialog")"
-xdotool mousemove $((X + 20)) $((Y + 40)) click 1
-xdotool key Home Return
-find_window "KVN Model Editor - МиГ-21.fmd" > /dev/null || fail "Open did not open МиГ-21.fmd"
+open_listed "$main" Home МиГ-21.fmd
 echo "ok: МиГ-21.fmd listed in Open, opened, named in the title"
 
 # Save As, a Cyrillic name typed into the name box (the third tab stop after OK).
