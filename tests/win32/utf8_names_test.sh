@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Model names outside any ANSI code page under Wine (LANG=C.UTF-8, so that Wine's file names are
 # the disk's UTF-8): with the manifest's UTF-8 code page the editor's A calls take them whole.
-# "МиГ-21.fmd" is listed in File > Open and opens from there (the title names it); Save As writes
+# In a folder named in Cyrillic (as a user's folder may be), started there, "МиГ-21.fmd" is
+# listed in File > Open and opens from there (the title names it); Save As writes
 # "Ту-154.fmd" typed into its name box; the file type's open command, given the Windows name,
 # opens it; and a name that cannot be read is named whole in the warning.
 #   utf8_names_test.sh EDITOR.exe WINE WINEPREFIX EXAMPLES_DIR [SCREENSHOT.png]
@@ -32,7 +33,7 @@ stop_editor() {
   editor_pid=""
 }
 
-models="$work/models"
+models="$work/модели"  # a folder in Cyrillic too: the project directory holds its name
 mkdir "$models"
 cp "$examples/fighter_v2.fmd" "$models/МиГ-21.fmd"
 cd "$models"
