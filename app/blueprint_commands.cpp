@@ -10,6 +10,7 @@
 #include "app/document.h"
 #include "app/document_life.h"
 #include "app/edit_history.h"
+#include "app/file_name_path.h"
 #include "app/main_window.h"
 #include "app/platform.h"
 #include "dialogs/text_to_number.h"
@@ -45,7 +46,7 @@ EditState move_start;
 // Where the picture dialog starts: the folder of the picture shown, else the project's.
 std::string PictureFolder() {
   if (blueprint.image_path[0] != '\0') {
-    return std::filesystem::path(blueprint.image_path).parent_path().string();
+    return PathOfName(blueprint.image_path).parent_path().string();
   }
   return document.project_dir;
 }

@@ -9,6 +9,7 @@
 
 #include "app/document.h"
 #include "app/document_life.h"
+#include "app/file_name_path.h"
 #include "app/model_file.h"
 #include "platform/posix/file_access.h"
 #include "view/blueprint.h"
@@ -35,7 +36,7 @@ int ReadWholeFile(const char* path, size_t limit, std::vector<unsigned char>* by
   std::error_code error;
   RegularFile file;
   if (!OpenRegularFile(path, &file)) {
-    *reason = fs::exists(path, error) ? "it cannot be read" : "there is no such file";
+    *reason = fs::exists(PathOfName(path), error) ? "it cannot be read" : "there is no such file";
     return 0;
   }
   bytes->clear();
@@ -57,7 +58,7 @@ int ReadWholeFile(const char* path, size_t limit, std::vector<unsigned char>* by
 // The folder of the model file, absolute, where its side file's picture name starts from.
 fs::path ModelFolder(const char* model_name) {
   std::error_code error;
-  const fs::path model = fs::absolute(fs::path(ResolveProjectPath(model_name)), error);
+  const fs::path model = fs::absolute(PathOfName(ResolveProjectPath(model_name)), error);
   return error ? fs::path() : model.parent_path().lexically_normal();
 }
 
@@ -65,7 +66,7 @@ fs::path ModelFolder(const char* model_name) {
 // absolute where no relative name leads there (another drive).
 std::string RelativePictureName(const char* model_name) {
   std::error_code error;
-  const fs::path picture = fs::absolute(fs::path(blueprint.image_path), error).lexically_normal();
+  const fs::path picture = fs::absolute(PathOfName(blueprint.image_path), error).lexically_normal();
   const fs::path relative = picture.lexically_relative(ModelFolder(model_name));
   return relative.empty() ? picture.generic_string() : relative.generic_string();
 }
@@ -83,7 +84,7 @@ void TakeSettings(const BlueprintSettings& s, const char* model_name) {
   blueprint.scale = s.scale;
   blueprint.centre_x = s.centre_x;
   blueprint.centre_y = s.centre_y;
-  const fs::path image(s.image);
+  const fs::path image = PathOfName(s.image);
   StorePicturePath(image.is_absolute() ? image : ModelFolder(model_name) / image);
 }
 
@@ -103,7 +104,7 @@ bool IsForeignSideFile(const char* path) {
 
 int RemoveSideFile(const char* path) {
   std::error_code error;
-  fs::remove(path, error);
+  fs::remove(PathOfName(path), error);
   if (!error) return 1;
   Warn("Could not remove the blueprint file '%s': %s", path, error.message().c_str());
   return 0;
@@ -138,7 +139,7 @@ void ReadBlueprintSideFile(const char* model_name) {
   blueprint = Blueprint{};
   const char* path = BlueprintSideFilePath(model_name);
   std::error_code error;
-  if (!fs::exists(path, error)) return;
+  if (!fs::exists(PathOfName(path), error)) return;
   std::vector<unsigned char> bytes;
   const char* reason = "";
   BlueprintSettings settings;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/document_life.h"
+#include "app/file_name_path.h"
 #include "app/project_directory.h"
 #include "app/model_reset.h"
 #include "view/view_state.h"
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 int SplitFileArgument(const char* file, char (&folder)[kPathBufferSize],
                       char (&name)[kPathBufferSize]) {
   std::error_code error;
-  const fs::path given(file);
+  const fs::path given = PathOfName(file);
   const fs::path file_name = given.filename();
   if (file_name.empty()) return 0;
   const fs::path absolute = fs::absolute(given, error);

@@ -1,7 +1,9 @@
 // The editor's entry on Windows: the whole run, its command line included, is the core's. The
 // command line comes split by the C runtime by the Windows rules (a name with spaces in quotes),
-// in the ANSI code page, as the file names of the rest of the program are.
+// in the ANSI code page, as the file names of the rest of the program are; the manifest makes
+// that code page UTF-8, so a name in any script arrives whole.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdlib>
 #include <string>
@@ -34,5 +36,9 @@ void ReplyOnWindows(const char* text, int is_error) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
   win32_instance = instance;
   win32_show_command = show_command;
+  // The manifest asks for Common Controls 6: its themed buttons, edits and lists are registered
+  // here, before the first dialog.
+  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
   return RunEditorFromCommandLine(__argc, __argv, ReplyOnWindows);
 }

@@ -177,6 +177,8 @@ int PlatformRegisterWindowClass(const char* name) {
   window_class.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
   window_class.lpfnWndProc = EditorWindowProc;
   window_class.hInstance = win32_instance;
+  // The program's icon (its first icon resource) in the caption, the taskbar and Alt+Tab.
+  window_class.hIcon = LoadIconA(win32_instance, MAKEINTRESOURCEA(1));
   window_class.hCursor = LoadCursorA(nullptr, IDC_CROSS);
   window_class.hbrBackground = nullptr;  // the paint fills the whole client area itself
   window_class.lpszClassName = name;

@@ -11,6 +11,7 @@
 #include "app/blueprint_commands.h"
 #include "app/blueprint_file.h"
 #include "app/document_life.h"
+#include "app/file_name_path.h"
 #include "app/main_window.h"
 #include "app/model_file.h"
 #include "model/outline.h"
@@ -349,6 +350,26 @@ TEST_F(BlueprintEditingTest, TheSideFileRoundTripsAndTheModelFileIsUntouched) {
   HandleCommand(kCommandRemoveBlueprint);
   HandleCommand(kCommandSave);
   EXPECT_FALSE(fs::exists(PathOf("traced.fmd.blueprint")));
+}
+
+// A model and its picture named in Cyrillic: the side file is written, found and removed as any
+// other's (on Windows through the program's UTF-8 code page).
+TEST_F(BlueprintEditingTest, NamesInCyrillicKeepTheirSideFile) {
+  fs::create_directory(PathOfName(PathOf("чертежи").c_str()));
+  WriteFile("чертежи/план.png", EncodePicture("png", 666, 200, 0x204060));
+  Load(PathOf("чертежи/план.png"));
+  ASSERT_TRUE(blueprint.picture);
+  SaveAs("МиГ-21.fmd");
+  const std::string side = ReadFile("МиГ-21.fmd.blueprint");
+  EXPECT_NE(std::string::npos, side.find("\r\nimage чертежи/план.png\r\n")) << side;
+  HandleCommand(kCommandNew);
+  Open("МиГ-21.fmd");
+  ASSERT_TRUE(blueprint.present);
+  EXPECT_TRUE(blueprint.picture);
+  EXPECT_TRUE(fake::state.warnings.empty());
+  HandleCommand(kCommandRemoveBlueprint);
+  HandleCommand(kCommandSave);
+  EXPECT_FALSE(fs::exists(PathOfName(PathOf("МиГ-21.fmd.blueprint").c_str())));
 }
 
 // A picture that has gone is reported; the settings stay, so that Save writes them back.

@@ -1,10 +1,13 @@
 // The core's dialogs as the Windows dialog manager lays them out from the in-memory templates,
 // in the system font of this machine (under Wine, one whose words run wider than its average
-// letter): every label and check box shows its whole text on one line.
+// letter): every label and check box shows its whole text on one line. The test carries the
+// program's manifest, so the controls are the themed ones of Common Controls 6.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -40,7 +43,26 @@ int Shortfall(HWND control, const ControlTemplate& item) {
   return int(needed.right - needed.left) + box - int(client.right - client.left);
 }
 
+// The manifest holds: the A calls speak UTF-8, and the controls come from Common Controls 6.
+TEST(DialogLayoutTest, TheManifestGivesUtf8AndCommonControls6) {
+  EXPECT_EQ(65001u, GetACP());
+  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
+  ASSERT_TRUE(InitCommonControlsEx(&controls));
+  // The active context sends comctl32.dll to the side-by-side version 6.
+  ACTCTX_SECTION_KEYED_DATA found = {};
+  found.cbSize = sizeof found;
+  EXPECT_TRUE(FindActCtxSectionStringA(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION,
+                                       "comctl32.dll", &found));
+  char file[MAX_PATH] = "";
+  ASSERT_NE(0u, GetModuleFileNameA(GetModuleHandleA("comctl32.dll"), file, MAX_PATH));
+  std::string loaded = file;
+  for (char& c : loaded) c = char(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_NE(std::string::npos, loaded.find("common-controls_6595b64144ccf1df_6.")) << file;
+}
+
 TEST(DialogLayoutTest, EveryLabelAndCheckBoxShowsItsWholeText) {
+  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
   for (const DialogTemplate* dialog :
        {&kDialog1, &kDialog3, &kDialog5, &kDialog7, &kDialog14, &kDialog17, &kDialog19}) {
     const std::vector<WORD> layout = BuildDialogTemplate(*dialog, WidenToFitTexts(*dialog));

@@ -25,35 +25,12 @@ fail() {
 }
 
 # A display of its own, whichever number is free.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")"
+. "$(dirname "$0")/drive_editor.sh"
+start_display
 
 # Without a window manager Wine's own frames keep the focus where the keys go.
 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f > /dev/null 2>&1
 "$(dirname "$wine")/wineserver" -p 2> /dev/null || true
-
-find_window() {  # exact title; waits up to 15 s, or as many tenths as the second argument says
-  local id=""
-  for _ in $(seq "${2:-150}"); do
-    id="$(xdotool search --name "^$1\$" 2> /dev/null | head -1 || true)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-focus() {  # a click on the window's caption, then wait until it has the focus
-  local id="$1"
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  xdotool mousemove $((X + 60)) $((Y + 8)) click 1
-  for _ in $(seq 50); do
-    [ "$(xdotool getwindowfocus 2> /dev/null)" = "$id" ] && return 0
-    sleep 0.1
-  done
-  xdotool windowfocus "$id" 2> /dev/null || true
-}
 
 cd "$work"
 "$wine" "$editor" > "$work/editor.log" 2>&1 &
