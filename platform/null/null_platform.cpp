@@ -1,8 +1,8 @@
 // The platform boundary with no window system: every window, menu, box and dialog service does
 // nothing and answers as if the user had closed it (Cancel, nothing chosen, no text), no
-// surface is lent, and a message loop ends at once. The clock is real, and so are the files,
-// which the core reaches through platform/posix/. The command-line tool's reading commands and
-// the fuzz targets run the core on it.
+// picture is decoded, no surface is lent, and a message loop ends at once. The clock is real, and
+// so are the files, which the core reaches through platform/posix/. The command-line tool's reading
+// commands and the fuzz targets run the core on it.
 #include <chrono>
 
 #include "app/platform.h"
@@ -17,6 +17,14 @@ void PlatformReleaseMouse() {}
 uint32_t PlatformMilliseconds() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
   return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+// No pictures are decoded without a window system.
+int PlatformReadPictureSize(const unsigned char*, size_t, int32_t*, int32_t*) {
+  return kPictureNoDecoder;
+}
+int PlatformDecodePicture(const unsigned char*, size_t, int32_t, int32_t, unsigned char*) {
+  return kPictureNoDecoder;
 }
 
 void PlatformCheckMenuItem(int, int) {}
