@@ -1,5 +1,7 @@
 #include "view/blueprint_image.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -58,6 +60,66 @@ uint32_t BigEndian32(const unsigned char* p) {
   return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
 }
 
+uint32_t Little16(const unsigned char* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8;
+}
+uint32_t Little32(const unsigned char* p) {
+  return Little16(p) | Little16(p + 2) << 16;
+}
+
+// A JPEG's size, from its first frame header (SOF0 to SOF15; C4, C8 and CC are other markers).
+int JpegHeaderSize(const unsigned char* data, size_t size, int64_t* width, int64_t* height) {
+  size_t at = 2;
+  while (at + 4 <= size && data[at] == 0xFF) {
+    const unsigned char marker = data[at + 1];
+    if (marker == 0xFF) {  // fill byte
+      ++at;
+      continue;
+    }
+    if (marker == 0xDA) return 0;  // the first scan: no frame header before it
+    const size_t length = (size_t(data[at + 2]) << 8) | data[at + 3];
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame && at + 9 <= size) {
+      *height = (int64_t{data[at + 5]} << 8) | data[at + 6];
+      *width = (int64_t{data[at + 7]} << 8) | data[at + 8];
+      return 1;
+    }
+    if (length < 2) return 0;
+    at += 2 + length;
+  }
+  return 0;
+}
+
+// The size a PNG, BMP or JPEG header gives, read here so that a picture too large is refused
+// before any decoder opens it (some decode the whole picture as soon as they are opened).
+// Returns 0 where no header of the three is found; the decoder's reading then decides.
+int HeaderSize(const unsigned char* data, size_t size, int64_t* width, int64_t* height) {
+  if (IsPng(data, size) && size >= 24 && std::memcmp(data + 12, "IHDR", 4) == 0) {
+    *width = BigEndian32(data + 16);
+    *height = BigEndian32(data + 20);
+    return 1;
+  }
+  if (StartsWith(data, size, "BM", 2) && size >= 26) {
+    if (Little32(data + 14) == 12) {  // the old OS/2 header
+      *width = Little16(data + 18);
+      *height = Little16(data + 20);
+    } else {
+      *width = int32_t(Little32(data + 18));
+      // Negative: the rows are stored from the top.
+      *height = std::llabs(int64_t{int32_t(Little32(data + 22))});
+    }
+    return 1;
+  }
+  if (StartsWith(data, size, "\xFF\xD8", 2)) return JpegHeaderSize(data, size, width, height);
+  return 0;
+}
+
+bool WithinLimits(int64_t width, int64_t height) {
+  return width > 0 && height > 0 && width <= kLargestBlueprintSide &&
+         height <= kLargestBlueprintSide && width * height <= kLargestBlueprintPixels;
+}
+
 // The bytes of a PNG's rows before compression: a filter byte and the row's pixels, for each
 // of the seven passes when interlaced. 0 for a header of no known kind.
 uint64_t PngRowBytes(const unsigned char* data, int32_t width, int32_t height) {
@@ -112,6 +174,13 @@ bool PngDataTooLarge(const unsigned char* data, size_t size, int32_t width, int3
 // The picture's size, from its header, against the limits: 1, or 0 with *reason set.
 int CheckPictureHeader(const unsigned char* data, size_t size, int32_t* width, int32_t* height,
                        const char** reason) {
+  int64_t w = 0, h = 0;
+  if (HeaderSize(data, size, &w, &h) && (w > 0 && h > 0) && !WithinLimits(w, h)) {
+    *width = int32_t(std::min<int64_t>(w, INT32_MAX));
+    *height = int32_t(std::min<int64_t>(h, INT32_MAX));
+    *reason = kTooLarge;
+    return 0;
+  }
   const int read = PlatformReadPictureSize(data, size, width, height);
   if (read != kPictureDone) {
     *width = *height = 0;
@@ -120,8 +189,7 @@ int CheckPictureHeader(const unsigned char* data, size_t size, int32_t* width, i
                                                 : kNotAPicture;
     return 0;
   }
-  if (*width <= 0 || *height <= 0 || *width > kLargestBlueprintSide ||
-      *height > kLargestBlueprintSide || int64_t{*width} * *height > kLargestBlueprintPixels) {
+  if (!WithinLimits(*width, *height)) {
     *reason = kTooLarge;
     return 0;
   }

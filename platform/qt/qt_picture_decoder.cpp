@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "app/platform.h"
 
@@ -31,6 +32,11 @@ bool OpenReader(const unsigned char* data, size_t size, QByteArray* bytes, QBuff
   reader->setDecideFormatFromContent(false);
   reader->setAutoTransform(false);
   return true;
+}
+
+// Qt's 0xAARRGGBB pixels (blue first in memory) to red, green, blue, alpha.
+void SwapRedAndBlue(unsigned char* pixels, int64_t bytes) {
+  for (int64_t i = 0; i < bytes; i += 4) std::swap(pixels[i], pixels[i + 2]);
 }
 
 }  // namespace
@@ -64,10 +70,16 @@ int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width,
   const int64_t row = int64_t{width} * 4;
   const int limit = QImageReader::allocationLimit();
   QImageReader::setAllocationLimit(int((row * height >> 20) + 1));
-  QImage picture;
+  // The reader decodes straight into rgba where its own format is this one (a colour JPEG's):
+  // the largest pictures then take no second copy.
+  QImage picture(rgba, width, height, qsizetype(row), QImage::Format_RGB32);
   const bool read = reader.read(&picture);
   QImageReader::setAllocationLimit(limit);
   if (!read || picture.width() != width || picture.height() != height) return kPictureDamaged;
+  if (picture.constBits() == rgba && picture.format() == QImage::Format_RGB32) {
+    SwapRedAndBlue(rgba, row * height);
+    return kPictureDone;
+  }
   picture.convertTo(QImage::Format_RGBA8888);
   if (picture.format() != QImage::Format_RGBA8888) return kPictureDamaged;
   for (int32_t y = 0; y < height; ++y) {

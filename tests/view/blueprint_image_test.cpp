@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "tests/pictures/probe_pictures.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/picture_files.h"
 
@@ -92,6 +93,26 @@ TEST_F(BlueprintImageTest, RefusesAHugePictureByItsHeader) {
   }
   // The largest allowed.
   EXPECT_TRUE(Decode(FakePicture(16384, 1, 0)).picture);
+}
+
+// The headers of the three formats are read by the editor itself: a picture too large is
+// refused before any platform decoder opens it (some decode everything as soon as opened).
+TEST_F(BlueprintImageTest, RefusesHugePngBmpAndJpegHeadersBeforeThePlatformSeesThem) {
+  std::string bmp = "BM";
+  for (uint32_t v : {54u, 0u, 54u, 40u, 20000u, uint32_t(-20000), 0x00180001u}) {
+    for (int shift : {0, 8, 16, 24}) bmp += char((v >> shift) & 0xFF);
+  }
+  const std::string jpeg = std::string("\xFF\xD8\xFF\xE0\x00\x04\x00\x00", 8) +
+                           std::string("\xFF\xC2\x00\x0B\x08\x4E\x20\x4E\x20\x01\x01\x11\x00", 13);
+  for (const std::string& bytes : {MakePngHeader(20000, 20000), bmp, jpeg}) {
+    fake::Reset();
+    const Decoded d = Decode(bytes);
+    EXPECT_FALSE(d.picture);
+    EXPECT_NE(std::string::npos, d.reason.find("larger than a blueprint may be")) << d.reason;
+    EXPECT_EQ(20000, d.width);
+    EXPECT_EQ(20000, d.height);
+    EXPECT_TRUE(fake::state.log.empty());
+  }
 }
 
 }  // namespace
