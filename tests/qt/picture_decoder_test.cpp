@@ -9,25 +9,11 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "tests/pictures/decoded_picture.h"
 #include "tests/pictures/probe_pictures.h"
 #include "view/blueprint_image.h"
 
 namespace {
-
-struct Decoded {
-  std::shared_ptr<const BlueprintPixels> picture;
-  QString reason;
-  int32_t width = -1, height = -1;
-};
-
-Decoded Decode(const std::string& bytes) {
-  Decoded d;
-  const char* reason = "";
-  d.picture = DecodeBlueprintImage(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                   bytes.size(), &reason, &d.width, &d.height);
-  d.reason = reason;
-  return d;
-}
 
 std::string Saved(const QImage& image, const char* format) {
   QByteArray bytes;
@@ -60,7 +46,7 @@ bool Near(uint32_t expected, uint32_t actual, int tolerance) {
   return true;
 }
 
-const QString kDamaged = "its picture data is damaged or cut short";
+const std::string kDamaged = "its picture data is damaged or cut short";
 
 }  // namespace
 
@@ -70,7 +56,7 @@ class PictureDecoderTest : public QObject {
  private slots:
   void decodesPngJpegAndBmp() {
     for (const char* format : {"PNG", "JPEG", "BMP"}) {
-      const Decoded d = Decode(Saved(37, 21, qRgb(0x33, 0x66, 0x99), format));
+      const DecodedPicture d = DecodePicture(Saved(37, 21, qRgb(0x33, 0x66, 0x99), format));
       QVERIFY2(d.picture, format);
       QCOMPARE(d.picture->width, 37);
       QCOMPARE(d.picture->height, 21);
@@ -82,8 +68,9 @@ class PictureDecoderTest : public QObject {
 
   // Black at half transparency on white paper is mid grey; fully transparent is the paper.
   void transparencyIsShownOverWhite() {
-    QCOMPARE(Decode(Saved(3, 3, qRgba(0, 0, 0, 127), "PNG")).picture->pixels[4], 0x808080u);
-    QCOMPARE(Decode(Saved(3, 3, qRgba(0x12, 0x34, 0x56, 0), "PNG")).picture->pixels[4], 0xFFFFFFu);
+    QCOMPARE(DecodePicture(Saved(3, 3, qRgba(0, 0, 0, 127), "PNG")).picture->pixels[4], 0x808080u);
+    QCOMPARE(DecodePicture(Saved(3, 3, qRgba(0x12, 0x34, 0x56, 0), "PNG")).picture->pixels[4],
+             0xFFFFFFu);
   }
 
   // Where each pixel lands: a picture of four colours in its corners, in every format, and
@@ -103,8 +90,8 @@ class PictureDecoderTest : public QObject {
         {"top-down bmp", MakeBmp(3, 2, corners, true)},
     };
     for (const auto& c : cases) {
-      const Decoded d = Decode(c.bytes);
-      QVERIFY2(d.picture, qPrintable(QString(c.name) + ": " + d.reason));
+      const DecodedPicture d = DecodePicture(c.bytes);
+      QVERIFY2(d.picture, qPrintable(QString(c.name) + ": " + d.reason.c_str()));
       QCOMPARE(d.width, 3);
       QCOMPARE(d.height, 2);
       for (int i = 0; i < 6; ++i) QCOMPARE(d.picture->pixels[i], corners[i]);
@@ -114,8 +101,8 @@ class PictureDecoderTest : public QObject {
   // A legal PNG whose first IDAT chunk is empty decodes like any other.
   void aPngWithAnEmptyFirstIdatDecodes() {
     const std::vector<uint32_t> argb = {0xFF112233, 0xFF445566, 0xFF778899, 0xFFAABBCC};
-    const Decoded d = Decode(MakePng(2, 2, argb, true));
-    QVERIFY2(d.picture, qPrintable(d.reason));
+    const DecodedPicture d = DecodePicture(MakePng(2, 2, argb, true));
+    QVERIFY2(d.picture, d.reason.c_str());
     for (int i = 0; i < 4; ++i) QCOMPARE(d.picture->pixels[i], argb[i] & 0xFFFFFF);
   }
 
@@ -123,7 +110,7 @@ class PictureDecoderTest : public QObject {
   void brokenHuffmanTablesAreRefused() {
     for (const std::string& bytes :
          {MakeJpegWithOversizedHuffmanTable(), MakeProgressiveJpegWithUndefinedTable()}) {
-      const Decoded d = Decode(bytes);
+      const DecodedPicture d = DecodePicture(bytes);
       QVERIFY(!d.picture);
       QCOMPARE(d.reason, kDamaged);
     }
@@ -133,11 +120,11 @@ class PictureDecoderTest : public QObject {
   // decoding; a PNG stored without compression, the most data a picture needs, is not.
   void aPngWhoseDataInflatesPastItsSizeIsRefused() {
     for (uint64_t inflated : {uint64_t{100000}, uint64_t{1} << 30}) {
-      const Decoded d = Decode(MakePngBomb(inflated));
+      const DecodedPicture d = DecodePicture(MakePngBomb(inflated));
       QVERIFY(!d.picture);
-      QCOMPARE(d.reason, QString("its picture data is far larger than its size allows"));
+      QCOMPARE(d.reason, std::string("its picture data is far larger than its size allows"));
     }
-    QVERIFY(Decode(MakePng(300, 200, std::vector<uint32_t>(300 * 200, 0xFF000000))).picture);
+    QVERIFY(DecodePicture(MakePng(300, 200, std::vector<uint32_t>(300 * 200, 0xFF000000))).picture);
     const std::string bomb = MakePngBomb(uint64_t{1} << 30);
     const long before = PeakMegabytes();
     // The platform's decoder, given it on its own, stops at the picture's one pixel.
@@ -149,10 +136,11 @@ class PictureDecoderTest : public QObject {
 
   void aHugePictureIsRefusedByItsHeader() {
     for (const auto& [w, h] : {std::pair{20000u, 20000u}, {16385u, 10u}, {8000u, 6000u}}) {
-      const Decoded d = Decode(MakePngHeader(w, h));
+      const DecodedPicture d = DecodePicture(MakePngHeader(w, h));
       QVERIFY(!d.picture);
-      QCOMPARE(d.reason, QString("the picture is larger than a blueprint may be (16384 pixels a "
-                                 "side, 36 million pixels)"));
+      QCOMPARE(d.reason,
+               std::string("the picture is larger than a blueprint may be (16384 pixels a "
+                           "side, 36 million pixels)"));
       QCOMPARE(d.width, int32_t(w));
       QCOMPARE(d.height, int32_t(h));
     }
@@ -162,11 +150,11 @@ class PictureDecoderTest : public QObject {
     const std::string png = Saved(64, 64, qRgb(1, 2, 3), "PNG");
     const std::string jpg = Saved(64, 64, qRgb(1, 2, 3), "JPEG");
     const std::string bmp = Saved(64, 64, qRgb(1, 2, 3), "BMP");
-    const QString not_ours = "it is not a PNG, JPEG or BMP picture";
+    const std::string not_ours = "it is not a PNG, JPEG or BMP picture";
     const struct {
       const char* name;
       std::string bytes;
-      QString reason;
+      std::string reason;
     } cases[] = {
         {"empty", "", not_ours},
         {"text", "KVN_Model 2\r\nmodel_type 1\r\n", not_ours},
@@ -177,7 +165,7 @@ class PictureDecoderTest : public QObject {
         {"bmp cut", bmp.substr(0, bmp.size() / 2), kDamaged},
     };
     for (const auto& c : cases) {
-      const Decoded d = Decode(c.bytes);
+      const DecodedPicture d = DecodePicture(c.bytes);
       QVERIFY2(!d.picture, c.name);
       QCOMPARE(d.reason, c.reason);
     }

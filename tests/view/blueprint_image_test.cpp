@@ -5,26 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "tests/pictures/decoded_picture.h"
 #include "tests/pictures/probe_pictures.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/picture_files.h"
 
 namespace {
-
-struct Decoded {
-  std::shared_ptr<const BlueprintPixels> picture;
-  std::string reason;
-  int32_t width = -1, height = -1;
-};
-
-Decoded Decode(const std::string& bytes) {
-  Decoded d;
-  const char* reason = "";
-  d.picture = DecodeBlueprintImage(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                   bytes.size(), &reason, &d.width, &d.height);
-  d.reason = reason;
-  return d;
-}
 
 bool PlatformAskedToDecode() {
   const auto& log = fake::state.log;
@@ -38,7 +24,7 @@ class BlueprintImageTest : public ::testing::Test {
 };
 
 TEST_F(BlueprintImageTest, DecodesThroughThePlatformAtTheHeadersSize) {
-  const Decoded d = Decode(FakePicture(37, 21, 0x336699));
+  const DecodedPicture d = DecodePicture(FakePicture(37, 21, 0x336699));
   ASSERT_TRUE(d.picture) << d.reason;
   EXPECT_EQ(37, d.picture->width);
   EXPECT_EQ(21, d.picture->height);
@@ -50,13 +36,13 @@ TEST_F(BlueprintImageTest, DecodesThroughThePlatformAtTheHeadersSize) {
 
 TEST_F(BlueprintImageTest, EveryPictureGetsItsOwnNumber) {
   const std::string picture = FakePicture(2, 2, 0);
-  EXPECT_NE(Decode(picture).picture->id, Decode(picture).picture->id);
+  EXPECT_NE(DecodePicture(picture).picture->id, DecodePicture(picture).picture->id);
 }
 
 // Black at half transparency on white paper is mid grey; fully transparent is the paper.
 TEST_F(BlueprintImageTest, TransparencyIsShownOverWhite) {
-  EXPECT_EQ(0x808080u, Decode(FakePicture(3, 3, 0x000000, 127)).picture->pixels[4]);
-  EXPECT_EQ(0xFFFFFFu, Decode(FakePicture(3, 3, 0x123456, 0)).picture->pixels[4]);
+  EXPECT_EQ(0x808080u, DecodePicture(FakePicture(3, 3, 0x000000, 127)).picture->pixels[4]);
+  EXPECT_EQ(0xFFFFFFu, DecodePicture(FakePicture(3, 3, 0x123456, 0)).picture->pixels[4]);
 }
 
 TEST_F(BlueprintImageTest, RefusesWhatIsNoPictureOrIsDamaged) {
@@ -72,7 +58,7 @@ TEST_F(BlueprintImageTest, RefusesWhatIsNoPictureOrIsDamaged) {
       {"cut", picture.substr(0, picture.size() - 1), "damaged or cut short"},
   };
   for (const auto& c : cases) {
-    const Decoded d = Decode(c.bytes);
+    const DecodedPicture d = DecodePicture(c.bytes);
     EXPECT_FALSE(d.picture) << c.name;
     EXPECT_NE(std::string::npos, d.reason.find(c.reason)) << c.name << ": " << d.reason;
   }
@@ -82,7 +68,8 @@ TEST_F(BlueprintImageTest, RefusesWhatIsNoPictureOrIsDamaged) {
 TEST_F(BlueprintImageTest, RefusesAHugePictureByItsHeader) {
   for (const auto& [w, h] : {std::pair{20000, 20000}, {16385, 10}, {10, 16385}, {8000, 6000}}) {
     fake::Reset();
-    const Decoded d = Decode("fake picture " + std::to_string(w) + " " + std::to_string(h) + "\n");
+    const DecodedPicture d =
+        DecodePicture("fake picture " + std::to_string(w) + " " + std::to_string(h) + "\n");
     EXPECT_FALSE(d.picture);
     EXPECT_EQ(
         "the picture is larger than a blueprint may be (16384 pixels a side, 36 million pixels)",
@@ -92,7 +79,7 @@ TEST_F(BlueprintImageTest, RefusesAHugePictureByItsHeader) {
     EXPECT_FALSE(PlatformAskedToDecode()) << w << " x " << h;
   }
   // The largest allowed.
-  EXPECT_TRUE(Decode(FakePicture(16384, 1, 0)).picture);
+  EXPECT_TRUE(DecodePicture(FakePicture(16384, 1, 0)).picture);
 }
 
 // The headers of the three formats are read by the editor itself: a picture too large is
@@ -106,7 +93,7 @@ TEST_F(BlueprintImageTest, RefusesHugePngBmpAndJpegHeadersBeforeThePlatformSeesT
                            std::string("\xFF\xC2\x00\x0B\x08\x4E\x20\x4E\x20\x01\x01\x11\x00", 13);
   for (const std::string& bytes : {MakePngHeader(20000, 20000), bmp, jpeg}) {
     fake::Reset();
-    const Decoded d = Decode(bytes);
+    const DecodedPicture d = DecodePicture(bytes);
     EXPECT_FALSE(d.picture);
     EXPECT_NE(std::string::npos, d.reason.find("larger than a blueprint may be")) << d.reason;
     EXPECT_EQ(20000, d.width);

@@ -12,25 +12,11 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "tests/pictures/decoded_picture.h"
 #include "tests/pictures/probe_pictures.h"
 #include "view/blueprint_image.h"
 
 namespace {
-
-struct Decoded {
-  std::shared_ptr<const BlueprintPixels> picture;
-  std::string reason;
-  int32_t width = -1, height = -1;
-};
-
-Decoded Decode(const std::string& bytes) {
-  Decoded d;
-  const char* reason = "";
-  d.picture = DecodeBlueprintImage(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                   bytes.size(), &reason, &d.width, &d.height);
-  d.reason = reason;
-  return d;
-}
 
 std::string Seed(const char* name) {
   std::ifstream file(std::string(KVN_PICTURE_SEEDS_DIR) + "/" + name, std::ios::binary);
@@ -61,7 +47,7 @@ TEST(Win32PictureDecoderTest, PixelsKeepTheirPlacesInPngAndBothKindsOfBmp) {
       {"top-down bmp", MakeBmp(3, 2, kCorners, true)},
   };
   for (const auto& c : cases) {
-    const Decoded d = Decode(c.bytes);
+    const DecodedPicture d = DecodePicture(c.bytes);
     ASSERT_TRUE(d.picture) << c.name << ": " << d.reason;
     EXPECT_EQ(3, d.width) << c.name;
     EXPECT_EQ(2, d.height) << c.name;
@@ -71,14 +57,14 @@ TEST(Win32PictureDecoderTest, PixelsKeepTheirPlacesInPngAndBothKindsOfBmp) {
 
 // Black at half transparency on white paper is mid grey.
 TEST(Win32PictureDecoderTest, TransparencyIsShownOverWhite) {
-  const Decoded d = Decode(MakePng(1, 1, {0x7F000000}));
+  const DecodedPicture d = DecodePicture(MakePng(1, 1, {0x7F000000}));
   ASSERT_TRUE(d.picture) << d.reason;
   EXPECT_EQ(0x808080u, d.picture->pixels[0]);
 }
 
 TEST(Win32PictureDecoderTest, DecodesBaselineProgressiveAndGreyJpegs) {
   for (const char* name : {"drawing.jpg", "progressive.jpg", "grey.jpg"}) {
-    const Decoded d = Decode(Seed(name));
+    const DecodedPicture d = DecodePicture(Seed(name));
     ASSERT_TRUE(d.picture) << name << ": " << d.reason;
     EXPECT_EQ(24, d.width);
     EXPECT_EQ(16, d.height);
@@ -89,10 +75,10 @@ TEST(Win32PictureDecoderTest, DecodesBaselineProgressiveAndGreyJpegs) {
 // refused, or stood in for by the standard tables (as libjpeg does for Motion-JPEG): either
 // way nothing is decoded from memory the file did not fill.
 TEST(Win32PictureDecoderTest, BrokenHuffmanTablesAreRefusedOrDecodedSafely) {
-  const Decoded oversized = Decode(MakeJpegWithOversizedHuffmanTable());
+  const DecodedPicture oversized = DecodePicture(MakeJpegWithOversizedHuffmanTable());
   EXPECT_FALSE(oversized.picture);
   EXPECT_EQ(kDamaged, oversized.reason);
-  const Decoded undefined = Decode(MakeProgressiveJpegWithUndefinedTable());
+  const DecodedPicture undefined = DecodePicture(MakeProgressiveJpegWithUndefinedTable());
   if (undefined.picture) {
     EXPECT_EQ(8, undefined.picture->width);
     EXPECT_EQ(8, undefined.picture->height);
@@ -105,7 +91,7 @@ TEST(Win32PictureDecoderTest, APngWhoseDataInflatesPastItsSizeIsRefused) {
   const std::string bomb = MakePngBomb(uint64_t{1} << 30);
   const size_t before = PeakMegabytes();
   for (const std::string& bytes : {MakePngBomb(100000), bomb}) {
-    const Decoded d = Decode(bytes);
+    const DecodedPicture d = DecodePicture(bytes);
     EXPECT_FALSE(d.picture);
     EXPECT_EQ("its picture data is far larger than its size allows", d.reason);
   }
@@ -117,7 +103,7 @@ TEST(Win32PictureDecoderTest, APngWhoseDataInflatesPastItsSizeIsRefused) {
 }
 
 TEST(Win32PictureDecoderTest, RefusesHugePicturesByTheirHeaderAndWhatIsNoPicture) {
-  const Decoded huge = Decode(MakePngHeader(20000, 20000));
+  const DecodedPicture huge = DecodePicture(MakePngHeader(20000, 20000));
   EXPECT_FALSE(huge.picture);
   EXPECT_EQ(
       "the picture is larger than a blueprint may be (16384 pixels a side, 36 million pixels)",
@@ -134,7 +120,7 @@ TEST(Win32PictureDecoderTest, RefusesHugePicturesByTheirHeaderAndWhatIsNoPicture
       {"jpeg cut", jpg.substr(0, jpg.size() - 40), kDamaged},
   };
   for (const auto& c : cases) {
-    const Decoded d = Decode(c.bytes);
+    const DecodedPicture d = DecodePicture(c.bytes);
     EXPECT_FALSE(d.picture) << c.name;
     EXPECT_EQ(c.reason, d.reason) << c.name;
   }
