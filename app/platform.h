@@ -3,6 +3,7 @@
 // (tests/support/). There is one main window.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct DrawingSurface;
@@ -81,6 +82,24 @@ void PlatformSelectListItem(int control, int index);
 // returns 0, path untouched, when the user cancels or the path would not fit.
 int PlatformAskFileToOpen(const char* caption, const char* kind, const char* patterns,
                           const char* start_dir, char* path, int size);
+
+// --- pictures (the blueprint's), decoded by the platform's own decoders ---
+enum PictureResult {
+  kPictureDone = 1,
+  kPictureUnknown = 0,     // not a PNG, JPEG or BMP picture
+  kPictureDamaged = -1,    // damaged, cut short, or not the size its header gave
+  kPictureNoDecoder = -2,  // this program decodes no pictures
+};
+// The size of the PNG, JPEG or BMP picture held in memory, read from its header alone:
+// nothing of its pixels is decoded or allocated.
+int PlatformReadPictureSize(const unsigned char* data, size_t size, int32_t* width,
+                            int32_t* height);
+// Decodes the picture whose header gave width x height into rgba, which holds that many
+// pixels: rows from the top, each pixel four bytes (red, green, blue, alpha, not
+// premultiplied). Allocates nothing larger than such a picture; a picture that turns out to be
+// of another size is damaged. rgba's contents are undefined unless kPictureDone is returned.
+int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width, int32_t height,
+                          unsigned char* rgba);
 
 // --- drawing outside a paint (the drag marker and its live text) ---
 // The main window's surface over what is on screen; hand it back to show what was drawn.

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "app/blueprint_file.h"
 #include "app/model_reset.h"
@@ -97,25 +99,34 @@ long ResidentKilobytes() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+constexpr const char* kLoadPeakOption = "--kvn-load-peak";
+
 // What one load adds to the memory of a process that has nothing else large: measured in a
-// child, forked once the picture's file is written and its making is freed.
+// fresh process of this program (a forked copy of this one would wait forever on the threads
+// Qt converts large pictures with, which a fork leaves behind), once its Qt is started.
 double LoadPeakMegabytes(const char* path) {
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) return -1;
   const pid_t child = fork();
   if (child == 0) {
-    const long start = ResidentKilobytes();
-    ReadBlueprintPicture(path);
-    const double added = double(PeakKilobytes() - start) / 1024;
-    if (write(pipe_ends[1], &added, sizeof added) != sizeof added) _exit(1);
-    _exit(0);
+    dup2(pipe_ends[1], STDOUT_FILENO);
+    execl("/proc/self/exe", "bench_qt_blueprint", kLoadPeakOption, path, nullptr);
+    _exit(1);
   }
-  double added = -1;
-  if (read(pipe_ends[0], &added, sizeof added) != sizeof added) added = -1;
+  close(pipe_ends[1]);
+  char text[64] = "";
+  const ssize_t got = read(pipe_ends[0], text, sizeof text - 1);
   waitpid(child, nullptr, 0);
   close(pipe_ends[0]);
-  close(pipe_ends[1]);
-  return added;
+  return got > 0 ? std::atof(text) : -1;
+}
+
+// The child's side: loads the picture once and tells what that added.
+int MeasureLoadPeak(const char* path) {
+  const long start = ResidentKilobytes();
+  ReadBlueprintPicture(path);
+  std::printf("%f\n", double(PeakKilobytes() - start) / 1024);
+  return 0;
 }
 
 // Reading the file and decoding it, as Load Blueprint does, and the most memory one load adds.
@@ -144,6 +155,7 @@ BENCHMARK(BM_LoadJpeg4000x3000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
+  if (argc == 3 && std::strcmp(argv[1], kLoadPeakOption) == 0) return MeasureLoadPeak(argv[2]);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

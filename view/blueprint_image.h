@@ -1,5 +1,7 @@
-// The blueprint's picture decoder: PNG, JPEG and BMP held in memory, by stb_image (the same
-// library, header-only, on every platform the editor builds for). This unit alone includes it.
+// The blueprint's picture: PNG, JPEG and BMP held in memory, decoded by the platform's own
+// decoders (app/platform.h) under the editor's rule: the size read from the header first and
+// held to the limits, a picture whose data is far larger than its size allows refused, and the
+// decoded pixels laid over white paper.
 #pragma once
 
 #include <cstddef>
@@ -15,7 +17,8 @@ constexpr int64_t kLargestBlueprintPixels = 36000000;
 
 // Decodes the picture. A picture with transparency is shown as it would look on white paper.
 // Returns it, or null with *reason set to a sentence for the user when the bytes are no PNG,
-// JPEG or BMP picture, are damaged or cut short, or the picture is larger than the limits;
+// JPEG or BMP picture, are damaged or cut short, hold far more data than the picture's size
+// allows, or the picture is larger than the limits;
 // *width and *height are its size whenever the header could be read (0 otherwise).
 std::shared_ptr<const BlueprintPixels> DecodeBlueprintImage(const unsigned char* data, size_t size,
                                                             const char** reason, int32_t* width,

@@ -1,8 +1,8 @@
 // The platform boundary with no window system: every window, menu, box and dialog service does
 // nothing and answers as if the user had closed it (Cancel, nothing chosen, no text), no
-// surface is lent, and a message loop ends at once. The clock is real, and so are the files,
-// which the core reaches through platform/posix/. The command-line tool's reading commands and
-// the fuzz targets run the core on it.
+// picture is decoded, no surface is lent, and a message loop ends at once. The clock is real, and
+// so are the files, which the core reaches through platform/posix/. The command-line tool's reading
+// commands and the fuzz targets run the core on it.
 #include <chrono>
 
 #include "app/platform.h"
@@ -23,6 +23,15 @@ void PlatformMeasureText(const char*, int length, int32_t* width, int32_t* heigh
   *width = 8 * length;
   *height = 16;
 }
+
+// No pictures are decoded without a window system.
+int PlatformReadPictureSize(const unsigned char*, size_t, int32_t*, int32_t*) {
+  return kPictureNoDecoder;
+}
+int PlatformDecodePicture(const unsigned char*, size_t, int32_t, int32_t, unsigned char*) {
+  return kPictureNoDecoder;
+}
+
 void PlatformCheckMenuItem(int, int) {}
 void PlatformEnableMenuItem(int, int) {}
 

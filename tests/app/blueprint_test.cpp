@@ -32,7 +32,7 @@ class BlueprintEditingTest : public ModelFileFixture {
     ModelFileFixture::SetUp();
     UpdateLayout(464, 496);  // as the window lays it out, so that a load moves no origin
     fs::create_directory(PathOf("drawings"));
-    WriteFile("drawings/plan.png", EncodePicture("png", 666, 200, 0x204060));
+    WriteFile("drawings/plan.png", FakePicture(666, 200, 0x204060));
   }
 
   // Display > Blueprint > Load Blueprint..., choosing the file.
@@ -101,8 +101,8 @@ TEST_F(BlueprintEditingTest, LoadPlacesThePictureAtTheFuselagesLengthAndMarksThe
 }
 
 TEST_F(BlueprintEditingTest, APictureThatCannotBeReadIsReportedAndChangesNothing) {
-  const std::string jpeg = EncodePicture("jpg", 40, 40, 0);
-  WriteFile("broken.jpg", jpeg.substr(0, jpeg.size() - 40));
+  const std::string picture = FakePicture(40, 40, 0);
+  WriteFile("broken.jpg", picture.substr(0, picture.size() - 40));
   WriteFile("notes.png", "these are notes, not a picture");
   const struct {
     std::string file, reason;
@@ -356,7 +356,7 @@ TEST_F(BlueprintEditingTest, TheSideFileRoundTripsAndTheModelFileIsUntouched) {
 // other's (on Windows through the program's UTF-8 code page).
 TEST_F(BlueprintEditingTest, NamesInCyrillicKeepTheirSideFile) {
   fs::create_directory(PathOfName(PathOf("чертежи").c_str()));
-  WriteFile("чертежи/план.png", EncodePicture("png", 666, 200, 0x204060));
+  WriteFile("чертежи/план.png", FakePicture(666, 200, 0x204060));
   Load(PathOf("чертежи/план.png"));
   ASSERT_TRUE(blueprint.picture);
   SaveAs("МиГ-21.fmd");

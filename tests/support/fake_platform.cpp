@@ -1,5 +1,6 @@
 #include "tests/support/fake_platform.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -242,6 +243,42 @@ int PlatformAskFileToOpen(const char* caption, const char* kind, const char* pat
   if (chosen.empty() || chosen.size() + 1 > size_t(size)) return 0;
   std::memcpy(path, chosen.c_str(), chosen.size() + 1);
   return 1;
+}
+
+namespace {
+
+// The fake's own picture format (tests/support/picture_files.h): the header's size, and where
+// the pixels begin; 0 when the bytes are no fake picture.
+size_t FakePictureHeader(const unsigned char* data, size_t size, int32_t* width, int32_t* height) {
+  const std::string start(reinterpret_cast<const char*>(data), std::min<size_t>(size, 64));
+  int w = 0, h = 0, length = 0;
+  if (std::sscanf(start.c_str(), "fake picture %d %d%n", &w, &h, &length) != 2 ||
+      start[size_t(length)] != '\n') {
+    return 0;
+  }
+  *width = w;
+  *height = h;
+  return size_t(length) + 1;
+}
+
+}  // namespace
+
+int PlatformReadPictureSize(const unsigned char* data, size_t size, int32_t* width,
+                            int32_t* height) {
+  fake::Log("picture size");
+  return FakePictureHeader(data, size, width, height) ? kPictureDone : kPictureUnknown;
+}
+
+int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width, int32_t height,
+                          unsigned char* rgba) {
+  fake::Log(fake::Format("decode picture %d %d", width, height));
+  int32_t w = 0, h = 0;
+  const size_t start = FakePictureHeader(data, size, &w, &h);
+  if (start == 0) return kPictureUnknown;
+  const size_t bytes = size_t(width) * size_t(height) * 4;
+  if (w != width || h != height || size - start != bytes) return kPictureDamaged;
+  std::memcpy(rgba, data + start, bytes);
+  return kPictureDone;
 }
 
 DrawingSurface* PlatformBorrowSurface() {

@@ -1,11 +1,11 @@
-// Small pictures for the blueprint's tests, encoded by stb_image_write: PNG, JPEG and BMP files
-// of a known size whose pixels are known.
+// Pictures for the core's blueprint tests, in the fake platform's own format, which only the
+// fake decodes: the text "fake picture W H" and a line end, then W x H pixels of four bytes
+// (red, green, blue, alpha), rows from the top. The real decoders are tested with real files
+// (tests/qt/, tests/win32/).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-// A picture of width x height pixels in the format ("png", "jpg" or "bmp"), every pixel of the
-// colour (0x00RRGGBB); with `alpha` below 255 (PNG only), that transparent. The file's bytes.
-std::string EncodePicture(const std::string& format, int width, int height, uint32_t colour,
-                          int alpha = 255);
+// A fake picture of width x height pixels, every pixel of the colour (0x00RRGGBB) at alpha.
+std::string FakePicture(int width, int height, uint32_t colour, int alpha = 255);

@@ -2,102 +2,103 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "tests/pictures/decoded_picture.h"
+#include "tests/pictures/probe_pictures.h"
+#include "tests/support/fake_platform.h"
 #include "tests/support/picture_files.h"
 
 namespace {
 
-struct Decoded {
-  std::shared_ptr<const BlueprintPixels> picture;
-  std::string reason;
-  int32_t width = -1, height = -1;
+bool PlatformAskedToDecode() {
+  const auto& log = fake::state.log;
+  return std::any_of(log.begin(), log.end(),
+                     [](const std::string& line) { return line.rfind("decode picture", 0) == 0; });
+}
+
+class BlueprintImageTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fake::Reset(); }
 };
 
-Decoded Decode(const std::string& bytes) {
-  Decoded d;
-  const char* reason = "";
-  d.picture = DecodeBlueprintImage(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                   bytes.size(), &reason, &d.width, &d.height);
-  d.reason = reason;
-  return d;
+TEST_F(BlueprintImageTest, DecodesThroughThePlatformAtTheHeadersSize) {
+  const DecodedPicture d = DecodePicture(FakePicture(37, 21, 0x336699));
+  ASSERT_TRUE(d.picture) << d.reason;
+  EXPECT_EQ(37, d.picture->width);
+  EXPECT_EQ(21, d.picture->height);
+  EXPECT_EQ(37, d.width);
+  EXPECT_EQ(0x336699u, d.picture->pixels[0]);
+  EXPECT_EQ(0x336699u, d.picture->pixels[37 * 21 - 1]);
+  EXPECT_EQ((std::vector<std::string>{"picture size", "decode picture 37 21"}), fake::state.log);
 }
 
-// Within a JPEG's loss of a uniform colour.
-void ExpectNear(uint32_t expected, uint32_t actual, int tolerance) {
-  for (int shift : {16, 8, 0}) {
-    EXPECT_NEAR(int((expected >> shift) & 0xFF), int((actual >> shift) & 0xFF), tolerance)
-        << std::hex << expected << " " << actual;
-  }
-}
-
-TEST(BlueprintImageTest, DecodesPngJpegAndBmp) {
-  for (const char* format : {"png", "jpg", "bmp"}) {
-    const Decoded d = Decode(EncodePicture(format, 37, 21, 0x336699));
-    ASSERT_TRUE(d.picture) << format << ": " << d.reason;
-    EXPECT_EQ(37, d.picture->width);
-    EXPECT_EQ(21, d.picture->height);
-    ExpectNear(0x336699, d.picture->pixels[0], std::string(format) == "jpg" ? 3 : 0);
-    ExpectNear(0x336699, d.picture->pixels[37 * 21 - 1], std::string(format) == "jpg" ? 3 : 0);
-  }
-}
-
-TEST(BlueprintImageTest, EveryPictureGetsItsOwnNumber) {
-  const std::string png = EncodePicture("png", 2, 2, 0);
-  EXPECT_NE(Decode(png).picture->id, Decode(png).picture->id);
+TEST_F(BlueprintImageTest, EveryPictureGetsItsOwnNumber) {
+  const std::string picture = FakePicture(2, 2, 0);
+  EXPECT_NE(DecodePicture(picture).picture->id, DecodePicture(picture).picture->id);
 }
 
 // Black at half transparency on white paper is mid grey; fully transparent is the paper.
-TEST(BlueprintImageTest, TransparencyIsShownOverWhite) {
-  EXPECT_EQ(0x808080u, Decode(EncodePicture("png", 3, 3, 0x000000, 127)).picture->pixels[4]);
-  EXPECT_EQ(0xFFFFFFu, Decode(EncodePicture("png", 3, 3, 0x123456, 0)).picture->pixels[4]);
+TEST_F(BlueprintImageTest, TransparencyIsShownOverWhite) {
+  EXPECT_EQ(0x808080u, DecodePicture(FakePicture(3, 3, 0x000000, 127)).picture->pixels[4]);
+  EXPECT_EQ(0xFFFFFFu, DecodePicture(FakePicture(3, 3, 0x123456, 0)).picture->pixels[4]);
 }
 
-TEST(BlueprintImageTest, RefusesWhatIsNoPictureOrIsCutShort) {
-  const std::string png = EncodePicture("png", 64, 64, 0x112233);
-  const std::string jpg = EncodePicture("jpg", 64, 64, 0x112233);
-  const std::string bmp = EncodePicture("bmp", 64, 64, 0x112233);
+TEST_F(BlueprintImageTest, RefusesWhatIsNoPictureOrIsDamaged) {
+  const std::string picture = FakePicture(8, 8, 0x112233);
   const struct {
     std::string name, bytes, reason;
   } cases[] = {
       {"empty", "", "not a PNG, JPEG or BMP"},
       {"text", "KVN_Model 2\r\nmodel_type 1\r\n", "not a PNG, JPEG or BMP"},
-      {"gif", "GIF89a\x01\x00\x01\x00", "not a PNG, JPEG or BMP"},
-      {"png header only", png.substr(0, 40), "damaged or cut short"},
-      {"png cut", png.substr(0, png.size() / 2), "damaged or cut short"},
-      {"jpeg cut", jpg.substr(0, jpg.size() - 40), "damaged or cut short"},
-      {"bmp cut", bmp.substr(0, bmp.size() / 2), "damaged or cut short"},
+      // Bytes that begin as a picture does but whose header cannot be read.
+      {"png signature", "\x89PNG\r\n\x1a\n\0\0", "damaged or cut short"},
+      {"jpeg signature", "\xFF\xD8\xFF\xE0", "damaged or cut short"},
+      {"cut", picture.substr(0, picture.size() - 1), "damaged or cut short"},
   };
   for (const auto& c : cases) {
-    const Decoded d = Decode(c.bytes);
+    const DecodedPicture d = DecodePicture(c.bytes);
     EXPECT_FALSE(d.picture) << c.name;
     EXPECT_NE(std::string::npos, d.reason.find(c.reason)) << c.name << ": " << d.reason;
   }
 }
 
-// The header of a PNG that claims to be width x height pixels, with nothing after it.
-std::string PngHeader(uint32_t width, uint32_t height) {
-  std::string bytes = "\x89PNG\r\n\x1a\n";
-  bytes += std::string("\0\0\0\x0dIHDR", 8);
-  for (uint32_t v : {width, height}) {
-    for (int shift : {24, 16, 8, 0}) bytes += char((v >> shift) & 0xFF);
+// Refused from the header's size alone: the platform is never asked to decode its pixels.
+TEST_F(BlueprintImageTest, RefusesAHugePictureByItsHeader) {
+  for (const auto& [w, h] : {std::pair{20000, 20000}, {16385, 10}, {10, 16385}, {8000, 6000}}) {
+    fake::Reset();
+    const DecodedPicture d =
+        DecodePicture("fake picture " + std::to_string(w) + " " + std::to_string(h) + "\n");
+    EXPECT_FALSE(d.picture);
+    EXPECT_EQ(
+        "the picture is larger than a blueprint may be (16384 pixels a side, 36 million pixels)",
+        d.reason);
+    EXPECT_EQ(w, d.width);
+    EXPECT_EQ(h, d.height);
+    EXPECT_FALSE(PlatformAskedToDecode()) << w << " x " << h;
   }
-  bytes += std::string("\x08\x06\0\0\0", 5);
-  bytes += std::string(4, '\0');  // the chunk's CRC, not checked by a header read
-  return bytes;
+  // The largest allowed.
+  EXPECT_TRUE(DecodePicture(FakePicture(16384, 1, 0)).picture);
 }
 
-// Refused from the header's size alone, before anything is allocated for its pixels; the size
-// is told where the header reader gives it (stb_image itself refuses the largest headers).
-TEST(BlueprintImageTest, RefusesAHugePictureByItsHeader) {
-  for (const auto& [w, h] : {std::pair{20000u, 20000u}, {16385u, 10u}, {8000u, 6000u}}) {
-    const Decoded d = Decode(PngHeader(w, h));
+// The headers of the three formats are read by the editor itself: a picture too large is
+// refused before any platform decoder opens it (some decode everything as soon as opened).
+TEST_F(BlueprintImageTest, RefusesHugePngBmpAndJpegHeadersBeforeThePlatformSeesThem) {
+  std::string bmp = "BM";
+  for (uint32_t v : {54u, 0u, 54u, 40u, 20000u, uint32_t(-20000), 0x00180001u}) {
+    for (int shift : {0, 8, 16, 24}) bmp += char((v >> shift) & 0xFF);
+  }
+  const std::string jpeg = std::string("\xFF\xD8\xFF\xE0\x00\x04\x00\x00", 8) +
+                           std::string("\xFF\xC2\x00\x0B\x08\x4E\x20\x4E\x20\x01\x01\x11\x00", 13);
+  for (const std::string& bytes : {MakePngHeader(20000, 20000), bmp, jpeg}) {
+    fake::Reset();
+    const DecodedPicture d = DecodePicture(bytes);
     EXPECT_FALSE(d.picture);
     EXPECT_NE(std::string::npos, d.reason.find("larger than a blueprint may be")) << d.reason;
-    if (d.width != 0) {
-      EXPECT_EQ(int32_t(w), d.width);
-      EXPECT_EQ(int32_t(h), d.height);
-    }
+    EXPECT_EQ(20000, d.width);
+    EXPECT_EQ(20000, d.height);
+    EXPECT_TRUE(fake::state.log.empty());
   }
 }
 

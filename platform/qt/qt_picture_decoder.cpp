@@ -1,0 +1,89 @@
+// The blueprint's pictures on Linux: Qt's image readers (libpng, libjpeg-turbo, Qt's own BMP
+// reader) over the bytes in memory. Needs no QGuiApplication, so the fuzz target runs it alone.
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "app/platform.h"
+
+namespace {
+
+// The formats a drawing comes in, as Qt names them; it reads many more.
+bool IsBlueprintFormat(const QByteArray& format) {
+  return format == "png" || format == "jpeg" || format == "bmp";
+}
+
+// A reader of the bytes, in the format their contents show: 0 when it is none of the three.
+// The buffer must outlive the reader.
+bool OpenReader(const unsigned char* data, size_t size, QByteArray* bytes, QBuffer* buffer,
+                QImageReader* reader) {
+  if (size > size_t(INT32_MAX)) return false;
+  *bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+  buffer->setBuffer(bytes);
+  if (!buffer->open(QIODevice::ReadOnly)) return false;
+  const QByteArray format = QImageReader::imageFormat(buffer);
+  if (!IsBlueprintFormat(format) || !buffer->seek(0)) return false;
+  reader->setDevice(buffer);
+  reader->setFormat(format);
+  reader->setDecideFormatFromContent(false);
+  reader->setAutoTransform(false);
+  return true;
+}
+
+// Qt's 0xAARRGGBB pixels (blue first in memory) to red, green, blue, alpha.
+void SwapRedAndBlue(unsigned char* pixels, int64_t bytes) {
+  for (int64_t i = 0; i < bytes; i += 4) std::swap(pixels[i], pixels[i + 2]);
+}
+
+}  // namespace
+
+int PlatformReadPictureSize(const unsigned char* data, size_t size, int32_t* width,
+                            int32_t* height) {
+  QByteArray bytes;
+  QBuffer buffer;
+  QImageReader reader;
+  if (!OpenReader(data, size, &bytes, &buffer, &reader)) return kPictureUnknown;
+  const QSize header = reader.size();
+  // A BMP stored top-down gives its height negative, as its header holds it.
+  const int64_t h = std::llabs(int64_t{header.height()});
+  if (h > INT32_MAX ||
+      (!header.isValid() && !(reader.format() == "bmp" && header.width() > 0 && h > 0))) {
+    return kPictureDamaged;
+  }
+  *width = header.width();
+  *height = int32_t(h);
+  return kPictureDone;
+}
+
+int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width, int32_t height,
+                          unsigned char* rgba) {
+  QByteArray bytes;
+  QBuffer buffer;
+  QImageReader reader;
+  if (!OpenReader(data, size, &bytes, &buffer, &reader)) return kPictureUnknown;
+  // No image larger than the header allowed, at four bytes a pixel, is allocated by the reader
+  // (the limit is Qt's, for every reader: it is put back after).
+  const int64_t row = int64_t{width} * 4;
+  const int limit = QImageReader::allocationLimit();
+  QImageReader::setAllocationLimit(int((row * height >> 20) + 1));
+  // The reader decodes straight into rgba where its own format is this one (a colour JPEG's):
+  // the largest pictures then take no second copy.
+  QImage picture(rgba, width, height, qsizetype(row), QImage::Format_RGB32);
+  const bool read = reader.read(&picture);
+  QImageReader::setAllocationLimit(limit);
+  if (!read || picture.width() != width || picture.height() != height) return kPictureDamaged;
+  if (picture.constBits() == rgba && picture.format() == QImage::Format_RGB32) {
+    SwapRedAndBlue(rgba, row * height);
+    return kPictureDone;
+  }
+  picture.convertTo(QImage::Format_RGBA8888);
+  if (picture.format() != QImage::Format_RGBA8888) return kPictureDamaged;
+  for (int32_t y = 0; y < height; ++y) {
+    std::memcpy(rgba + y * row, picture.constScanLine(y), size_t(row));
+  }
+  return kPictureDone;
+}

@@ -1,0 +1,112 @@
+// The blueprint's pictures on Windows: the Windows Imaging Component's own decoders (PNG, JPEG,
+// BMP) over the bytes in memory, the frame's size read before any pixel is copied.
+#include <windows.h>
+// The component's class and format ids are defined in this unit.
+#include <initguid.h>
+#include <wincodec.h>
+
+#include "app/platform.h"
+
+namespace {
+
+// A COM object released at the end of its scope.
+template <class T>
+struct Held {
+  T* object = nullptr;
+  Held() = default;
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+  ~Held() {
+    if (object) object->Release();
+  }
+  T* operator->() const { return object; }
+};
+
+// COM on this thread while a picture is decoded (a thread that already has it keeps it).
+struct ComScope {
+  HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  ~ComScope() {
+    if (SUCCEEDED(started)) CoUninitialize();
+  }
+};
+
+// The first frame of a picture, and what holds it.
+struct Picture {
+  Held<IWICImagingFactory> factory;
+  Held<IWICStream> stream;
+  Held<IWICBitmapDecoder> decoder;
+  Held<IWICBitmapFrameDecode> frame;
+};
+
+bool IsBlueprintFormat(const GUID& format) {
+  return IsEqualGUID(format, GUID_ContainerFormatPng) ||
+         IsEqualGUID(format, GUID_ContainerFormatJpeg) ||
+         IsEqualGUID(format, GUID_ContainerFormatBmp);
+}
+
+// Opens the picture's first frame, decoding nothing yet. Returns a PictureResult.
+int OpenPicture(const unsigned char* data, size_t size, Picture* p) {
+  if (size == 0 || size > MAXDWORD) return kPictureUnknown;
+  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IWICImagingFactory,
+                              reinterpret_cast<void**>(&p->factory.object)))) {
+    return kPictureNoDecoder;
+  }
+  if (FAILED(p->factory->CreateStream(&p->stream.object)) ||
+      FAILED(p->stream->InitializeFromMemory(const_cast<BYTE*>(data), DWORD(size)))) {
+    return kPictureDamaged;
+  }
+  GUID format{};
+  if (FAILED(p->factory->CreateDecoderFromStream(
+          p->stream.object, nullptr, WICDecodeMetadataCacheOnDemand, &p->decoder.object)) ||
+      FAILED(p->decoder->GetContainerFormat(&format)) || !IsBlueprintFormat(format)) {
+    return kPictureUnknown;
+  }
+  return SUCCEEDED(p->decoder->GetFrame(0, &p->frame.object)) ? kPictureDone : kPictureDamaged;
+}
+
+int FrameSize(const Picture& p, int32_t* width, int32_t* height) {
+  UINT w = 0, h = 0;
+  if (FAILED(p.frame->GetSize(&w, &h)) || w == 0 || h == 0 || w > INT32_MAX || h > INT32_MAX) {
+    return kPictureDamaged;
+  }
+  *width = int32_t(w);
+  *height = int32_t(h);
+  return kPictureDone;
+}
+
+}  // namespace
+
+int PlatformReadPictureSize(const unsigned char* data, size_t size, int32_t* width,
+                            int32_t* height) {
+  ComScope com;
+  Picture p;
+  const int opened = OpenPicture(data, size, &p);
+  return opened == kPictureDone ? FrameSize(p, width, height) : opened;
+}
+
+int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width, int32_t height,
+                          unsigned char* rgba) {
+  ComScope com;
+  Picture p;
+  const int opened = OpenPicture(data, size, &p);
+  if (opened != kPictureDone) return opened;
+  // The frame must be the size the header gave, and rgba is just that large: no more is
+  // decoded into it.
+  int32_t w = 0, h = 0;
+  if (FrameSize(p, &w, &h) != kPictureDone || w != width || h != height) return kPictureDamaged;
+  Held<IWICBitmapSource> converted;
+  const UINT stride = UINT(width) * 4;
+  if (FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, p.frame.object,
+                                    &converted.object)) ||
+      FAILED(converted->CopyPixels(nullptr, stride, stride * UINT(height), rgba))) {
+    return kPictureDamaged;
+  }
+  // Blue, green, red, alpha to red, green, blue, alpha.
+  for (size_t i = 0; i < size_t(stride) * size_t(height); i += 4) {
+    const unsigned char blue = rgba[i];
+    rgba[i] = rgba[i + 2];
+    rgba[i + 2] = blue;
+  }
+  return kPictureDone;
+}
