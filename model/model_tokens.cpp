@@ -1,6 +1,12 @@
 #include "model/model_tokens.h"
 
+#include <bit>
+
 #include "model/number_scan.h"
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -25,12 +31,75 @@ bool Fill(TokenReader& reader) {
   return reader.next != reader.end;
 }
 
+#if defined(__SSE2__) || defined(_M_X64)
+// 0xFF in each byte of `c` that is a blank: a space, or tab to carriage return (9 to 13).
+__m128i BlankBytes(__m128i c) {
+  const __m128i from_tab = _mm_sub_epi8(c, _mm_set1_epi8(9));
+  const __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(from_tab, _mm_set1_epi8(4)), from_tab);
+  return _mm_or_si128(controls, _mm_cmpeq_epi8(c, _mm_set1_epi8(' ')));
+}
+
+__m128i LineEndBytes(__m128i c) {
+  return _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(c, _mm_set1_epi8('\r')));
+}
+
+__m128i Load(const char* bytes) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+}
+
+// Skips the blanks at `next` sixteen bytes at a time (and the blanks that open the block that
+// holds the first other byte), noting a line end among them; returns where it stopped. Long
+// runs go sixty-four bytes at a time.
+const char* SkipBlankBlocks(const char* next, const char* end, bool* new_line) {
+  for (; end - next >= 64; next += 64) {
+    const __m128i a = Load(next), b = Load(next + 16), c = Load(next + 32), d = Load(next + 48);
+    const __m128i blanks = _mm_and_si128(_mm_and_si128(BlankBytes(a), BlankBytes(b)),
+                                         _mm_and_si128(BlankBytes(c), BlankBytes(d)));
+    if (_mm_movemask_epi8(blanks) != 0xFFFF) break;
+    const __m128i ends = _mm_or_si128(_mm_or_si128(LineEndBytes(a), LineEndBytes(b)),
+                                      _mm_or_si128(LineEndBytes(c), LineEndBytes(d)));
+    if (_mm_movemask_epi8(ends) != 0) *new_line = true;
+  }
+  for (; end - next >= 16; next += 16) {
+    const __m128i c = Load(next);
+    const unsigned blanks = unsigned(_mm_movemask_epi8(BlankBytes(c)));
+    const unsigned line_ends = unsigned(_mm_movemask_epi8(LineEndBytes(c)));
+    if (blanks != 0xFFFFu) {
+      const int first = std::countr_one(blanks);
+      if ((line_ends & ((1u << first) - 1)) != 0) *new_line = true;
+      return next + first;
+    }
+    if (line_ends != 0) *new_line = true;
+  }
+  return next;
+}
+#else
+// Eight bytes at a time, in plain arithmetic, while all eight are blanks.
+const char* SkipBlankBlocks(const char* next, const char* end, bool* new_line) {
+  for (; end - next >= 8; next += 8) {
+    bool all_blank = true;
+    bool line_end = false;
+    for (int i = 0; i < 8; ++i) {
+      all_blank = all_blank && IsBlank(next[i]);
+      line_end = line_end || IsLineEnd(next[i]);
+    }
+    if (!all_blank) break;
+    if (line_end) *new_line = true;
+  }
+  return next;
+}
+#endif
+
 // Skips blanks (noting a line end among them), then takes the whole token; false at the end of
 // the text.
 bool ScanToken(TokenReader& reader, TokenValue* token) {
   token->new_line = false;
-  for (; Fill(reader) && IsBlank(*reader.next); ++reader.next) {
-    if (IsLineEnd(*reader.next)) token->new_line = true;
+  while (Fill(reader)) {
+    reader.next = SkipBlankBlocks(reader.next, reader.end, &token->new_line);
+    for (; reader.next != reader.end && IsBlank(*reader.next); ++reader.next) {
+      if (IsLineEnd(*reader.next)) token->new_line = true;
+    }
+    if (reader.next != reader.end) break;
   }
   if (!Fill(reader)) return false;
   IntScan int_scan;
