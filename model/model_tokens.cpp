@@ -1,6 +1,8 @@
 #include "model/model_tokens.h"
 
 #include <bit>
+#include <charconv>
+#include <system_error>
 
 #include "model/number_scan.h"
 
@@ -90,18 +92,98 @@ const char* SkipBlankBlocks(const char* next, const char* end, bool* new_line) {
 }
 #endif
 
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The value of plain digits with perhaps a fraction, when both the digits as a whole number
+// and the power of ten they are divided by are exact floats: one division, rounded as every
+// float operation is, then gives the nearest float, as any correct reading does.
+bool ExactQuotient(const char* digits, const char* stop, float* value) {
+  static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                           1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  int32_t whole = 0;
+  int fraction = -1;
+  for (const char* p = digits; p != stop; ++p) {
+    if (*p == '.') {
+      fraction = 0;
+      continue;
+    }
+    whole = whole * 10 + (*p - '0');
+    if (whole > (1 << 24)) return false;
+    if (fraction >= 0 && ++fraction > 10) return false;
+  }
+  *value = float(whole) / kPowersOfTen[fraction < 0 ? 0 : fraction];
+  return true;
+}
+
+// The tokens most files are made of, read at once from [start, stop), with the values the
+// character-by-character scan gives: a key beginning with a letter that starts no number (not
+// "inf" or "nan"), and a number of up to nine whole digits, perhaps signed, perhaps with a
+// fraction. False for any other token, which is then scanned.
+bool ReadPlainToken(const char* start, const char* stop, TokenValue* token) {
+  const char first = *start;
+  if (((first | 0x20) >= 'a' && (first | 0x20) <= 'z') && (first | 0x20) != 'i' &&
+      (first | 0x20) != 'n') {
+    token->is_int = false;
+    token->is_float = false;
+    token->int_value = 0;
+    token->float_value = 0;
+    return true;
+  }
+  if (stop - start > 40) return false;
+  const bool negative = first == '-';
+  const char* digits = (first == '-' || first == '+') ? start + 1 : start;
+  const char* p = digits;
+  int32_t whole = 0;
+  while (p != stop && IsDigit(*p) && p - digits < 9) whole = whole * 10 + (*p++ - '0');
+  if (p == digits || (p != stop && IsDigit(*p))) return false;
+  if (p != stop) {
+    if (*p != '.' || ++p == stop) return false;
+    while (p != stop && IsDigit(*p)) ++p;
+    if (p != stop || !IsDigit(stop[-1])) return false;
+  }
+  float magnitude = 0;
+  if (!ExactQuotient(digits, stop, &magnitude) &&
+      std::from_chars(digits, stop, magnitude).ec != std::errc()) {
+    return false;
+  }
+  token->is_int = true;
+  token->is_float = true;
+  token->int_value = negative ? -whole : whole;
+  token->float_value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+// Where the blanks from `next` end within [next, end), noting a line end among them: the few
+// between two tokens byte by byte, a long run a block at a time.
+const char* SkipBlanks(const char* next, const char* end, bool* new_line) {
+  for (int n = 0; n < 16; ++n, ++next) {
+    if (next == end || !IsBlank(*next)) return next;
+    if (IsLineEnd(*next)) *new_line = true;
+  }
+  next = SkipBlankBlocks(next, end, new_line);
+  for (; next != end && IsBlank(*next); ++next) {
+    if (IsLineEnd(*next)) *new_line = true;
+  }
+  return next;
+}
+
 // Skips blanks (noting a line end among them), then takes the whole token; false at the end of
 // the text.
 bool ScanToken(TokenReader& reader, TokenValue* token) {
   token->new_line = false;
   while (Fill(reader)) {
-    reader.next = SkipBlankBlocks(reader.next, reader.end, &token->new_line);
-    for (; reader.next != reader.end && IsBlank(*reader.next); ++reader.next) {
-      if (IsLineEnd(*reader.next)) token->new_line = true;
-    }
+    reader.next = SkipBlanks(reader.next, reader.end, &token->new_line);
     if (reader.next != reader.end) break;
   }
   if (!Fill(reader)) return false;
+  const char* stop = reader.next;
+  while (stop != reader.end && !IsBlank(*stop)) ++stop;
+  if (stop != reader.end && ReadPlainToken(reader.next, stop, token)) {
+    reader.next = stop;
+    return true;
+  }
   IntScan int_scan;
   FloatScan float_scan;
   for (; Fill(reader) && !IsBlank(*reader.next); ++reader.next) {
