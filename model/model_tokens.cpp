@@ -49,11 +49,24 @@ __m128i Load(const char* bytes) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
 }
 
-// Skips the blanks at `next` sixteen bytes at a time (and the blanks that open the block that
-// holds the first other byte), noting a line end among them; returns where it stopped. Long
-// runs go sixty-four bytes at a time.
+// The blanks of the sixteen bytes at `next`: returns where the first other byte stands, or
+// null when all sixteen are blanks; notes a line end among the blanks before it.
+const char* BlankBlock(const char* next, bool* new_line) {
+  const __m128i c = Load(next);
+  const unsigned blanks = unsigned(_mm_movemask_epi8(BlankBytes(c)));
+  const unsigned line_ends = unsigned(_mm_movemask_epi8(LineEndBytes(c)));
+  const int first = std::countr_one(blanks);
+  if ((line_ends & ((1u << first) - 1)) != 0) *new_line = true;
+  return first < 16 ? next + first : nullptr;
+}
+
+// Skips the blanks at `next` sixteen bytes at a time, so that the few between two tokens take
+// one step and long runs go sixty-four bytes at a time; notes a line end among them. Returns
+// where it stopped: at the first other byte, or fewer than sixteen bytes before the end.
 const char* SkipBlankBlocks(const char* next, const char* end, bool* new_line) {
-  for (; end - next >= 64; next += 64) {
+  if (end - next < 16) return next;
+  if (const char* other = BlankBlock(next, new_line)) return other;
+  for (next += 16; end - next >= 64; next += 64) {
     const __m128i a = Load(next), b = Load(next + 16), c = Load(next + 32), d = Load(next + 48);
     const __m128i blanks = _mm_and_si128(_mm_and_si128(BlankBytes(a), BlankBytes(b)),
                                          _mm_and_si128(BlankBytes(c), BlankBytes(d)));
@@ -63,15 +76,17 @@ const char* SkipBlankBlocks(const char* next, const char* end, bool* new_line) {
     if (_mm_movemask_epi8(ends) != 0) *new_line = true;
   }
   for (; end - next >= 16; next += 16) {
-    const __m128i c = Load(next);
-    const unsigned blanks = unsigned(_mm_movemask_epi8(BlankBytes(c)));
-    const unsigned line_ends = unsigned(_mm_movemask_epi8(LineEndBytes(c)));
-    if (blanks != 0xFFFFu) {
-      const int first = std::countr_one(blanks);
-      if ((line_ends & ((1u << first) - 1)) != 0) *new_line = true;
-      return next + first;
-    }
-    if (line_ends != 0) *new_line = true;
+    if (const char* other = BlankBlock(next, new_line)) return other;
+  }
+  return next;
+}
+
+// Where the token at `next` ends, sixteen bytes at a time: at its first blank, or fewer than
+// sixteen bytes before the end.
+const char* TokenBlocks(const char* next, const char* end) {
+  for (; end - next >= 16; next += 16) {
+    const unsigned blanks = unsigned(_mm_movemask_epi8(BlankBytes(Load(next))));
+    if (blanks != 0) return next + std::countr_zero(blanks);
   }
   return next;
 }
@@ -88,6 +103,10 @@ const char* SkipBlankBlocks(const char* next, const char* end, bool* new_line) {
     if (!all_blank) break;
     if (line_end) *new_line = true;
   }
+  return next;
+}
+
+const char* TokenBlocks(const char* next, const char*) {
   return next;
 }
 #endif
@@ -155,13 +174,8 @@ bool ReadPlainToken(const char* start, const char* stop, TokenValue* token) {
   return true;
 }
 
-// Where the blanks from `next` end within [next, end), noting a line end among them: the few
-// between two tokens byte by byte, a long run a block at a time.
+// Where the blanks from `next` end within [next, end), noting a line end among them.
 const char* SkipBlanks(const char* next, const char* end, bool* new_line) {
-  for (int n = 0; n < 16; ++n, ++next) {
-    if (next == end || !IsBlank(*next)) return next;
-    if (IsLineEnd(*next)) *new_line = true;
-  }
   next = SkipBlankBlocks(next, end, new_line);
   for (; next != end && IsBlank(*next); ++next) {
     if (IsLineEnd(*next)) *new_line = true;
@@ -178,7 +192,7 @@ bool ScanToken(TokenReader& reader, TokenValue* token) {
     if (reader.next != reader.end) break;
   }
   if (!Fill(reader)) return false;
-  const char* stop = reader.next;
+  const char* stop = TokenBlocks(reader.next, reader.end);
   while (stop != reader.end && !IsBlank(*stop)) ++stop;
   if (stop != reader.end && ReadPlainToken(reader.next, stop, token)) {
     reader.next = stop;
