@@ -187,11 +187,11 @@ const char* SkipBlanks(const char* next, const char* end, bool* new_line) {
 // the text.
 bool ScanToken(TokenReader& reader, TokenValue* token) {
   token->new_line = false;
-  while (Fill(reader)) {
+  while (reader.next != reader.end || Fill(reader)) {
     reader.next = SkipBlanks(reader.next, reader.end, &token->new_line);
     if (reader.next != reader.end) break;
   }
-  if (!Fill(reader)) return false;
+  if (reader.next == reader.end) return false;
   const char* stop = TokenBlocks(reader.next, reader.end);
   while (stop != reader.end && !IsBlank(*stop)) ++stop;
   if (stop != reader.end && ReadPlainToken(reader.next, stop, token)) {
