@@ -1,7 +1,8 @@
 // fmdtool check over 10,000 generated model files, side by side in each iteration with cat of
 // the same files, the floor of merely reading them: files per second of both and the ratio of
 // their times, with one job and with one per processor (cat then runs as that many processes,
-// each with its share of the files).
+// each with its share of the files). And fmdtool info of one 60 MiB file (blanks, then a model)
+// beside cat of it.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sched.h>
@@ -170,6 +171,47 @@ BENCHMARK(BM_CheckBesideCat)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// A model file of 60 MiB: blanks of every kind, then a model, as the editor saved it.
+const std::string& BlankFile() {
+  static const std::string name = [] {
+    std::string text;
+    std::mt19937 random(9);
+    const char blanks[] = {' ', ' ', ' ', '\t', '\n', '\r', '\v', '\f'};
+    text.reserve(60u << 20);
+    while (text.size() < (60u << 20) - kModelFileTextSize) text += blanks[random() % 8];
+    char model[kModelFileTextSize];
+    text.append(model, FormatModelFile(RandomContent(random), model, sizeof model));
+    WriteFile(GetCorpus().directory / "blanks.fmd", text.data(), text.size());
+    return std::string("blanks.fmd");
+  }();
+  return name;
+}
+
+// fmdtool info of the 60 MiB file beside cat of it, both to /dev/null: the reader's own cost
+// over the floor of reading the bytes.
+void BM_InfoOfBlankFileBesideCat(benchmark::State& state) {
+  const std::string& name = BlankFile();
+  double cat_seconds = 0;
+  double info_seconds = 0;
+  for (auto _ : state) {
+    const double c = TimeRuns({{"cat", name}}, 0);
+    const double f = TimeRuns({{KVN_FMDTOOL, "info", name}}, 0);
+    if (c < 0 || f < 0) {
+      state.SkipWithError("cat or fmdtool info failed");
+      return;
+    }
+    cat_seconds += c;
+    info_seconds += f;
+    state.SetIterationTime(f);
+  }
+  state.counters["time_ratio"] = info_seconds / cat_seconds;
+}
+
+BENCHMARK(BM_InfoOfBlankFileBesideCat)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
 
 }  // namespace
 

@@ -1,18 +1,21 @@
 // The blueprint's costs: a full paint with a picture shown behind the outline beside the same
 // paint without one, at 1080p and 4K (the picture covering the whole plan panel, as a drawing
-// traced at a high zoom does), and loading a 4,000 x 3,000 JPEG, with its peak memory.
+// traced at a high zoom does), and loading a 4,000 x 3,000 JPEG: its peak memory, and its time
+// beside the same file decoded bare by the decoder the load uses.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/blueprint_file.h"
 #include "app/model_reset.h"
@@ -84,78 +87,127 @@ void BM_PaintWithBlueprint(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintWithBlueprint)->Apply(ClientSizes);
 
-long PeakKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
+// --- loading ---
+
+constexpr const char* kPicturePath = "/tmp/kvn-bench-blueprint.jpg";
+constexpr const char* kLoadProbe = "--blueprint-load-probe";
+
+void WritePictureFile(double* megabytes) {
+  const QByteArray bytes = DrawingJpeg();
+  *megabytes = double(bytes.size()) / 1e6;
+  std::FILE* file = std::fopen(kPicturePath, "wb");
+  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file);
+  std::fclose(file);
 }
 
-long ResidentKilobytes() {
-  long pages = 0, resident = 0;
-  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(statm);
+// A line of /proc/self/status, in kilobytes ("VmRSS", "VmHWM").
+long StatusKilobytes(const char* key) {
+  long value = -1;
+  if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    const size_t length = std::strlen(key);
+    while (std::fgets(line, sizeof line, status)) {
+      if (std::strncmp(line, key, length) == 0 && line[length] == ':') {
+        value = std::strtol(line + length + 1, nullptr, 10);
+      }
+    }
+    std::fclose(status);
   }
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+  return value;
 }
 
-constexpr const char* kLoadPeakOption = "--kvn-load-peak";
-
-// What one load adds to the memory of a process that has nothing else large: measured in a
-// fresh process of this program (a forked copy of this one would wait forever on the threads
-// Qt converts large pictures with, which a fork leaves behind), once its Qt is started.
-double LoadPeakMegabytes(const char* path) {
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) return -1;
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(pipe_ends[1], STDOUT_FILENO);
-    execl("/proc/self/exe", "bench_qt_blueprint", kLoadPeakOption, path, nullptr);
-    _exit(1);
-  }
-  close(pipe_ends[1]);
-  char text[64] = "";
-  const ssize_t got = read(pipe_ends[0], text, sizeof text - 1);
-  waitpid(child, nullptr, 0);
-  close(pipe_ends[0]);
-  return got > 0 ? std::atof(text) : -1;
-}
-
-// The child's side: loads the picture once and tells what that added.
-int MeasureLoadPeak(const char* path) {
-  const long start = ResidentKilobytes();
-  ReadBlueprintPicture(path);
-  std::printf("%f\n", double(PeakKilobytes() - start) / 1024);
+// Run as a fresh process (this program started again with kLoadProbe): one load, as the editor
+// does it, and what it added to the process's memory at its peak, in megabytes on stdout. A
+// fresh process, because memory a process freed before is reused without showing as new.
+int RunLoadProbe(const char* path) {
+  const long before = StatusKilobytes("VmRSS");
+  if (!ReadBlueprintPicture(path)) return 1;
+  std::printf("%.2f\n", double(StatusKilobytes("VmHWM") - before) / 1024);
   return 0;
 }
 
-// Reading the file and decoding it, as Load Blueprint does, and the most memory one load adds.
-void BM_LoadJpeg4000x3000(benchmark::State& state) {
-  const char* path = "/tmp/kvn-bench-blueprint.jpg";
-  double file_megabytes = 0;
-  {
-    const QByteArray bytes = DrawingJpeg();
-    file_megabytes = double(bytes.size()) / 1e6;
-    std::FILE* file = std::fopen(path, "wb");
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file);
-    std::fclose(file);
+double LoadPeakMegabytes(const char* self) {
+  const std::string command = std::string("'") + self + "' " + kLoadProbe + " " + kPicturePath;
+  double added = -1;
+  if (std::FILE* probe = popen(command.c_str(), "r")) {
+    if (std::fscanf(probe, "%lf", &added) != 1) added = -1;
+    pclose(probe);
   }
+  return added;
+}
+
+const char* self_path = "";
+
+// Reading the file and decoding it, as Load Blueprint does, and the most memory one load adds
+// to a fresh process (the decoded pixels are 48 MB).
+void BM_LoadJpeg4000x3000(benchmark::State& state) {
+  double file_megabytes = 0;
+  WritePictureFile(&file_megabytes);
   for (auto _ : state) {
     blueprint = Blueprint{};
-    benchmark::DoNotOptimize(ReadBlueprintPicture(path));
+    benchmark::DoNotOptimize(ReadBlueprintPicture(kPicturePath));
   }
   blueprint = Blueprint{};
   state.counters["file_MB"] = file_megabytes;
-  state.counters["load_peak_MB"] = LoadPeakMegabytes(path);
-  std::remove(path);
+  state.counters["load_peak_MB"] = LoadPeakMegabytes(self_path);
+  std::remove(kPicturePath);
 }
 BENCHMARK(BM_LoadJpeg4000x3000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The floor of a load: the same file read and decoded by the decoder the load uses, bare, with
+// nothing of the editor's around it.
+bool BareDecode(const char* path) {
+  QImageReader reader(QString::fromUtf8(path));
+  const QImage picture = reader.read();
+  return !picture.isNull();
+}
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The load and the bare decode in turn in every iteration, so that both see the same load of
+// the machine; the counters give their medians and the ratio.
+void BM_LoadBesideBareDecode(benchmark::State& state) {
+  double file_megabytes = 0;
+  WritePictureFile(&file_megabytes);
+  std::vector<double> load, decode;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    blueprint = Blueprint{};
+    const bool loaded = ReadBlueprintPicture(kPicturePath);
+    blueprint = Blueprint{};
+    const auto middle = std::chrono::steady_clock::now();
+    const bool decoded = BareDecode(kPicturePath);
+    const auto end = std::chrono::steady_clock::now();
+    if (!loaded || !decoded) {
+      state.SkipWithError("the picture could not be loaded");
+      break;
+    }
+    load.push_back(Milliseconds(middle - start));
+    decode.push_back(Milliseconds(end - middle));
+    state.SetIterationTime(Milliseconds(middle - start) / 1e3);
+  }
+  state.counters["load_ms"] = Median(load);
+  state.counters["bare_decode_ms"] = Median(decode);
+  state.counters["ratio"] = Median(load) / Median(decode);
+  std::remove(kPicturePath);
+}
+BENCHMARK(BM_LoadBesideBareDecode)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  self_path = argv[0];
+  // The probe starts Qt first, as the editor has it before any load: its image readers are
+  // plugins that Qt finds and loads then.
   QGuiApplication app(argc, argv);
-  if (argc == 3 && std::strcmp(argv[1], kLoadPeakOption) == 0) return MeasureLoadPeak(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], kLoadProbe) == 0) return RunLoadProbe(argv[2]);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

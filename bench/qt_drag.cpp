@@ -1,10 +1,13 @@
-// One drag move on the editor's real window (offscreen) beside one whole paint of the client
-// area, at the default size and at 3840 x 2160. A move erases and redraws the 7 x 7 marker,
+// One drag move on the editor's real window beside one whole paint of the client area, at the
+// default size and at 3840 x 2160, offscreen or (QT_QPA_PLATFORM=xcb) on an X server, where
+// the move counts until the server has shown it. A move erases and redraws the 7 x 7 marker,
 // writes the live text and puts only that area on the screen, so its cost must not follow the
 // window's size, and must stay far below a paint, which grows with it.
 
 #include <QApplication>
 #include <QImage>
+#include <chrono>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/model_reset.h"
@@ -21,7 +24,10 @@
 
 namespace {
 
-void BM_DragMove(benchmark::State& state) {
+// Each move, and under xcb the wait for the X server to show it (a round trip), timed in the
+// same loop as a whole PaintView of the client area into a plain image, so that both see the
+// same load; the counters give their medians and ratios.
+void BM_DragMoveBesidePaintView(benchmark::State& state) {
   const int width = int(state.range(0)), height = int(state.range(1));
   QtDrawingArea* area = OpenSizedMainWindow(width, height);
   if (area->width() != width || area->height() != height) {
@@ -32,32 +38,43 @@ void BM_DragMove(benchmark::State& state) {
   const int32_t x = ModelToScreenX(outline[7].x), y = ModelToScreenY(outline[7].y);
   HandleButtonDown(main_window, x, y, kLeftButton);
   drag_state.press_time = PlatformMilliseconds() - 1000;  // past the delay, without waiting
+  QImage plain(width, height, QImage::Format_RGB32);
+  std::vector<double> returned, shown, paint;
+  bool on_display = false;
   int step = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     HandleDragMove(main_window, x + (step & 1) * 5, y + (step & 1) * 3);
     ++step;
+    const auto moved = std::chrono::steady_clock::now();
+    on_display = WaitForDisplay();
+    const auto on_screen = std::chrono::steady_clock::now();
+    {
+      QtSurface surface(plain);
+      PaintView(surface.surface(), ClientRect{0, 0, width, height});
+    }
+    benchmark::DoNotOptimize(plain.constBits());
+    const auto painted = std::chrono::steady_clock::now();
+    returned.push_back(Microseconds(moved - start));
+    shown.push_back(Microseconds(on_screen - start));
+    paint.push_back(Microseconds(painted - on_screen));
+    state.SetIterationTime(Microseconds(on_screen - start) / 1e6);
   }
   HandleButtonUp(main_window, x, y, kLeftButton);
   CloseMainWindow();
   state.counters["pixels"] = double(width) * height;
+  state.counters["move_returned_us"] = Median(returned);
+  state.counters["move_shown_us"] = Median(shown);
+  state.counters["paint_view_us"] = Median(paint);
+  state.counters["shown_ratio"] = Median(shown) / Median(paint);
+  state.SetLabel(on_display ? "X server round trip" : "no display server");
 }
 
-void BM_PaintView(benchmark::State& state) {
-  const int width = int(state.range(0)), height = int(state.range(1));
-  ResetModel();
-  UpdateLayout(width, height);
-  CreateDrawingPalette();
-  QImage image(width, height, QImage::Format_RGB32);
-  for (auto _ : state) {
-    QtSurface surface(image);
-    PaintView(surface.surface(), ClientRect{0, 0, width, height});
-    benchmark::DoNotOptimize(image.constBits());
-  }
-  state.counters["pixels"] = double(width) * height;
-}
-
-BENCHMARK(BM_DragMove)->Args({464, 496})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PaintView)->Args({464, 496})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragMoveBesidePaintView)
+    ->Args({464, 496})
+    ->Args({3840, 2160})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,10 +1,12 @@
-// An undo of one drag beside a whole paint of the client area. The step itself puts back two
-// records (the flight model and the outline, about 300 bytes); on the window it then repaints
-// the whole client area and puts it on the screen, as every edit's end does, so what an undo
-// costs is that repaint: the history adds next to nothing to it.
+// An undo of one drag beside a whole paint of the client area of the same size. The step itself
+// puts back two records (the flight model and the outline, about 300 bytes); on the window it
+// then repaints the whole client area and puts it on the screen, as every edit's end does, so
+// what an undo costs is that repaint: the history adds next to nothing to it.
 
 #include <QApplication>
 #include <QImage>
+#include <chrono>
+#include <vector>
 
 #include "app/edit_history.h"
 #include "app/main_window.h"
@@ -47,33 +49,49 @@ void BM_UndoDragWithoutPaint(benchmark::State& state) {
   TakeSteps(state);
 }
 
-void BM_UndoDragOnWindow(benchmark::State& state) {
+// On the default window: each step repaints it and (under xcb) waits for the X server to show
+// it, timed in the same loop as a PaintView into a plain image of the window's client size, so
+// that both see the same load; the counters give their medians and the ratio.
+void BM_UndoDragBesidePaintView(benchmark::State& state) {
   ResetModel();
   ForgetEditHistory();
   CreateMainWindow();
   PlatformShowMainWindow();
   QApplication::processEvents();
+  QtDrawingArea* area = QtCurrentMainWindow()->drawing_area();
+  const int width = area->width(), height = area->height();
   DragWingTip();
-  TakeSteps(state);
+  QImage plain(width, height, QImage::Format_RGB32);
+  std::vector<double> step_times, paint_times;
+  bool on_display = false;
+  int step = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize((step++ & 1) ? RedoEdit() : UndoEdit());
+    on_display = WaitForDisplay();
+    const auto stepped = std::chrono::steady_clock::now();
+    {
+      QtSurface surface(plain);
+      PaintView(surface.surface(), ClientRect{0, 0, width, height});
+    }
+    benchmark::DoNotOptimize(plain.constBits());
+    const auto painted = std::chrono::steady_clock::now();
+    step_times.push_back(Microseconds(stepped - start));
+    paint_times.push_back(Microseconds(painted - stepped));
+    state.SetIterationTime(Microseconds(stepped - start) / 1e6);
+  }
   delete QtCurrentMainWindow();
   QApplication::processEvents();
-}
-
-void BM_PaintView(benchmark::State& state) {
-  ResetModel();
-  UpdateLayout(464, 496);
-  CreateDrawingPalette();
-  QImage image(464, 496, QImage::Format_RGB32);
-  for (auto _ : state) {
-    QtSurface surface(image);
-    PaintView(surface.surface(), ClientRect{0, 0, 464, 496});
-    benchmark::DoNotOptimize(image.constBits());
-  }
+  state.counters["width"] = width;
+  state.counters["height"] = height;
+  state.counters["undo_us"] = Median(step_times);
+  state.counters["paint_view_us"] = Median(paint_times);
+  state.counters["ratio"] = Median(step_times) / Median(paint_times);
+  state.SetLabel(on_display ? "X server round trip" : "no display server");
 }
 
 BENCHMARK(BM_UndoDragWithoutPaint)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UndoDragOnWindow)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PaintView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoDragBesidePaintView)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,14 @@
 #include "model/model_tokens.h"
 
+#include <bit>
+#include <charconv>
+#include <system_error>
+
 #include "model/number_scan.h"
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -25,14 +33,171 @@ bool Fill(TokenReader& reader) {
   return reader.next != reader.end;
 }
 
+#if defined(__SSE2__) || defined(_M_X64)
+// 0xFF in each byte of `c` that is a blank: a space, or tab to carriage return (9 to 13).
+__m128i BlankBytes(__m128i c) {
+  const __m128i from_tab = _mm_sub_epi8(c, _mm_set1_epi8(9));
+  const __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(from_tab, _mm_set1_epi8(4)), from_tab);
+  return _mm_or_si128(controls, _mm_cmpeq_epi8(c, _mm_set1_epi8(' ')));
+}
+
+__m128i LineEndBytes(__m128i c) {
+  return _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(c, _mm_set1_epi8('\r')));
+}
+
+__m128i Load(const char* bytes) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+}
+
+// The blanks of the sixteen bytes at `next`: returns where the first other byte stands, or
+// null when all sixteen are blanks; notes a line end among the blanks before it.
+const char* BlankBlock(const char* next, bool* new_line) {
+  const __m128i c = Load(next);
+  const unsigned blanks = unsigned(_mm_movemask_epi8(BlankBytes(c)));
+  const unsigned line_ends = unsigned(_mm_movemask_epi8(LineEndBytes(c)));
+  const int first = std::countr_one(blanks);
+  if ((line_ends & ((1u << first) - 1)) != 0) *new_line = true;
+  return first < 16 ? next + first : nullptr;
+}
+
+// Skips the blanks at `next` sixteen bytes at a time, so that the few between two tokens take
+// one step and long runs go sixty-four bytes at a time; notes a line end among them. Returns
+// where it stopped: at the first other byte, or fewer than sixteen bytes before the end.
+const char* SkipBlankBlocks(const char* next, const char* end, bool* new_line) {
+  if (end - next < 16) return next;
+  if (const char* other = BlankBlock(next, new_line)) return other;
+  for (next += 16; end - next >= 64; next += 64) {
+    const __m128i a = Load(next), b = Load(next + 16), c = Load(next + 32), d = Load(next + 48);
+    const __m128i blanks = _mm_and_si128(_mm_and_si128(BlankBytes(a), BlankBytes(b)),
+                                         _mm_and_si128(BlankBytes(c), BlankBytes(d)));
+    if (_mm_movemask_epi8(blanks) != 0xFFFF) break;
+    const __m128i ends = _mm_or_si128(_mm_or_si128(LineEndBytes(a), LineEndBytes(b)),
+                                      _mm_or_si128(LineEndBytes(c), LineEndBytes(d)));
+    if (_mm_movemask_epi8(ends) != 0) *new_line = true;
+  }
+  for (; end - next >= 16; next += 16) {
+    if (const char* other = BlankBlock(next, new_line)) return other;
+  }
+  return next;
+}
+
+// Where the token at `next` ends, sixteen bytes at a time: at its first blank, or fewer than
+// sixteen bytes before the end.
+const char* TokenBlocks(const char* next, const char* end) {
+  for (; end - next >= 16; next += 16) {
+    const unsigned blanks = unsigned(_mm_movemask_epi8(BlankBytes(Load(next))));
+    if (blanks != 0) return next + std::countr_zero(blanks);
+  }
+  return next;
+}
+#else
+// Eight bytes at a time, in plain arithmetic, while all eight are blanks.
+const char* SkipBlankBlocks(const char* next, const char* end, bool* new_line) {
+  for (; end - next >= 8; next += 8) {
+    bool all_blank = true;
+    bool line_end = false;
+    for (int i = 0; i < 8; ++i) {
+      all_blank = all_blank && IsBlank(next[i]);
+      line_end = line_end || IsLineEnd(next[i]);
+    }
+    if (!all_blank) break;
+    if (line_end) *new_line = true;
+  }
+  return next;
+}
+
+const char* TokenBlocks(const char* next, const char*) {
+  return next;
+}
+#endif
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The value of plain digits with perhaps a fraction, when both the digits as a whole number
+// and the power of ten they are divided by are exact floats: one division, rounded as every
+// float operation is, then gives the nearest float, as any correct reading does.
+bool ExactQuotient(const char* digits, const char* stop, float* value) {
+  static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                           1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  int32_t whole = 0;
+  int fraction = -1;
+  for (const char* p = digits; p != stop; ++p) {
+    if (*p == '.') {
+      fraction = 0;
+      continue;
+    }
+    whole = whole * 10 + (*p - '0');
+    if (whole > (1 << 24)) return false;
+    if (fraction >= 0 && ++fraction > 10) return false;
+  }
+  *value = float(whole) / kPowersOfTen[fraction < 0 ? 0 : fraction];
+  return true;
+}
+
+// The tokens most files are made of, read at once from [start, stop), with the values the
+// character-by-character scan gives: a key beginning with a letter that starts no number (not
+// "inf" or "nan"), and a number of up to nine whole digits, perhaps signed, perhaps with a
+// fraction. False for any other token, which is then scanned.
+bool ReadPlainToken(const char* start, const char* stop, TokenValue* token) {
+  const char first = *start;
+  if (((first | 0x20) >= 'a' && (first | 0x20) <= 'z') && (first | 0x20) != 'i' &&
+      (first | 0x20) != 'n') {
+    token->is_int = false;
+    token->is_float = false;
+    token->int_value = 0;
+    token->float_value = 0;
+    return true;
+  }
+  if (stop - start > 40) return false;
+  const bool negative = first == '-';
+  const char* digits = (first == '-' || first == '+') ? start + 1 : start;
+  const char* p = digits;
+  int32_t whole = 0;
+  while (p != stop && IsDigit(*p) && p - digits < 9) whole = whole * 10 + (*p++ - '0');
+  if (p == digits || (p != stop && IsDigit(*p))) return false;
+  if (p != stop) {
+    if (*p != '.' || ++p == stop) return false;
+    while (p != stop && IsDigit(*p)) ++p;
+    if (p != stop || !IsDigit(stop[-1])) return false;
+  }
+  float magnitude = 0;
+  if (!ExactQuotient(digits, stop, &magnitude) &&
+      std::from_chars(digits, stop, magnitude).ec != std::errc()) {
+    return false;
+  }
+  token->is_int = true;
+  token->is_float = true;
+  token->int_value = negative ? -whole : whole;
+  token->float_value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+// Where the blanks from `next` end within [next, end), noting a line end among them.
+const char* SkipBlanks(const char* next, const char* end, bool* new_line) {
+  next = SkipBlankBlocks(next, end, new_line);
+  for (; next != end && IsBlank(*next); ++next) {
+    if (IsLineEnd(*next)) *new_line = true;
+  }
+  return next;
+}
+
 // Skips blanks (noting a line end among them), then takes the whole token; false at the end of
 // the text.
 bool ScanToken(TokenReader& reader, TokenValue* token) {
   token->new_line = false;
-  for (; Fill(reader) && IsBlank(*reader.next); ++reader.next) {
-    if (IsLineEnd(*reader.next)) token->new_line = true;
+  while (reader.next != reader.end || Fill(reader)) {
+    reader.next = SkipBlanks(reader.next, reader.end, &token->new_line);
+    if (reader.next != reader.end) break;
   }
-  if (!Fill(reader)) return false;
+  if (reader.next == reader.end) return false;
+  const char* stop = TokenBlocks(reader.next, reader.end);
+  while (stop != reader.end && !IsBlank(*stop)) ++stop;
+  if (stop != reader.end && ReadPlainToken(reader.next, stop, token)) {
+    reader.next = stop;
+    return true;
+  }
   IntScan int_scan;
   FloatScan float_scan;
   for (; Fill(reader) && !IsBlank(*reader.next); ++reader.next) {

@@ -1,6 +1,7 @@
 #include "view/blueprint_image.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -204,18 +205,43 @@ int CheckPictureHeader(const unsigned char* data, size_t size, int32_t* width, i
   return 1;
 }
 
-// RGBA bytes to 0x00RRGGBB in place, laid over white by their alpha.
+uint32_t OverWhiteValue(const unsigned char* p) {
+  const uint32_t alpha = p[3];
+  uint32_t value = 0;
+  for (int channel = 0; channel < 3; ++channel) {
+    const uint32_t c = 255 - ((255 - p[channel]) * alpha + 127) / 255;
+    value = value << 8 | c;
+  }
+  return value;
+}
+
+// RGBA bytes read as one word: alpha in the top byte where the machine is little-endian.
+constexpr bool kWordIsAbgr = std::endian::native == std::endian::little;
+
+// True when the `count` pixels have no transparency at all.
+bool Opaque(const uint32_t* pixels, int64_t count) {
+  uint32_t all = 0xFFFFFFFFu;
+  for (int64_t i = 0; i < count; ++i) all &= pixels[i];
+  return all >> 24 == 255;
+}
+
+// RGBA bytes to 0x00RRGGBB in place, laid over white by their alpha: an opaque pixel keeps its
+// colour. Most pictures have no transparency at all, so it goes a block at a time, and a block
+// without it only moves bytes.
 void OverWhite(uint32_t* pixels, int64_t count) {
-  unsigned char* bytes = reinterpret_cast<unsigned char*>(pixels);
-  for (int64_t i = 0; i < count; ++i) {
-    const unsigned char* p = bytes + 4 * i;
-    const uint32_t alpha = p[3];
-    uint32_t value = 0;
-    for (int channel = 0; channel < 3; ++channel) {
-      const uint32_t c = 255 - ((255 - p[channel]) * alpha + 127) / 255;
-      value = value << 8 | c;
+  constexpr int64_t kBlock = 4096;
+  for (int64_t start = 0; start < count; start += kBlock) {
+    uint32_t* block = pixels + start;
+    const int64_t n = std::min(kBlock, count - start);
+    if (kWordIsAbgr && Opaque(block, n)) {
+      for (int64_t i = 0; i < n; ++i) {
+        const uint32_t w = block[i];
+        block[i] = (w & 0xFFu) << 16 | (w & 0xFF00u) | (w >> 16 & 0xFFu);
+      }
+      continue;
     }
-    pixels[i] = value;
+    unsigned char* bytes = reinterpret_cast<unsigned char*>(block);
+    for (int64_t i = 0; i < n; ++i) block[i] = OverWhiteValue(bytes + 4 * i);
   }
 }
 

@@ -17,31 +17,46 @@
 namespace {
 
 // Hands out the text a few bytes at a time, so that tokens straddle the pieces.
+// Or all at once, when whole is set, so that every token lies inside the piece.
 struct Pieces {
   std::string text;
   size_t at = 0;
   size_t step = 1;
+  bool whole = false;
 };
 
 long NextPiece(void* context, const char** piece) {
   Pieces& pieces = *static_cast<Pieces*>(context);
-  const size_t size = std::min(pieces.step, pieces.text.size() - pieces.at);
+  const size_t left = pieces.text.size() - pieces.at;
+  const size_t size = pieces.whole ? left : std::min(pieces.step, left);
   *piece = pieces.text.data() + pieces.at;
   pieces.at += size;
   pieces.step = pieces.step % 7 + 1;
   return long(size);
 }
 
-// The value the entry "key <text>" reads into a field, in pieces; false when it reads none.
 template <typename Number>
-bool ReadValue(const std::string& text, Number* value) {
-  Pieces pieces{"key " + text + "\r\n"};
-  TokenReader reader = StartTokens(TextSource{NextPiece, &pieces});
+bool ReadEntry(TokenReader& reader, Number* value) {
   if constexpr (std::is_same_v<Number, float>) {
     return ReadFloatEntry(reader, value);
   } else {
     return ReadIntEntry(reader, value);
   }
+}
+
+// The value the entry "key <text>" reads into a field, in pieces; false when it reads none.
+// Read whole, it must read the same.
+template <typename Number>
+bool ReadValue(const std::string& text, Number* value) {
+  Pieces pieces{"key " + text + "\r\n"};
+  TokenReader reader = StartTokens(TextSource{NextPiece, &pieces});
+  Number whole_value = *value;
+  Pieces whole{pieces.text, 0, 1, true};
+  TokenReader whole_reader = StartTokens(TextSource{NextPiece, &whole});
+  const bool read = ReadEntry(reader, value);
+  EXPECT_EQ(read, ReadEntry(whole_reader, &whole_value)) << text;
+  EXPECT_EQ(0, std::memcmp(value, &whole_value, sizeof whole_value)) << text;
+  return read;
 }
 
 struct FloatCase {
@@ -54,6 +69,16 @@ struct FloatCase {
 const FloatCase kFloatCases[] = {
     {"2.5", true, 2.5f},
     {"12.345", true, 12.345f},
+    {"0.1", true, 0.1f},
+    {"-0.00", true, -0.0f},
+    {"16777216", true, 16777216.0f},
+    {"16777217", true, 16777216.0f},  // halfway: to even
+    {"16777219.5", true, 16777220.0f},
+    {"123456789", true, 123456792.0f},
+    {"1.6777217", true, 1.6777217f},
+    {"0.0000000001", true, 1e-10f},
+    {"0.00000000001", true, 1e-11f},
+    {"8388608.5", true, 8388608.0f},
     {"-0", true, -0.0f},
     {".5", true, 0.5f},
     {"-.5e1", true, -5.0f},
@@ -203,6 +228,30 @@ TEST(ModelTokensTest, TextInPiecesReadsAsTheWholeText) {
     Pieces pieces{text};
     ASSERT_EQ(1, ParseModelSource(TextSource{NextPiece, &pieces}, 24, &pieced));
     EXPECT_EQ(0, std::memcmp(&whole, &pieced, sizeof whole)) << text;
+  }
+}
+
+// A run of blanks of any length, with or without a line end somewhere in it: a token that is
+// no number is dropped on the key's line and left for the next entry on a later line. Read
+// whole, long runs are skipped a block at a time.
+TEST(ModelTokensTest, RunsOfBlanksKeepTheirLineEnds) {
+  const char kBlanks[] = {' ', '\t', '\v', '\f'};
+  for (const size_t length : {1, 2, 15, 16, 17, 31, 47, 63, 64, 65, 66, 128, 1000}) {
+    for (const int line_end : {-1, 0, 1, 15, 16, 17, 63, 64, -2}) {
+      std::string run;
+      for (size_t i = 0; i < length; ++i) run += kBlanks[i % 4];
+      const size_t at = line_end == -2 ? length - 1 : size_t(line_end);
+      if (line_end != -1 && at >= length) continue;
+      if (line_end != -1) run[at] = at % 2 ? '\n' : '\r';
+      for (const bool whole : {false, true}) {
+        Pieces pieces{"key" + run + "x 5 6\n", 0, 1, whole};
+        TokenReader reader = StartTokens(TextSource{NextPiece, &pieces});
+        int32_t value = 0;
+        EXPECT_FALSE(ReadIntEntry(reader, &value));
+        ASSERT_TRUE(ReadIntEntry(reader, &value));
+        EXPECT_EQ(line_end == -1 ? 6 : 5, value) << length << " " << line_end << " " << whole;
+      }
+    }
   }
 }
 
