@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/document.h"
+#include "document/document.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
 #include "tools/editor_session.h"

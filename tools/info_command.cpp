@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/document.h"
+#include "document/document.h"
 #include "estimate/speed_estimates.h"
 #include "model/flight_model.h"
 #include "model/outline.h"

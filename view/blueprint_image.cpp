@@ -6,7 +6,7 @@
 #include <cstring>
 #include <new>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "view/view_state.h"
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "model/numeric.h"
 
 ViewState view_state = kInitialViewState;

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QRegion>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/recorded_drawing.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "resources/templates.h"
 
 QString DialogControlName(int control) {

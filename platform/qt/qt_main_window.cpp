@@ -15,12 +15,12 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "platform/qt/qt_keys.h"
-#include "render/minimum_size.h"
 #include "platform/qt/qt_main_window_ref.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_window_frame.h"
+#include "render/minimum_size.h"
 #include "resources/templates.h"
 
 namespace {
@@ -361,9 +361,7 @@ void PlatformCreateMainWindow(int32_t x, int32_t y, int32_t width, int32_t heigh
   window->setWindowTitle(QString::fromLocal8Bit(title));
   window->move(x, y);  // a window's position is its frame's
   window->resize(width, height);
-  WindowEvent e{kWindowCreate};
-  e.window = window;
-  MainWindowProc(e);
+  MainWindowProc(WindowEvent{kWindowCreate});
 }
 
 // The window was created with its outer size. Where the window manager tells its frame before

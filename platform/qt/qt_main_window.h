@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <map>
 
-#include "app/main_window.h"
+#include "app/startup/main_window.h"
 #include "platform/qt/recorded_drawing.h"
 
 struct MenuTemplate;

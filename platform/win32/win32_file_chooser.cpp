@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "platform/win32/win32_window.h"
 
 int PlatformAskFileToOpen(const char* caption, const char* kind, const char* patterns,

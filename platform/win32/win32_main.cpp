@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/command_line.h"
+#include "app/startup/command_line.h"
 #include "platform/win32/win32_window.h"
 
 namespace {

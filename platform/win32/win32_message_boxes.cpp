@@ -3,7 +3,7 @@
 // answers are the numbers the core names.
 #include <windows.h>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "platform/win32/win32_window.h"
 
 static_assert(kAnswerYes == IDYES && kAnswerNo == IDNO && kAnswerCancel == IDCANCEL);

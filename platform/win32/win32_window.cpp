@@ -4,8 +4,8 @@
 
 #include <mmsystem.h>
 
-#include "app/main_window.h"
-#include "app/platform.h"
+#include "app/startup/main_window.h"
+#include "boundary/window_services.h"
 #include "platform/win32/gdi_surface.h"
 #include "render/minimum_size.h"
 #include "resources/templates.h"
@@ -118,7 +118,6 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
   switch (message) {
     case WM_CREATE:
       main_hwnd = window;
-      e.window = window;
       return MainWindowProc(e);
     case WM_GETMINMAXINFO:
       KeepMinimumClientSize(window, reinterpret_cast<MINMAXINFO*>(lparam));

@@ -8,12 +8,12 @@
 #include <functional>
 #include <string>
 
-#include "app/blueprint_commands.h"
-#include "app/blueprint_file.h"
-#include "app/document_life.h"
-#include "app/file_name_path.h"
-#include "app/main_window.h"
-#include "app/model_file.h"
+#include "app/blueprint/blueprint_commands.h"
+#include "app/document/document_life.h"
+#include "app/files/blueprint_file.h"
+#include "app/files/file_name_path.h"
+#include "app/files/model_file.h"
+#include "app/startup/main_window.h"
 #include "model/outline.h"
 #include "resources/shell_resources.h"
 #include "tests/model/model_file_fixture.h"

@@ -1,6 +1,6 @@
 // Comparing the document with another model file, on the recording fake: the File menu's three
 // commands, the Differences dialog's rows, and what a comparison leaves alone.
-#include "app/compare_commands.h"
+#include "app/compare/compare_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/document_life.h"
-#include "app/edit_history.h"
-#include "app/main_window.h"
+#include "app/document/document_life.h"
+#include "app/history/edit_history.h"
+#include "app/startup/main_window.h"
 #include "estimate/speed_estimates.h"
 #include "model/flight_model.h"
 #include "model/outline.h"

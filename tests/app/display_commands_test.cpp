@@ -1,4 +1,4 @@
-#include "app/display_commands.h"
+#include "app/display/display_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ class DisplayCommandsTest : public CoreFixture {};
 
 TEST_F(DisplayCommandsTest, DisplaySwitchesToggleTheirCheckMarkAndRepaintOnce) {
   const struct {
-    void (*toggle)(WindowHandle);
+    void (*toggle)();
     int32_t DisplayOptions::*field;
     int command;
   } cases[] = {{ToggleShowFilled, &DisplayOptions::show_filled, 1014},
@@ -20,9 +20,9 @@ TEST_F(DisplayCommandsTest, DisplaySwitchesToggleTheirCheckMarkAndRepaintOnce) {
                {ToggleShowGrid, &DisplayOptions::show_grid, 1016}};
   for (const auto& c : cases) {
     fake::Reset();
-    c.toggle(nullptr);
+    c.toggle();
     EXPECT_EQ(0, display_options.*c.field);
-    c.toggle(nullptr);
+    c.toggle();
     EXPECT_EQ(1, display_options.*c.field);
     const std::string off = "check " + std::to_string(c.command) + " 0";
     const std::string on = "check " + std::to_string(c.command) + " 1";
@@ -31,20 +31,20 @@ TEST_F(DisplayCommandsTest, DisplaySwitchesToggleTheirCheckMarkAndRepaintOnce) {
 }
 
 TEST_F(DisplayCommandsTest, ZoomClearsAllFiveMarksThenChecksTheChosenLevel) {
-  SetZoomLevel(nullptr, 5);
+  SetZoomLevel(5);
   EXPECT_EQ(2.0f, view_state.zoom);
   EXPECT_EQ((std::vector<std::string>{"check 1017 0", "check 1018 0", "check 1019 0",
                                       "check 1020 0", "check 1021 0", "check 1021 1", "repaint"}),
             fake::state.log);
   const float factors[] = {0.5f, 0.75f, 1.0f, 1.5f, 2.0f};
   for (int level = 1; level <= 5; ++level) {
-    SetZoomLevel(nullptr, level);
+    SetZoomLevel(level);
     EXPECT_EQ(factors[level - 1], view_state.zoom);
     EXPECT_EQ(1, fake::state.menu_checks[1016 + level]);
   }
   // The level already chosen stays chosen and still repaints.
   fake::Reset();
-  SetZoomLevel(nullptr, 5);
+  SetZoomLevel(5);
   EXPECT_EQ(2.0f, view_state.zoom);
   EXPECT_EQ(1, fake::state.menu_checks[1021]);
   EXPECT_EQ(1, fake::state.repaints);
@@ -52,8 +52,8 @@ TEST_F(DisplayCommandsTest, ZoomClearsAllFiveMarksThenChecksTheChosenLevel) {
 
 TEST_F(DisplayCommandsTest, ZoomLevelOutsideTheMenuKeepsTheZoomButRepaints) {
   view_state.zoom = 1.5f;
-  SetZoomLevel(nullptr, 0);
-  SetZoomLevel(nullptr, kZoomLevelCount + 1);
+  SetZoomLevel(0);
+  SetZoomLevel(kZoomLevelCount + 1);
   EXPECT_EQ(1.5f, view_state.zoom);
   EXPECT_EQ(2, fake::state.repaints);
   for (int command = 1017; command <= 1021; ++command) {
@@ -62,9 +62,9 @@ TEST_F(DisplayCommandsTest, ZoomLevelOutsideTheMenuKeepsTheZoomButRepaints) {
 }
 
 TEST_F(DisplayCommandsTest, UnitsCheckOneOfTheTwoItems) {
-  SetUnits(nullptr, 1);
+  SetUnits(1);
   EXPECT_EQ(0, display_options.metric_units);
-  SetUnits(nullptr, 2);
+  SetUnits(2);
   EXPECT_EQ(1, display_options.metric_units);
   EXPECT_EQ((std::vector<std::string>{"check 1023 0", "check 1022 0", "check 1022 1", "repaint",
                                       "check 1023 0", "check 1022 0", "check 1023 1", "repaint"}),

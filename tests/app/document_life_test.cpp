@@ -1,12 +1,13 @@
-#include "app/document_life.h"
+#include "app/document/document_life.h"
+#include "app/window/window_title.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "app/display_commands.h"
-#include "app/model_file.h"
+#include "app/display/display_commands.h"
+#include "app/files/model_file.h"
 #include "model/flight_model.h"
 #include "resources/shell_resources.h"
 #include "tests/model/model_file_fixture.h"
@@ -330,7 +331,7 @@ TEST_F(DocumentLifeTest, NewWithoutChangesResetsWithoutAskingAndResetsTheZoom) {
   CopyPath(document.current_path, "jet.fmd");
   document.format_version = 2;
   flight_model.airframe_weight = 777;
-  SetZoomLevel(nullptr, 5);
+  SetZoomLevel(5);
   fake::state.log.clear();
   NewDocument();
   EXPECT_TRUE(fake::state.questions.empty());
@@ -369,7 +370,7 @@ TEST_F(DocumentLifeTest, NewWithChangesAsksFirst) {
     SetDocumentTitle(document.current_path);
     document.dirty = 1;
     flight_model.airframe_weight = 777;
-    SetZoomLevel(nullptr, 5);
+    SetZoomLevel(5);
     fake::state.answers = {c.answer};
     if (c.save_as && *c.save_as) SaveAsScript(c.save_as);
     if (c.save_as && !*c.save_as) CancelScript();

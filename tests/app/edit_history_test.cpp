@@ -1,14 +1,14 @@
-#include "app/edit_history.h"
+#include "app/history/edit_history.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "app/commands.h"
-#include "app/document_life.h"
-#include "app/keyboard_editing.h"
-#include "app/mouse_editing.h"
+#include "app/commands/commands.h"
+#include "app/document/document_life.h"
+#include "app/editing/keyboard_editing.h"
+#include "app/editing/mouse_editing.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
 #include "resources/parameter_dialogs.h"
@@ -18,8 +18,6 @@
 #include "view/view_state.h"
 
 namespace {
-
-WindowHandle const kWindow = nullptr;
 
 // The bytes a step restores.
 std::string StateBytes() {
@@ -41,10 +39,10 @@ class EditHistoryTest : public ModelFileFixture {
   static void Drag(int i, int32_t dx, int32_t dy) {
     const int32_t x = ModelToScreenX(outline[i].x);
     const int32_t y = ModelToScreenY(outline[i].y);
-    HandleButtonDown(kWindow, x, y, kLeftButton);
+    HandleButtonDown(x, y, kLeftButton);
     fake::state.clock += kDragDelayMs + 1;
-    HandleDragMove(kWindow, x + dx, y + dy);
-    HandleButtonUp(kWindow, x + dx, y + dy, kLeftButton);
+    HandleDragMove(x + dx, y + dy);
+    HandleButtonUp(x + dx, y + dy, kLeftButton);
   }
 
   static void SaveAs(const std::string& name) {
@@ -86,9 +84,9 @@ TEST_F(EditHistoryTest, ADragIsOneStepBackAndForthWithDirtyFollowing) {
 TEST_F(EditHistoryTest, APressAndReleaseWithoutAQualifyingMoveIsNoStep) {
   const int32_t x = ModelToScreenX(outline[7].x);
   const int32_t y = ModelToScreenY(outline[7].y);
-  HandleButtonDown(kWindow, x, y, kLeftButton);
-  HandleDragMove(kWindow, x + 20, y);  // within the delay: nothing moves
-  HandleButtonUp(kWindow, x + 20, y, kLeftButton);
+  HandleButtonDown(x, y, kLeftButton);
+  HandleDragMove(x + 20, y);  // within the delay: nothing moves
+  HandleButtonUp(x + 20, y, kLeftButton);
   EXPECT_EQ(0, CanUndoEdit());
   EXPECT_EQ(0, document.dirty);
 }
@@ -215,8 +213,8 @@ TEST_F(EditHistoryTest, ADoubleClickedDialogIsAStepToo) {
     fake::Type(kIdDryWeight, "9000");
     fake::PressOk();
   });
-  HandleDoubleClick(kWindow, 0, 0, kLeftButton);
-  HandleButtonUp(kWindow, 0, 0, kLeftButton);
+  HandleDoubleClick(0, 0, kLeftButton);
+  HandleButtonUp(0, 0, kLeftButton);
   EXPECT_EQ(9000, flight_model.airframe_weight);
   ASSERT_EQ(1, UndoEdit());
   EXPECT_EQ(kModelDefaults.airframe_weight, flight_model.airframe_weight);

@@ -1,4 +1,4 @@
-#include "app/file_argument.h"
+#include "app/startup/file_argument.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/document.h"
-#include "app/main_window.h"
-#include "app/startup.h"
+#include "app/startup/main_window.h"
+#include "app/startup/startup.h"
+#include "document/document.h"
 #include "model/flight_model.h"
 #include "resources/shell_resources.h"
 #include "tests/support/core_fixture.h"

@@ -1,11 +1,11 @@
-#include "app/file_dialogs.h"
+#include "app/document/file_dialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/about_dialog.h"
-#include "app/document.h"
+#include "app/help/about_dialog.h"
+#include "document/document.h"
 #include "resources/shell_resources.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/fake_platform.h"

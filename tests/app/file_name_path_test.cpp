@@ -1,6 +1,6 @@
 // A file name as a path: a name in any script comes back as the same bytes, on POSIX and on
 // Windows alike, and on Windows the path the system is given is the name's own letters.
-#include "app/file_name_path.h"
+#include "app/files/file_name_path.h"
 
 #include <gtest/gtest.h>
 

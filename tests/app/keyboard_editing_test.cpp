@@ -1,13 +1,13 @@
-#include "app/keyboard_editing.h"
+#include "app/editing/keyboard_editing.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/document.h"
-#include "app/edit_history.h"
-#include "app/main_window.h"
-#include "app/mouse_editing.h"
+#include "app/editing/mouse_editing.h"
+#include "app/history/edit_history.h"
+#include "app/startup/main_window.h"
+#include "document/document.h"
 #include "model/outline.h"
 #include "render/renderer.h"
 #include "resources/shell_resources.h"
@@ -17,8 +17,6 @@
 #include "view/view_state.h"
 
 namespace {
-
-WindowHandle const kWindow = nullptr;
 
 int Key(int key, int modifiers = 0) {
   WindowEvent e{kKeyDown};
@@ -40,9 +38,9 @@ class KeyboardEditingTest : public CoreFixture {
   }
 
   void Select(int i) {
-    HandleButtonDown(kWindow, ModelToScreenX(outline[i].x), ModelToScreenY(outline[i].y),
+    HandleButtonDown(ModelToScreenX(outline[i].x), ModelToScreenY(outline[i].y),
                      kLeftButton);
-    HandleButtonUp(kWindow, 0, 0, kLeftButton);
+    HandleButtonUp(0, 0, kLeftButton);
   }
 
   // The status strip's point text in the last repaint.
@@ -137,7 +135,7 @@ TEST_F(KeyboardEditingTest, OtherKeysAndAnyKeyDuringADragGoToTheWindowSystem) {
   EXPECT_EQ(kDefaultHandling, Key('Q', kModifierControl));
   EXPECT_EQ(kDefaultHandling, Key('Z'));
   EXPECT_EQ(kDefaultHandling, Key(kKeyArrowRight, kModifierControl));
-  HandleButtonDown(kWindow, ModelToScreenX(outline[7].x), ModelToScreenY(outline[7].y),
+  HandleButtonDown(ModelToScreenX(outline[7].x), ModelToScreenY(outline[7].y),
                    kLeftButton);
   EXPECT_EQ(kDefaultHandling, Key(kKeyArrowRight));
   EXPECT_EQ(kDefaultHandling, Key('N', kModifierControl));

@@ -1,12 +1,12 @@
-#include "app/main_window.h"
+#include "app/startup/main_window.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "app/document.h"
-#include "app/help_text.h"
+#include "app/help/help_text.h"
+#include "document/document.h"
 #include "resources/shell_resources.h"
 #include "tests/model/model_file_fixture.h"
 #include "tests/support/fake_platform.h"

@@ -1,4 +1,4 @@
-#include "app/mouse_editing.h"
+#include "app/editing/mouse_editing.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/document.h"
+#include "document/document.h"
 #include "model/outline.h"
 #include "render/renderer.h"
 #include "tests/support/core_fixture.h"
@@ -19,7 +19,6 @@ namespace {
 constexpr int32_t kWidth = 464;
 constexpr int32_t kHeight = 496;
 constexpr Colour kGreen = Rgb(0, 128, 0);
-WindowHandle const kWindow = nullptr;
 
 // The drag draws on `screen` (what the window lends outside a paint); every repaint is recorded
 // on `painted`, afresh.
@@ -47,12 +46,12 @@ class DragTest : public CoreFixture {
 
   // A press on point i; the clock then moves past the delay, so the next move drags.
   void PressOn(int i, int button = kLeftButton) {
-    HandleButtonDown(kWindow, ScreenX(i), ScreenY(i), button);
+    HandleButtonDown(ScreenX(i), ScreenY(i), button);
     fake::state.clock += kDragDelayMs + 1;
   }
 
-  void MoveTo(int32_t x, int32_t y) { HandleDragMove(kWindow, x, y); }
-  void Release(int button = kLeftButton) { HandleButtonUp(kWindow, 0, 0, button); }
+  void MoveTo(int32_t x, int32_t y) { HandleDragMove(x, y); }
+  void Release(int button = kLeftButton) { HandleButtonUp(0, 0, button); }
 
   // The centres of the XOR squares drawn on the screen, in order, after checking that each is
   // the closed 7 x 7 outline in green and that the mix mode went back to copy.
@@ -155,7 +154,7 @@ TEST_F(DragTest, PickComparesInModelUnitsAfterTheMapping) {
 TEST_F(DragTest, PressCapturesTheMouseAndSelectsWithoutDrawing) {
   drag_state.drag_moved = 1;
   fake::state.clock = 5000;
-  HandleButtonDown(kWindow, ScreenX(11), ScreenY(11), kRightButton);
+  HandleButtonDown(ScreenX(11), ScreenY(11), kRightButton);
   EXPECT_EQ(11, drag_state.selected_point);
   EXPECT_EQ(5000u, drag_state.press_time);
   EXPECT_EQ(1, drag_state.drag_active);
@@ -179,7 +178,7 @@ TEST_F(DragTest, TheFirstMoveWaitsForTheDelay) {
   for (const auto& c : cases) {
     Restart();
     fake::state.clock = c.press;
-    HandleButtonDown(kWindow, ScreenX(7), ScreenY(7), kLeftButton);
+    HandleButtonDown(ScreenX(7), ScreenY(7), kLeftButton);
     fake::state.clock = c.move;
     MoveTo(300, 300);
     EXPECT_EQ(c.moves ? 29 : -24, outline[7].x) << c.press << " then " << c.move;
@@ -192,7 +191,7 @@ TEST_F(DragTest, TheFirstMoveWaitsForTheDelay) {
 
 TEST_F(DragTest, LaterMovesAreNotTimed) {
   fake::state.clock = 1000;
-  HandleButtonDown(kWindow, ScreenX(7), ScreenY(7), kLeftButton);
+  HandleButtonDown(ScreenX(7), ScreenY(7), kLeftButton);
   fake::state.clock = 1200;
   MoveTo(300, 300);
   fake::state.clock = 1000;  // whatever the clock says now
@@ -268,7 +267,7 @@ TEST_F(DragTest, ReleaseErasesTheMarkerAppliesTheRulesAndRepaints) {
 TEST_F(DragTest, ReleaseWithoutAQualifyingMoveOnlyRepaints) {
   outline[7] = {-24, 10};  // breaks the wing-tip rule; only a drag that moved it fixes that
   fake::state.clock = 1000;
-  HandleButtonDown(kWindow, ScreenX(7), ScreenY(7), kLeftButton);
+  HandleButtonDown(ScreenX(7), ScreenY(7), kLeftButton);
   fake::state.clock = 1100;
   MoveTo(300, 300);
   Release();
@@ -359,7 +358,7 @@ TEST_F(DragTest, DoubleClickOpensItsDialogAtTheSecondRelease) {
     Release(c.button);
     EXPECT_EQ(11, drag_state.selected_point);
     EXPECT_EQ(1, fake::state.repaints);
-    HandleDoubleClick(kWindow, ScreenX(0), ScreenY(0), c.button);
+    HandleDoubleClick(ScreenX(0), ScreenY(0), c.button);
     EXPECT_TRUE(fake::state.dialogs.empty());
     EXPECT_EQ(0, fake::state.captured);
     EXPECT_EQ(11, drag_state.selected_point);
@@ -379,11 +378,11 @@ TEST_F(DragTest, DoubleClickOpensItsDialogAtTheSecondRelease) {
 }
 
 TEST_F(DragTest, ADoubleClickOfOneButtonDisarmsTheOther) {
-  HandleDoubleClick(kWindow, 0, 0, kRightButton);
-  HandleDoubleClick(kWindow, 0, 0, kLeftButton);
+  HandleDoubleClick(0, 0, kRightButton);
+  HandleDoubleClick(0, 0, kLeftButton);
   EXPECT_EQ(1, drag_state.pending_properties);
   EXPECT_EQ(0, drag_state.pending_engine);
-  HandleDoubleClick(kWindow, 0, 0, kRightButton);
+  HandleDoubleClick(0, 0, kRightButton);
   EXPECT_EQ(0, drag_state.pending_properties);
   EXPECT_EQ(1, drag_state.pending_engine);
   Release();

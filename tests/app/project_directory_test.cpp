@@ -1,12 +1,12 @@
-#include "app/project_directory.h"
+#include "app/startup/project_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "app/document.h"
-#include "app/model_file.h"
+#include "app/files/model_file.h"
+#include "document/document.h"
 #include "tests/model/model_file_fixture.h"
 #include "view/view_state.h"
 

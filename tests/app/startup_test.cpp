@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "app/startup/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/document.h"
-#include "app/main_window.h"
+#include "app/startup/main_window.h"
+#include "document/document.h"
 #include "model/flight_model.h"
 #include "render/palette.h"
 #include "resources/shell_resources.h"
@@ -64,7 +64,6 @@ TEST_F(StartupTest, StepsRunInOrderAndTheLoopEndsWithZero) {
   fake::state.message_loop = [] {
     EXPECT_STREQ("/srv/models/", document.project_dir);
     EXPECT_EQ(kModelDefaults.airframe_weight, flight_model.airframe_weight);
-    EXPECT_NE(nullptr, main_window);
     EXPECT_EQ(Rgb(255, 0, 0), drawing_palette.red_pen.colour);  // made at creation
     WindowEvent exit{kWindowCommand};
     exit.command = kCommandExit;

@@ -1,4 +1,4 @@
-#include "app/view_navigation.h"
+#include "app/display/view_navigation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "app/display_commands.h"
-#include "app/document.h"
-#include "app/document_life.h"
-#include "app/keyboard_editing.h"
-#include "app/main_window.h"
-#include "app/mouse_editing.h"
+#include "app/display/display_commands.h"
+#include "app/document/document_life.h"
+#include "app/editing/keyboard_editing.h"
+#include "app/editing/mouse_editing.h"
+#include "app/startup/main_window.h"
+#include "document/document.h"
 #include "model/outline.h"
 #include "render/renderer.h"
 #include "resources/shell_resources.h"
@@ -26,7 +26,6 @@ namespace {
 
 constexpr int32_t kWidth = 464;
 constexpr int32_t kHeight = 496;
-WindowHandle const kWindow = nullptr;
 
 void Wheel(int32_t x, int32_t y, int32_t delta, int modifiers = 0) {
   WindowEvent e{kMouseWheel};
@@ -61,7 +60,7 @@ TEST_F(ViewNavigationTest, ZoomKeepsThePointUnderTheCursorAtEveryLevel) {
     for (int to = 1; to <= kZoomLevelCount; ++to) {
       for (const auto& pan : pans) {
         for (const auto& cursor : cursors) {
-          SetZoomLevel(kWindow, from);
+          SetZoomLevel(from);
           view_state.pan_x = pan[0];
           view_state.pan_y = pan[1];
           const int32_t mx = ScreenToModelX(cursor[0]);
@@ -151,7 +150,7 @@ TEST_F(ViewNavigationTest, AMiddleDragPansByTheCursorsWayButNotDuringAPointDrag)
   MainWindowProc(move);
   EXPECT_EQ(25, view_state.pan_x);
 
-  HandleButtonDown(kWindow, 10, 10, kLeftButton);
+  HandleButtonDown(10, 10, kLeftButton);
   MainWindowProc(down);
   MainWindowProc(move);
   Wheel(10, 10, kWheelNotch);
@@ -164,11 +163,11 @@ TEST_F(ViewNavigationTest, AMiddleDragPansByTheCursorsWayButNotDuringAPointDrag)
 TEST_F(ViewNavigationTest, MouseEditsAndTheStatusStripStayRightUnderAPan) {
   view_state.pan_x = -3000;
   view_state.pan_y = 1234;
-  HandleButtonDown(kWindow, ModelToScreenX(-24), ModelToScreenY(118), kLeftButton);
+  HandleButtonDown(ModelToScreenX(-24), ModelToScreenY(118), kLeftButton);
   EXPECT_EQ(7, drag_state.selected_point);
   fake::state.clock += kDragDelayMs + 1;
-  HandleDragMove(kWindow, ModelToScreenX(-30), ModelToScreenY(130));
-  HandleButtonUp(kWindow, 0, 0, kLeftButton);
+  HandleDragMove(ModelToScreenX(-30), ModelToScreenY(130));
+  HandleButtonUp(0, 0, kLeftButton);
   EXPECT_EQ(-30, outline[7].x);
   EXPECT_EQ(130, outline[7].y);
   // The strip stays where the layout puts it and shows model values, whatever the pan.
@@ -276,7 +275,7 @@ TEST_F(ViewNavigationTest, ZoomToFitTakesTheLargestLevelAtWhichTheDrawingFits) {
                         {3840, 2100, 4.0f}, {8000, 8000, 8.0f}};
   for (const Case& c : cases) {
     UpdateLayout(c.width, c.height);
-    SetZoomLevel(kWindow, 1);
+    SetZoomLevel(1);
     view_state.pan_x = 500;
     ZoomToFit();
     EXPECT_EQ(c.zoom, view_state.zoom) << c.width;
@@ -364,7 +363,7 @@ TEST_F(ViewNavigationTest, HomeFitsAndCtrlZeroResetsTheView) {
 TEST_F(ViewNavigationTest, NewResetsThePanTheZoomCommandsKeepIt) {
   view_state.pan_x = 50;
   view_state.pan_y = -60;
-  SetZoomLevel(kWindow, 5);
+  SetZoomLevel(5);
   EXPECT_EQ(50, view_state.pan_x);
   EXPECT_EQ(-60, view_state.pan_y);
   NewDocument();

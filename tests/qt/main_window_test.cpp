@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
-#include "app/document_life.h"
+#include "app/document/document_life.h"
 #include "model/outline.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_surface.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/model_reset.h"
+#include "app/document/model_reset.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
 #include "render/ellipse_pixels.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/compare_commands.h"
-#include "app/program_records.h"
+#include "app/compare/compare_commands.h"
+#include "app/startup/program_records.h"
 #include "model/outline.h"
 #include "view/comparison.h"
 
