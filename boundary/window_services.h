@@ -98,12 +98,13 @@ enum PictureResult {
 // nothing of its pixels is decoded or allocated.
 int PlatformReadPictureSize(const unsigned char* data, size_t size, int32_t* width,
                             int32_t* height);
-// Decodes the picture whose header gave width x height into rgba, which holds that many
-// pixels: rows from the top, each pixel four bytes (red, green, blue, alpha, not
-// premultiplied). Allocates nothing larger than such a picture; a picture that turns out to be
-// of another size is damaged. rgba's contents are undefined unless kPictureDone is returned.
+// Decodes the picture whose header gave width x height into argb, which holds that many
+// pixels: rows from the top, each pixel one word 0xAARRGGBB (alpha, red, green, blue, not
+// premultiplied), the form both platforms' decoders give without a conversion. Allocates
+// nothing larger than such a picture; a picture that turns out to be of another size is
+// damaged. argb's contents are undefined unless kPictureDone is returned.
 int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width, int32_t height,
-                          unsigned char* rgba);
+                          uint32_t* argb);
 
 // --- drawing outside a paint (the drag marker and its live text) ---
 // The main window's surface over what is on screen; hand it back to show what was drawn.

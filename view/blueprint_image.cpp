@@ -1,7 +1,6 @@
 #include "view/blueprint_image.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -205,18 +204,16 @@ int CheckPictureHeader(const unsigned char* data, size_t size, int32_t* width, i
   return 1;
 }
 
-uint32_t OverWhiteValue(const unsigned char* p) {
-  const uint32_t alpha = p[3];
+// 0xAARRGGBB to 0x00RRGGBB, each colour laid over white by the alpha.
+uint32_t OverWhiteValue(uint32_t argb) {
+  const uint32_t alpha = argb >> 24;
   uint32_t value = 0;
-  for (int channel = 0; channel < 3; ++channel) {
-    const uint32_t c = 255 - ((255 - p[channel]) * alpha + 127) / 255;
-    value = value << 8 | c;
+  for (int shift = 16; shift >= 0; shift -= 8) {
+    const uint32_t channel = argb >> shift & 0xFFu;
+    value |= (255 - ((255 - channel) * alpha + 127) / 255) << shift;
   }
   return value;
 }
-
-// RGBA bytes read as one word: alpha in the top byte where the machine is little-endian.
-constexpr bool kWordIsAbgr = std::endian::native == std::endian::little;
 
 // True when the `count` pixels have no transparency at all.
 bool Opaque(const uint32_t* pixels, int64_t count) {
@@ -225,23 +222,19 @@ bool Opaque(const uint32_t* pixels, int64_t count) {
   return all >> 24 == 255;
 }
 
-// RGBA bytes to 0x00RRGGBB in place, laid over white by their alpha: an opaque pixel keeps its
-// colour. Most pictures have no transparency at all, so it goes a block at a time, and a block
-// without it only moves bytes.
+// 0xAARRGGBB words to 0x00RRGGBB in place, laid over white by their alpha: an opaque pixel
+// keeps its colour. Most pictures have no transparency at all, so it goes a block at a time,
+// and a block without it only loses its alpha byte.
 void OverWhite(uint32_t* pixels, int64_t count) {
   constexpr int64_t kBlock = 4096;
   for (int64_t start = 0; start < count; start += kBlock) {
     uint32_t* block = pixels + start;
     const int64_t n = std::min(kBlock, count - start);
-    if (kWordIsAbgr && Opaque(block, n)) {
-      for (int64_t i = 0; i < n; ++i) {
-        const uint32_t w = block[i];
-        block[i] = (w & 0xFFu) << 16 | (w & 0xFF00u) | (w >> 16 & 0xFFu);
-      }
+    if (Opaque(block, n)) {
+      for (int64_t i = 0; i < n; ++i) block[i] &= 0x00FFFFFFu;
       continue;
     }
-    unsigned char* bytes = reinterpret_cast<unsigned char*>(block);
-    for (int64_t i = 0; i < n; ++i) block[i] = OverWhiteValue(bytes + 4 * i);
+    for (int64_t i = 0; i < n; ++i) block[i] = OverWhiteValue(block[i]);
   }
 }
 
@@ -260,8 +253,7 @@ std::shared_ptr<const BlueprintPixels> DecodeBlueprintImage(const unsigned char*
     *reason = kNoMemory;
     return nullptr;
   }
-  const int decoded = PlatformDecodePicture(data, size, *width, *height,
-                                            reinterpret_cast<unsigned char*>(pixels.get()));
+  const int decoded = PlatformDecodePicture(data, size, *width, *height, pixels.get());
   if (decoded != kPictureDone) {
     *reason = decoded == kPictureNoDecoder ? kNoDecoder : kDamaged;
     return nullptr;

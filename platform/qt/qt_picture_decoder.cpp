@@ -34,11 +34,6 @@ bool OpenReader(const unsigned char* data, size_t size, QByteArray* bytes, QBuff
   return true;
 }
 
-// Qt's 0xAARRGGBB pixels (blue first in memory) to red, green, blue, alpha.
-void SwapRedAndBlue(unsigned char* pixels, int64_t bytes) {
-  for (int64_t i = 0; i < bytes; i += 4) std::swap(pixels[i], pixels[i + 2]);
-}
-
 }  // namespace
 
 int PlatformReadPictureSize(const unsigned char* data, size_t size, int32_t* width,
@@ -60,7 +55,7 @@ int PlatformReadPictureSize(const unsigned char* data, size_t size, int32_t* wid
 }
 
 int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width, int32_t height,
-                          unsigned char* rgba) {
+                          uint32_t* argb) {
   QByteArray bytes;
   QBuffer buffer;
   QImageReader reader;
@@ -70,20 +65,18 @@ int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width,
   const int64_t row = int64_t{width} * 4;
   const int limit = QImageReader::allocationLimit();
   QImageReader::setAllocationLimit(int((row * height >> 20) + 1));
-  // The reader decodes straight into rgba where its own format is this one (a colour JPEG's):
-  // the largest pictures then take no second copy.
-  QImage picture(rgba, width, height, qsizetype(row), QImage::Format_RGB32);
+  // The reader decodes straight into argb where its own format is this one (a colour JPEG's,
+  // whose words are then 0xFFRRGGBB): the largest pictures take no second copy and no pass.
+  uchar* bits = reinterpret_cast<uchar*>(argb);
+  QImage picture(bits, width, height, qsizetype(row), QImage::Format_RGB32);
   const bool read = reader.read(&picture);
   QImageReader::setAllocationLimit(limit);
   if (!read || picture.width() != width || picture.height() != height) return kPictureDamaged;
-  if (picture.constBits() == rgba && picture.format() == QImage::Format_RGB32) {
-    SwapRedAndBlue(rgba, row * height);
-    return kPictureDone;
-  }
-  picture.convertTo(QImage::Format_RGBA8888);
-  if (picture.format() != QImage::Format_RGBA8888) return kPictureDamaged;
+  if (picture.constBits() == bits && picture.format() == QImage::Format_RGB32) return kPictureDone;
+  picture.convertTo(QImage::Format_ARGB32);
+  if (picture.format() != QImage::Format_ARGB32) return kPictureDamaged;
   for (int32_t y = 0; y < height; ++y) {
-    std::memcpy(rgba + y * row, picture.constScanLine(y), size_t(row));
+    std::memcpy(bits + y * row, picture.constScanLine(y), size_t(row));
   }
   return kPictureDone;
 }

@@ -86,12 +86,12 @@ int PlatformReadPictureSize(const unsigned char* data, size_t size, int32_t* wid
 }
 
 int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width, int32_t height,
-                          unsigned char* rgba) {
+                          uint32_t* argb) {
   ComScope com;
   Picture p;
   const int opened = OpenPicture(data, size, &p);
   if (opened != kPictureDone) return opened;
-  // The frame must be the size the header gave, and rgba is just that large: no more is
+  // The frame must be the size the header gave, and argb is just that large: no more is
   // decoded into it.
   int32_t w = 0, h = 0;
   if (FrameSize(p, &w, &h) != kPictureDone || w != width || h != height) return kPictureDamaged;
@@ -99,14 +99,10 @@ int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width,
   const UINT stride = UINT(width) * 4;
   if (FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, p.frame.object,
                                     &converted.object)) ||
-      FAILED(converted->CopyPixels(nullptr, stride, stride * UINT(height), rgba))) {
+      FAILED(converted->CopyPixels(nullptr, stride, stride * UINT(height),
+                                   reinterpret_cast<BYTE*>(argb)))) {
     return kPictureDamaged;
   }
-  // Blue, green, red, alpha to red, green, blue, alpha.
-  for (size_t i = 0; i < size_t(stride) * size_t(height); i += 4) {
-    const unsigned char blue = rgba[i];
-    rgba[i] = rgba[i + 2];
-    rgba[i + 2] = blue;
-  }
+  // Blue, green, red, alpha in memory: the words 0xAARRGGBB, as Windows is little-endian.
   return kPictureDone;
 }

@@ -129,8 +129,7 @@ class PictureDecoderTest : public QObject {
     const long before = PeakMegabytes();
     // The platform's decoder, given it on its own, stops at the picture's one pixel.
     uint32_t pixel = 0;
-    PlatformDecodePicture(reinterpret_cast<const unsigned char*>(bomb.data()), bomb.size(), 1, 1,
-                          reinterpret_cast<unsigned char*>(&pixel));
+    PlatformDecodePicture(reinterpret_cast<const unsigned char*>(bomb.data()), bomb.size(), 1, 1, &pixel);
     QVERIFY2(PeakMegabytes() - before < 64, qPrintable(QString::number(PeakMegabytes() - before)));
   }
 

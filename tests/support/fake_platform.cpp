@@ -270,14 +270,17 @@ int PlatformReadPictureSize(const unsigned char* data, size_t size, int32_t* wid
 }
 
 int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width, int32_t height,
-                          unsigned char* rgba) {
+                          uint32_t* argb) {
   fake::Log(fake::Format("decode picture %d %d", width, height));
   int32_t w = 0, h = 0;
   const size_t start = FakePictureHeader(data, size, &w, &h);
   if (start == 0) return kPictureUnknown;
-  const size_t bytes = size_t(width) * size_t(height) * 4;
-  if (w != width || h != height || size - start != bytes) return kPictureDamaged;
-  std::memcpy(rgba, data + start, bytes);
+  const size_t count = size_t(width) * size_t(height);
+  if (w != width || h != height || size - start != count * 4) return kPictureDamaged;
+  const unsigned char* p = data + start;
+  for (size_t i = 0; i < count; ++i, p += 4) {
+    argb[i] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+  }
   return kPictureDone;
 }
 

@@ -1,6 +1,6 @@
 // Pictures for the core's blueprint tests, in the fake platform's own format, which only the
 // fake decodes: the text "fake picture W H" and a line end, then W x H pixels of four bytes
-// (red, green, blue, alpha), rows from the top. The real decoders are tested with real files
+// (red, green, blue, alpha in that order), rows from the top. The real decoders are tested with real files
 // (tests/qt/, tests/win32/).
 #pragma once
 

@@ -97,8 +97,7 @@ TEST(Win32PictureDecoderTest, APngWhoseDataInflatesPastItsSizeIsRefused) {
   }
   // The Imaging Component, given it on its own, copies no more than the one pixel it is sized.
   uint32_t pixel = 0;
-  PlatformDecodePicture(reinterpret_cast<const unsigned char*>(bomb.data()), bomb.size(), 1, 1,
-                        reinterpret_cast<unsigned char*>(&pixel));
+  PlatformDecodePicture(reinterpret_cast<const unsigned char*>(bomb.data()), bomb.size(), 1, 1, &pixel);
   EXPECT_LT(PeakMegabytes() - before, 64u);
 }
 
