@@ -1,6 +1,9 @@
-// Every service the editor's core needs from the window system, named for what the core asks.
-// The program links the Qt realisation (platform/qt/), the tests a recording fake
-// (tests/support/). There is one main window.
+// Every service the editor's core needs from the window system, named for what the core asks:
+// declarations only (but for ShowWarning's one line, which gives the editor's caption). Each
+// is realised at link time by every layer: Qt (platform/qt/) for the editor on Linux, Win32
+// (platform/win32/) on Windows, the null platform (platform/null/) for fmdtool's reading
+// commands and the fuzz targets, and the tests' recording fake (tests/support/). There is one
+// main window.
 #pragma once
 
 #include <cstddef>

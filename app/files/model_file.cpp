@@ -65,8 +65,7 @@ void ApplyModelFileContent(const ModelFileContent& content) {
   document.format_version = content.version;
   view_state.grid_space = kInitialViewState.grid_space;
   view_state.units_per_meter = kInitialViewState.units_per_meter;
-  view_state.x_centre = (view_state.plan_width * 6) / 10;
-  view_state.y_centre = (view_state.plan_height * 4) / 10;
+  PlaceOriginByLayout();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "boundary/window_services.h"
 #include "document/document.h"
@@ -30,6 +31,10 @@ void Restore(const EditState& state) {
   std::memcpy(outline, state.points, sizeof outline);
   RestoreBlueprintStep(state.blueprint);
 }
+
+// The steps are kept in one block that grows with realloc and moves with memmove: a step must
+// be a plain record that may be copied byte by byte.
+static_assert(std::is_trivially_copyable_v<EditState>, "an undo step is copied byte by byte");
 
 bool Grow(size_t needed) {
   if (needed <= history.capacity) return true;

@@ -5,7 +5,6 @@
 #include "app/display/view_navigation.h"
 #include "app/document/model_reset.h"
 #include "app/history/edit_history.h"
-#include "app/startup/main_window.h"
 #include "document/document.h"
 #include "estimate/speed_estimates.h"
 #include "model/outline.h"
