@@ -14,6 +14,7 @@ constexpr Accelerator kAccelerators1Entries[] = {
     {'Y', kModifierControl, kCommandRedo},
     {'Z', kModifierControl | kModifierShift, kCommandRedo},
     {kKeyF1, 0, kCommandHelp},
+    {kKeyF2, 0, kCommandPerformance},
 };
 
 }  // namespace

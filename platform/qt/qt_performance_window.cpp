@@ -1,0 +1,158 @@
+// The modeless Performance window: made once from its template, hidden and shown again, its
+// controls reached by id whatever modal dialog runs meanwhile. The main window's shortcut keys
+// are taken before the focused control sees them, as a Windows message loop translates them
+// against the main window's table before the dialog manager gets the message.
+#include "platform/qt/qt_performance_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+#include "app/keyboard_editing.h"
+#include "app/main_window.h"
+#include "app/platform.h"
+#include "platform/qt/qt_dialog_builder.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_main_window_ref.h"
+#include "platform/qt/qt_panel.h"
+#include "resources/templates.h"
+
+namespace {
+
+class PerformanceDialog : public QDialog {
+ public:
+  PerformanceDialog(QWidget* owner, DialogHandler handler) : QDialog(owner), handler_(handler) {}
+  void reject() override { handler_(kDialogCommand, kIdCancel, kNotifyClicked); }
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  DialogHandler handler_;
+};
+
+PerformanceDialog* performance_window = nullptr;
+
+// A key that is one of the main window's shortcuts runs its command, wherever in this window
+// the focus is; every other key goes on to the control.
+bool PerformanceDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
+    return QDialog::eventFilter(watched, event);
+  }
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const int command = FindAcceleratorCommand(QtKeyCode(key), QtModifiers(key->modifiers()));
+  if (command == 0) return false;
+  event->accept();
+  if (event->type() == QEvent::ShortcutOverride) return true;  // the key press follows
+  WindowEvent e{kWindowCommand};
+  e.command = command;
+  MainWindowProc(e);
+  return true;
+}
+
+QtPanel* Panel() {
+  return performance_window ? performance_window->findChild<QtPanel*>() : nullptr;
+}
+
+// To the right of the main window's frame, top edges level; where the screen has no room
+// there, to its left; never over the main window.
+void PlaceBesideMainWindow(QWidget* window) {
+  if (!qt_main_window) return;
+  const QRect main = qt_main_window->frameGeometry();
+  const QRect frame = window->frameGeometry();
+  const int frame_width = std::max(frame.width(), window->width());
+  QScreen* screen = qt_main_window->screen();
+  const QRect room = screen ? screen->availableGeometry() : QRect();
+  int x = main.right() + 1;
+  if (!room.isNull() && x + frame_width > room.right() + 1 && main.left() - frame_width >= room.left()) {
+    x = main.left() - frame_width;
+  }
+  window->move(x, main.top());
+}
+
+void Make(const DialogTemplate& dialog, DialogHandler handler, PanelPainter paint) {
+  performance_window = new PerformanceDialog(qt_main_window, handler);
+  performance_window->setModal(false);
+  BuildDialogFromTemplate(*performance_window, dialog, [handler](int control, int notification) {
+    handler(kDialogCommand, control, notification);
+  });
+  if (QtPanel* panel = Panel()) panel->SetPainter(paint);
+  qApp->installEventFilter(performance_window);
+  handler(kDialogInitialise, 0, 0);
+}
+
+}  // namespace
+
+QDialog* QtPerformanceWindow() {
+  return performance_window;
+}
+
+QWidget* QtPerformanceControl(int control) {
+  if (!performance_window) return nullptr;
+  return performance_window->findChild<QWidget*>(DialogControlName(control),
+                                                 Qt::FindDirectChildrenOnly);
+}
+
+// --- the platform boundary ---
+
+void PlatformShowPerformanceWindow(const DialogTemplate& dialog, DialogHandler handler,
+                                   PanelPainter paint) {
+  const bool first = performance_window == nullptr;
+  if (first) Make(dialog, handler, paint);
+  if (!performance_window->isVisible()) {
+    performance_window->show();
+    PlaceBesideMainWindow(performance_window);  // the frame is known once it is shown
+  }
+  performance_window->raise();
+  performance_window->activateWindow();
+}
+
+void PlatformHidePerformanceWindow() {
+  if (!performance_window || !performance_window->isVisible()) return;
+  performance_window->hide();
+  if (qt_main_window) qt_main_window->activateWindow();
+}
+
+int PlatformIsPerformanceWindowShown() {
+  return performance_window && performance_window->isVisible() ? 1 : 0;
+}
+
+void PlatformRepaintPerformancePanel() {
+  QtPanel* panel = Panel();
+  if (!panel || !performance_window->isVisible()) return;
+  panel->repaint();
+}
+
+void PlatformSetPerformanceText(int control, const char* text) {
+  QtSetControlText(QtPerformanceControl(control), text);
+}
+
+int PlatformGetPerformanceText(int control, char* buffer, int size) {
+  return QtGetControlText(QtPerformanceControl(control), buffer, size);
+}
+
+void PlatformEnablePerformanceControl(int control, int enabled) {
+  if (QWidget* widget = QtPerformanceControl(control)) widget->setEnabled(enabled != 0);
+}
+
+void PlatformAddPerformanceChoice(int control, const char* text) {
+  if (auto* list = qobject_cast<QComboBox*>(QtPerformanceControl(control))) {
+    list->addItem(QString::fromUtf8(text));
+  }
+}
+
+void PlatformSetPerformanceChoice(int control, int index) {
+  if (auto* list = qobject_cast<QComboBox*>(QtPerformanceControl(control))) {
+    list->setCurrentIndex(index);
+  }
+}
+
+int PlatformGetPerformanceChoice(int control) {
+  auto* list = qobject_cast<QComboBox*>(QtPerformanceControl(control));
+  return list ? list->currentIndex() : -1;
+}
