@@ -98,6 +98,10 @@ void HidePerformanceWindow() {
 
 }  // namespace
 
+void ForgetPerformanceWindow() {
+  window_state = PerformanceWindowState{};
+}
+
 void TogglePerformanceWindow() {
   if (PlatformIsPerformanceWindowShown()) {
     HidePerformanceWindow();

@@ -15,6 +15,9 @@ void RefreshPerformanceWindow();
 int HandlePerformanceWindow(int event, int control, int notification);
 void PaintPerformancePanel(DrawingSurface* surface, const ClientRect& area);
 
+// The window's own record as the program starts: dry weight chosen, nothing found.
+void ForgetPerformanceWindow();
+
 // Sets the parameter to the value last found (one undo step when the model changes), with the
 // parameter dialogs' rules after it, and repaints. Returns 0 when nothing was found to apply.
 int ApplyPerformanceTarget();

@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/platform.h"
 #include "platform/win32/gdi_surface.h"
+#include "platform/win32/win32_performance_window.h"
 #include "resources/templates.h"
 
 HINSTANCE win32_instance = nullptr;
@@ -188,6 +189,7 @@ void PlatformShowMainWindow() {
 int PlatformRunMessageLoop() {
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (Win32TranslatePerformanceMessage(&message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
