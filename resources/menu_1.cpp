@@ -43,8 +43,6 @@ constexpr MenuEntry kMenu1Entries[] = {
     Item("&Vertex", kCommandVertex, 1),
     Item("&Filled", kCommandFilled, 1),
     Separator(),
-    Item("&Performance\tF2", kCommandPerformance),  // checked while the window is shown
-    Separator(),
     Popup("&Units"),
     Item("Fee&t", kCommandFeet),
     Item("Met&res", kCommandMetres, 1),
@@ -68,6 +66,8 @@ constexpr MenuEntry kMenu1Entries[] = {
     Item("Set S&cale...", kCommandSetBlueprintScale),
     Item("&Remove Blueprint", kCommandRemoveBlueprint),
     EndPopup(),
+    Separator(),
+    Item("&Performance\tF2", kCommandPerformance),  // checked while the window is shown
     EndPopup(),
     Item("&Help", kCommandHelp),
 };

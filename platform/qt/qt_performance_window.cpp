@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -34,7 +35,8 @@ class PerformanceDialog : public QDialog {
   DialogHandler handler_;
 };
 
-PerformanceDialog* performance_window = nullptr;
+// Made as the main window's child, it goes when that window goes.
+QPointer<PerformanceDialog> performance_window;
 
 // A key that is one of the main window's shortcuts runs its command, wherever in this window
 // the focus is; every other key goes on to the control.
@@ -102,8 +104,7 @@ QWidget* QtPerformanceControl(int control) {
 
 void PlatformShowPerformanceWindow(const DialogTemplate& dialog, DialogHandler handler,
                                    PanelPainter paint) {
-  const bool first = performance_window == nullptr;
-  if (first) Make(dialog, handler, paint);
+  if (!performance_window) Make(dialog, handler, paint);
   if (!performance_window->isVisible()) {
     performance_window->show();
     PlaceBesideMainWindow(performance_window);  // the frame is known once it is shown

@@ -144,6 +144,8 @@ class MainWindowTest : public QObject {
                            "      100% 1045\n"
                            "    Set S&cale... 1046\n"
                            "    &Remove Blueprint 1047\n"
+                           "  -\n"
+                           "  &Performance\tF2 1070\n"
                            "&Help 999\n"));
   }
 
