@@ -14,9 +14,23 @@ SpeedPair ChangeBetween(const SpeedPair& from, const SpeedPair& to) {
   return {Change(from.max_speed, to.max_speed), Change(from.min_speed, to.min_speed)};
 }
 
-SpeedPair SpeedsWith(PerformanceInputs inputs, int input, double value) {
-  SetPerformanceInput(&inputs, input, value);
-  return EstimateSpeeds(inputs);
+// A parameter leaves the outline's wing factor as it is, so it is worked out once for all the
+// values of one; an outline figure's value changes it.
+struct WhatIf {
+  PerformanceInputs inputs;
+  int input;
+  int32_t wing_factor;
+};
+
+WhatIf WhatIfOf(const PerformanceInputs& inputs, int input) {
+  return {inputs, input, WingFactorOf(inputs.figures)};
+}
+
+SpeedPair SpeedsWith(WhatIf& w, double value) {
+  SetPerformanceInput(&w.inputs, w.input, value);
+  if (w.input >= kParameterInputCount) return EstimateSpeeds(w.inputs);
+  return {MaxSpeedOf(w.inputs.model, w.inputs.figures),
+          MinSpeedOfWingFactor(w.inputs.model, w.wing_factor)};
 }
 
 }  // namespace
@@ -28,9 +42,13 @@ double ScaledInputValue(const PerformanceInputs& inputs, int input, double facto
 }
 
 SpeedSensitivity SensitivityOf(const PerformanceInputs& inputs, int input) {
-  const SpeedPair now = EstimateSpeeds(inputs);
-  const SpeedPair higher = SpeedsWith(inputs, input, ScaledInputValue(inputs, input, 1.1));
-  const SpeedPair lower = SpeedsWith(inputs, input, ScaledInputValue(inputs, input, 0.9));
+  return SensitivityFrom(inputs, EstimateSpeeds(inputs), input);
+}
+
+SpeedSensitivity SensitivityFrom(const PerformanceInputs& inputs, const SpeedPair& now, int input) {
+  WhatIf w = WhatIfOf(inputs, input);
+  const SpeedPair higher = SpeedsWith(w, ScaledInputValue(inputs, input, 1.1));
+  const SpeedPair lower = SpeedsWith(w, ScaledInputValue(inputs, input, 0.9));
   return {ChangeBetween(now, higher), ChangeBetween(now, lower)};
 }
 
@@ -43,6 +61,7 @@ void SampleSpeedCurve(const PerformanceInputs& inputs, int input, SpeedCurve* cu
   curve->range = CurveRange(inputs, input);
   curve->current = GetPerformanceInput(inputs, input);
   const double span = curve->range.high - curve->range.low;
+  WhatIf w = WhatIfOf(inputs, input);
   curve->count = kCurveSampleCount;
   if (IsWholeNumberInput(input) && span + 1 < kCurveSampleCount) {
     curve->count = std::max(1, int(span) + 1);
@@ -51,6 +70,6 @@ void SampleSpeedCurve(const PerformanceInputs& inputs, int input, SpeedCurve* cu
     const double t = curve->count > 1 ? double(i) / (curve->count - 1) : 0;
     const double value = RoundToInputType(input, curve->range.low + span * t);
     curve->values[i] = value;
-    curve->speeds[i] = SpeedsWith(inputs, input, value);
+    curve->speeds[i] = SpeedsWith(w, value);
   }
 }

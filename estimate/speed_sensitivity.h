@@ -20,6 +20,8 @@ struct SpeedSensitivity {
 double ScaledInputValue(const PerformanceInputs& inputs, int input, double factor);
 
 SpeedSensitivity SensitivityOf(const PerformanceInputs& inputs, int input);
+// The same from the speeds of the inputs as they are, worked out once for every input.
+SpeedSensitivity SensitivityFrom(const PerformanceInputs& inputs, const SpeedPair& now, int input);
 
 constexpr int kCurveSampleCount = 24;
 

@@ -88,13 +88,12 @@ void DrawSensitivityCell(DrawingSurface* s, const Layout& l, int column, int row
   DrawBar(s, centre, top + 2, Speed(sens.higher, column), largest, half, kHigherColour);
   DrawBar(s, centre, top + kRowHeight / 2, Speed(sens.lower, column), largest, half,
           kLowerColour);
-  char higher[16];
-  char lower[16];
-  char both[40];
-  FormatSpeedChange(higher, sizeof higher, Speed(sens.higher, column));
-  FormatSpeedChange(lower, sizeof lower, Speed(sens.lower, column));
-  std::snprintf(both, sizeof both, "%s %s", higher, lower);
-  Text(s, column_left + l.bar_width + 4, top, both, kBlack);
+  char both[32];
+  int length = FormatSpeedChange(both, 16, Speed(sens.higher, column));
+  both[length++] = ' ';
+  length += FormatSpeedChange(both + length, 16, Speed(sens.lower, column));
+  SurfaceSetTextColour(s, kBlack);
+  SurfaceTextOut(s, column_left + l.bar_width + 4, top, both, length);
 }
 
 void DrawSensitivities(DrawingSurface* s, const Layout& l, const PerformancePicture& p) {
@@ -201,7 +200,6 @@ void DrawCurve(DrawingSurface* s, const Layout& l, const PerformancePicture& p) 
   plot.bottom = l.area.bottom - kRowHeight - 4;
   plot.top_speed = TopSpeed(p.curve);
   if (plot.bottom - plot.top < 8 || plot.right - plot.left < 8) return;
-  SurfaceFillRect(s, plot.left, plot.top, plot.right + 1, plot.bottom + 1, Rgb(248, 248, 248));
   Line(s, plot.left, plot.top, plot.left, plot.bottom, kBlack);
   Line(s, plot.left, plot.bottom, plot.right + 1, plot.bottom, kBlack);
   const int32_t marker = PlotX(plot, p.curve, p.curve.current);
@@ -213,16 +211,33 @@ void DrawCurve(DrawingSurface* s, const Layout& l, const PerformancePicture& p) 
 
 }  // namespace
 
+// Written out by hand: a refresh writes 22 of them, at every drag move.
 int FormatSpeedChange(char* buffer, int size, int32_t change) {
-  if (change == kChangeUndefined) return std::snprintf(buffer, size_t(size), "--");
-  return std::snprintf(buffer, size_t(size), change > 0 ? "+%d" : "%d", change);
+  if (size < 13) return 0;  // a sign, ten digits and the terminator, with room to spare
+  if (change == kChangeUndefined) {
+    std::memcpy(buffer, "--", 3);
+    return 2;
+  }
+  char digits[12];
+  int count = 0;
+  uint32_t magnitude = change < 0 ? 0u - uint32_t(change) : uint32_t(change);
+  do {
+    digits[count++] = char('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  int length = 0;
+  if (change > 0) buffer[length++] = '+';
+  if (change < 0) buffer[length++] = '-';
+  while (count > 0) buffer[length++] = digits[--count];
+  buffer[length] = '\0';
+  return length;
 }
 
 void ComputePerformancePicture(const PerformanceInputs& inputs, int curve_input,
                                PerformancePicture* picture) {
   picture->speeds = EstimateSpeeds(inputs);
   for (int i = 0; i < kPerformanceInputCount; ++i) {
-    picture->sensitivities[i] = SensitivityOf(inputs, i);
+    picture->sensitivities[i] = SensitivityFrom(inputs, picture->speeds, i);
   }
   picture->curve_input = curve_input;
   SampleSpeedCurve(inputs, curve_input, &picture->curve);
@@ -232,7 +247,8 @@ void DrawPerformancePanel(DrawingSurface* s, const ClientRect& area,
                           const PerformancePicture& p) {
   SurfaceSetClip(s, &area);
   SurfaceFillRect(s, area.left, area.top, area.right, area.bottom, kWhite);
-  SurfaceSetBackgroundMode(s, BackgroundMode::kTransparent);
+  // Every text stands on white: drawn opaque, its cell is simply white.
+  SurfaceSetBackgroundMode(s, BackgroundMode::kOpaque);
   const Layout l = LayOut(area);
   char text[kSpeedTextBufferSize];
   FormatSpeedText(text, "Max", p.speeds.max_speed);

@@ -23,6 +23,6 @@ void ComputePerformancePicture(const PerformanceInputs& inputs, int curve_input,
 void DrawPerformancePanel(DrawingSurface* surface, const ClientRect& area,
                           const PerformancePicture& picture);
 
-// The signed figure of a change, "+12", "-3", "0", or "--" where it is undefined. Returns the
-// text's length.
+// The signed figure of a change, "+12", "-3", "0", or "--" where it is undefined, into a buffer
+// of at least 13 bytes. Returns the text's length; 0, writing nothing, for a smaller buffer.
 int FormatSpeedChange(char* buffer, int size, int32_t change);

@@ -10,16 +10,16 @@ namespace {
 constexpr uint32_t kChoiceStyle = kStyleTabStop | kStyleVerticalScroll;
 
 constexpr ControlTemplate kDialog21Controls[] = {
-    {kIdPerformancePanel, ControlKind::kPanel, "", 4, 4, 242, 236, kStyleBorder},
-    {kControlStatic, ControlKind::kLeftText, "Parameter:", 4, 248, 44, 9, 0},
-    {kIdParameterChoice, ControlKind::kDropDownList, "", 50, 246, 80, 90, kChoiceStyle},
-    {kControlStatic, ControlKind::kLeftText, "Wanted:", 4, 266, 44, 9, 0},
-    {kIdTargetSpeedChoice, ControlKind::kDropDownList, "", 50, 264, 56, 40, kChoiceStyle},
-    {kIdTargetSpeedBox, ControlKind::kEdit, "", 110, 264, 36, 13, kStyleBorder | kStyleTabStop},
-    {kIdFindTarget, ControlKind::kDefaultPushButton, "&Find", 152, 264, 44, 14, kStyleTabStop},
-    {kIdTargetResult, ControlKind::kLeftText, "Type a speed and choose Find.", 4, 284, 242, 18, 0},
-    {kIdApplyTarget, ControlKind::kPushButton, "&Apply", 152, 306, 44, 14, kStyleTabStop},
-    {2, ControlKind::kPushButton, "Close", 202, 306, 44, 14, kStyleTabStop},
+    {kIdPerformancePanel, ControlKind::kPanel, "", 4, 4, 220, 200, kStyleBorder},
+    {kControlStatic, ControlKind::kLeftText, "Parameter:", 4, 212, 44, 9, 0},
+    {kIdParameterChoice, ControlKind::kDropDownList, "", 50, 210, 80, 90, kChoiceStyle},
+    {kControlStatic, ControlKind::kLeftText, "Wanted:", 4, 230, 44, 9, 0},
+    {kIdTargetSpeedChoice, ControlKind::kDropDownList, "", 50, 228, 56, 40, kChoiceStyle},
+    {kIdTargetSpeedBox, ControlKind::kEdit, "", 110, 228, 36, 13, kStyleBorder | kStyleTabStop},
+    {kIdFindTarget, ControlKind::kDefaultPushButton, "&Find", 152, 228, 44, 14, kStyleTabStop},
+    {kIdTargetResult, ControlKind::kLeftText, "Type a speed and choose Find.", 4, 248, 220, 18, 0},
+    {kIdApplyTarget, ControlKind::kPushButton, "&Apply", 130, 270, 44, 14, kStyleTabStop},
+    {2, ControlKind::kPushButton, "Close", 180, 270, 44, 14, kStyleTabStop},
 };
 
 constexpr int kControlCount = int(std::size(kDialog21Controls));
@@ -29,8 +29,8 @@ constexpr int kControlCount = int(std::size(kDialog21Controls));
 const DialogTemplate kDialog21 = {
     .name = "DIALOG_21",
     .caption = "Performance",
-    .width = 250,
-    .height = 326,
+    .width = 228,
+    .height = 290,
     .controls = kDialog21Controls,
     .control_count = kControlCount,
 };

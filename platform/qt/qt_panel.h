@@ -1,5 +1,6 @@
 // A panel control of a dialog template: an area the core paints through the drawing surface.
-// Each paint renders the whole panel into an image of its own through the painter and shows it.
+// Each paint draws the whole panel through the painter, straight into the window's image where
+// it can (as the main window's client area is painted), else into an image of its own, copied.
 #pragma once
 
 #include <QImage>
@@ -12,13 +13,15 @@ class QtPanel : public QWidget {
   explicit QtPanel(QWidget* parent = nullptr);
 
   void SetPainter(PanelPainter painter) { painter_ = painter; }
-  // The picture of the last paint, as it was shown.
-  const QImage& picture() const { return picture_; }
+  // A copy of the panel's picture as it is shown.
+  QImage picture() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void PaintInto(QImage& image);
+
   PanelPainter painter_ = nullptr;
-  QImage picture_;
+  QImage own_image_;  // only where the window's image cannot be drawn into
 };

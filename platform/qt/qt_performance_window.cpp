@@ -57,8 +57,11 @@ bool PerformanceDialog::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
+// Found once, when the window is made: a repaint comes with every drag move.
+QPointer<QtPanel> performance_panel;
+
 QtPanel* Panel() {
-  return performance_window ? performance_window->findChild<QtPanel*>() : nullptr;
+  return performance_window ? performance_panel.data() : nullptr;
 }
 
 // To the right of the main window's frame, top edges level; where the screen has no room
@@ -83,7 +86,8 @@ void Make(const DialogTemplate& dialog, DialogHandler handler, PanelPainter pain
   BuildDialogFromTemplate(*performance_window, dialog, [handler](int control, int notification) {
     handler(kDialogCommand, control, notification);
   });
-  if (QtPanel* panel = Panel()) panel->SetPainter(paint);
+  performance_panel = performance_window->findChild<QtPanel*>();
+  if (performance_panel) performance_panel->SetPainter(paint);
   qApp->installEventFilter(performance_window);
   handler(kDialogInitialise, 0, 0);
 }
