@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 #include "app/keyboard_editing.h"
 #include "app/main_window.h"
@@ -21,6 +20,7 @@
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_main_window_ref.h"
 #include "platform/qt/qt_panel.h"
+#include "platform/qt/qt_window_frame.h"
 #include "resources/templates.h"
 
 namespace {
@@ -65,19 +65,23 @@ QtPanel* Panel() {
 }
 
 // To the right of the main window's frame, top edges level; where the screen has no room
-// there, to its left; never over the main window.
+// there, to its left; never over the main window. The window's own frame is asked of the
+// window manager before it is shown, so that the frame, not the client area, stands there.
 void PlaceBesideMainWindow(QWidget* window) {
   if (!qt_main_window) return;
+  QMargins frame;
+  QtReadFrameExtents(window, &frame);
   const QRect main = qt_main_window->frameGeometry();
-  const QRect frame = window->frameGeometry();
-  const int frame_width = std::max(frame.width(), window->width());
+  const QSize size = window->size();
+  const int outer_width = size.width() + frame.left() + frame.right();
   QScreen* screen = qt_main_window->screen();
   const QRect room = screen ? screen->availableGeometry() : QRect();
   int x = main.right() + 1;
-  if (!room.isNull() && x + frame_width > room.right() + 1 && main.left() - frame_width >= room.left()) {
-    x = main.left() - frame_width;
+  if (!room.isNull() && x + outer_width > room.right() + 1 &&
+      main.left() - outer_width >= room.left()) {
+    x = main.left() - outer_width;
   }
-  window->move(x, main.top());
+  window->setGeometry(QRect(QPoint(x + frame.left(), main.top() + frame.top()), size));
 }
 
 void Make(const DialogTemplate& dialog, DialogHandler handler, PanelPainter paint) {
@@ -110,8 +114,8 @@ void PlatformShowPerformanceWindow(const DialogTemplate& dialog, DialogHandler h
                                    PanelPainter paint) {
   if (!performance_window) Make(dialog, handler, paint);
   if (!performance_window->isVisible()) {
+    PlaceBesideMainWindow(performance_window);
     performance_window->show();
-    PlaceBesideMainWindow(performance_window);  // the frame is known once it is shown
   }
   performance_window->raise();
   performance_window->activateWindow();
