@@ -70,7 +70,12 @@ QtPanel* Panel() {
 void PlaceBesideMainWindow(QWidget* window) {
   if (!qt_main_window) return;
   QMargins frame;
-  QtReadFrameExtents(window, &frame);
+  if (!QtReadFrameExtents(window, &frame) && window->isVisible()) {
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  }
   const QRect main = qt_main_window->frameGeometry();
   const QSize size = window->size();
   const int outer_width = size.width() + frame.left() + frame.right();
@@ -116,6 +121,11 @@ void PlatformShowPerformanceWindow(const DialogTemplate& dialog, DialogHandler h
   if (!performance_window->isVisible()) {
     PlaceBesideMainWindow(performance_window);
     performance_window->show();
+    // Where no one told the frame before, Qt knows it now.
+    if (qt_main_window &&
+        performance_window->frameGeometry().intersects(qt_main_window->frameGeometry())) {
+      PlaceBesideMainWindow(performance_window);
+    }
   }
   performance_window->raise();
   performance_window->activateWindow();
