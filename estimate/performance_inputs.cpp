@@ -9,9 +9,8 @@
 namespace {
 
 constexpr const char* kInputNames[kPerformanceInputCount] = {
-    "Dry weight", "Airframe drag",       "Stall angle",          "Wing efficiency",
-    "Thrust",     "Engines",             "Wing area",            "Wing semi-span",
-    "Tail semi-span", "Fin height",      "Root chord",
+    "Dry weight", "Airframe drag",  "Stall angle",    "Wing efficiency", "Thrust",     "Engines",
+    "Wing area",  "Wing semi-span", "Tail semi-span", "Fin height",      "Root chord",
 };
 
 // The field or figure an input stands for, when it is a whole number (const or not, as `in`).
@@ -19,15 +18,24 @@ template <typename Inputs>
 auto* WholeNumberField(Inputs* in, int input) {
   using Field = decltype(&in->model.airframe_weight);
   switch (input) {
-    case kInputDryWeight: return &in->model.airframe_weight;
-    case kInputThrust: return &in->model.thrust;
-    case kInputEngines: return &in->model.num_engines;
-    case kInputWingArea: return &in->figures.wing_area;
-    case kInputWingSemiSpan: return &in->figures.wing_semi_span;
-    case kInputTailplaneSemiSpan: return &in->figures.tailplane_semi_span;
-    case kInputFinHeight: return &in->figures.fin_height;
-    case kInputRootChord: return &in->figures.root_chord;
-    default: return Field{nullptr};
+    case kInputDryWeight:
+      return &in->model.airframe_weight;
+    case kInputThrust:
+      return &in->model.thrust;
+    case kInputEngines:
+      return &in->model.num_engines;
+    case kInputWingArea:
+      return &in->figures.wing_area;
+    case kInputWingSemiSpan:
+      return &in->figures.wing_semi_span;
+    case kInputTailplaneSemiSpan:
+      return &in->figures.tailplane_semi_span;
+    case kInputFinHeight:
+      return &in->figures.fin_height;
+    case kInputRootChord:
+      return &in->figures.root_chord;
+    default:
+      return Field{nullptr};
   }
 }
 
@@ -35,10 +43,14 @@ template <typename Inputs>
 auto* FloatField(Inputs* in, int input) {
   using Field = decltype(&in->model.airframe_drag);
   switch (input) {
-    case kInputAirframeDrag: return &in->model.airframe_drag;
-    case kInputStallAngle: return &in->model.stall_angle;
-    case kInputWingEfficiency: return &in->model.wing_efficiency;
-    default: return Field{nullptr};
+    case kInputAirframeDrag:
+      return &in->model.airframe_drag;
+    case kInputStallAngle:
+      return &in->model.stall_angle;
+    case kInputWingEfficiency:
+      return &in->model.wing_efficiency;
+    default:
+      return Field{nullptr};
   }
 }
 
@@ -51,8 +63,8 @@ InputRange LimitsOf(const FlightModel& model, int input) {
   PerformanceInputs low{kModelMinimum, {}};
   PerformanceInputs high{kModelMaximum, {}};
   if (input == kInputThrust) {
-    const int32_t idle = std::clamp(model.idle_thrust, kModelMinimum.idle_thrust,
-                                    kModelMaximum.idle_thrust);
+    const int32_t idle =
+        std::clamp(model.idle_thrust, kModelMinimum.idle_thrust, kModelMaximum.idle_thrust);
     return {double(idle), double(kModelMaximum.thrust)};
   }
   return {GetPerformanceInput(low, input), GetPerformanceInput(high, input)};

@@ -74,7 +74,8 @@ int32_t LargestChange(const PerformancePicture& p, int column) {
 void DrawBar(DrawingSurface* s, int32_t centre, int32_t top, int32_t change, int32_t largest,
              int32_t half_width, Colour colour) {
   if (change == kChangeUndefined || change == 0) return;
-  const int32_t length = std::max<int32_t>(1, int32_t(int64_t{half_width} * std::abs(change) / largest));
+  const int32_t length =
+      std::max<int32_t>(1, int32_t(int64_t{half_width} * std::abs(change) / largest));
   const int32_t left = change > 0 ? centre + 1 : centre - length;
   SurfaceFillRect(s, left, top, left + length, top + kRowHeight / 2 - 2, colour);
 }
@@ -86,8 +87,7 @@ void DrawSensitivityCell(DrawingSurface* s, const Layout& l, int column, int row
   const int32_t top = l.rows_top + row * kRowHeight;
   const int32_t half = l.bar_width / 2 - 1;
   DrawBar(s, centre, top + 2, Speed(sens.higher, column), largest, half, kHigherColour);
-  DrawBar(s, centre, top + kRowHeight / 2, Speed(sens.lower, column), largest, half,
-          kLowerColour);
+  DrawBar(s, centre, top + kRowHeight / 2, Speed(sens.lower, column), largest, half, kLowerColour);
   char both[32];
   int length = FormatSpeedChange(both, 16, Speed(sens.higher, column));
   both[length++] = ' ';
@@ -243,8 +243,7 @@ void ComputePerformancePicture(const PerformanceInputs& inputs, int curve_input,
   SampleSpeedCurve(inputs, curve_input, &picture->curve);
 }
 
-void DrawPerformancePanel(DrawingSurface* s, const ClientRect& area,
-                          const PerformancePicture& p) {
+void DrawPerformancePanel(DrawingSurface* s, const ClientRect& area, const PerformancePicture& p) {
   SurfaceSetClip(s, &area);
   SurfaceFillRect(s, area.left, area.top, area.right, area.bottom, kWhite);
   // Every text stands on white: drawn opaque, its cell is simply white.

@@ -55,8 +55,8 @@ enum PerformanceCommand {
 
 // Controls of the Performance window, "DIALOG_21".
 enum PerformanceControl {
-  kIdPerformancePanel = 21001,  // the picture the core paints
-  kIdParameterChoice = 21002,   // the parameter of the curve and of the target
+  kIdPerformancePanel = 21001,   // the picture the core paints
+  kIdParameterChoice = 21002,    // the parameter of the curve and of the target
   kIdTargetSpeedChoice = 21003,  // Max speed or Min speed
   kIdTargetSpeedBox = 21004,
   kIdFindTarget = 21005,

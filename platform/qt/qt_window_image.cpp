@@ -56,4 +56,3 @@ QImage PaintedPixels(QPainter& painter, const QWidget* area) {
   if (painter.deviceTransform() != QTransform::fromTranslate(at.x(), at.y())) return QImage();
   return ShownPixels(area);
 }
-

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "app/commands.h"
 #include "app/document.h"
 #include "app/edit_history.h"
 #include "app/keyboard_editing.h"
 #include "app/main_window.h"
 #include "app/mouse_editing.h"
-#include "app/commands.h"
 #include "estimate/speed_target.h"
 #include "model/flight_model.h"
 #include "model/outline.h"

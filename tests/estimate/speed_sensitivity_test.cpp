@@ -67,13 +67,22 @@ const SensitivityCase kSensitivityCases[] = {
     {"stall angle", NoChange, kInputStallAngle, {0, -3}, {0, 4}},
     // 1.1 and 0.9 engines round to one engine: nothing changes.
     {"one engine", NoChange, kInputEngines, {0, 0}, {0, 0}},
-    {"four engines", [](PerformanceInputs* in) { in->model.num_engines = 4; }, kInputEngines,
-     {0, 0}, {0, 0}},
+    {"four engines",
+     [](PerformanceInputs* in) { in->model.num_engines = 4; },
+     kInputEngines,
+     {0, 0},
+     {0, 0}},
     // At the limit the higher value is the limit itself.
-    {"stall at its limit", [](PerformanceInputs* in) { in->model.stall_angle = 45; },
-     kInputStallAngle, {0, 0}, {0, 2}},
-    {"thrust at idle", [](PerformanceInputs* in) { in->model.idle_thrust = 3000; }, kInputThrust,
-     {12, 0}, {0, 0}},
+    {"stall at its limit",
+     [](PerformanceInputs* in) { in->model.stall_angle = 45; },
+     kInputStallAngle,
+     {0, 0},
+     {0, 2}},
+    {"thrust at idle",
+     [](PerformanceInputs* in) { in->model.idle_thrust = 3000; },
+     kInputThrust,
+     {12, 0},
+     {0, 0}},
     // The outline's figures change inside the formulas: 54 and 44 decimetres of semi-span.
     // The span enters the wing factor too: 44 gives K = 89 and a minimum of 62.
     {"wing semi-span", NoChange, kInputWingSemiSpan, {-6, 0}, {6, 1}},
@@ -81,11 +90,17 @@ const SensitivityCase kSensitivityCases[] = {
     // A chord of 55 gives K = 89 and a minimum of 62; 45 gives K = 91 and 61.
     {"root chord", NoChange, kInputRootChord, {0, 1}, {0, 0}},
     // A thrust of 0 (from a file) is below idle: either way it is brought up to 750.
-    {"thrust below its limit", [](PerformanceInputs* in) { in->model.thrust = 0; }, kInputThrust,
-     {122, 0}, {122, 0}},
+    {"thrust below its limit",
+     [](PerformanceInputs* in) { in->model.thrust = 0; },
+     kInputThrust,
+     {122, 0},
+     {122, 0}},
     // Without a root chord there is no minimum speed to change.
-    {"no minimum", [](PerformanceInputs* in) { in->figures.root_chord = 0; }, kInputDryWeight,
-     {0, kChangeUndefined}, {0, kChangeUndefined}},
+    {"no minimum",
+     [](PerformanceInputs* in) { in->figures.root_chord = 0; },
+     kInputDryWeight,
+     {0, kChangeUndefined},
+     {0, kChangeUndefined}},
 };
 
 TEST(SpeedSensitivityTest, ChangesOfBothSpeedsForTenPercentEitherWay) {
@@ -124,7 +139,7 @@ TEST(SpeedCurveTest, SpansTheLimitsWithTheCurrentValueMarked) {
   for (int i = 1; i < curve.count; ++i) {
     EXPECT_GT(curve.values[i], curve.values[i - 1]);
     EXPECT_GE(curve.speeds[i].max_speed, curve.speeds[i - 1].max_speed);  // more thrust, faster
-    EXPECT_EQ(61, curve.speeds[i].min_speed);                            // thrust: no effect
+    EXPECT_EQ(61, curve.speeds[i].min_speed);                             // thrust: no effect
   }
 }
 

@@ -21,9 +21,8 @@ int32_t SpeedWith(PerformanceInputs in, int input, int target, double value) {
 // No value of the input's own type between the value now and the one found reaches the speed.
 void ExpectClosest(const PerformanceInputs& in, int input, int target, const TargetResult& r) {
   const double now = GetPerformanceInput(in, input);
-  const double toward_now = IsWholeNumberInput(input)
-                                ? r.value + (now > r.value ? 1 : -1)
-                                : std::nextafter(float(r.value), float(now));
+  const double toward_now = IsWholeNumberInput(input) ? r.value + (now > r.value ? 1 : -1)
+                                                      : std::nextafter(float(r.value), float(now));
   if (r.value != now) {
     EXPECT_NE(r.speed, SpeedWith(in, input, target, toward_now));
   }

@@ -1,5 +1,7 @@
 // The Performance window on real widgets: opened with F2 beside the main window, its panel's
 // pixels, and a target found, applied and undone with the main window's keys.
+#include "app/performance_window.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -8,7 +10,6 @@
 #include <QTest>
 
 #include "app/edit_history.h"
-#include "app/performance_window.h"
 #include "platform/qt/qt_panel.h"
 #include "platform/qt/qt_performance_window.h"
 #include "resources/shell_resources.h"

@@ -36,6 +36,15 @@ void Send(int control, int notification) {
 
 }  // namespace
 
+// At most size - 1 bytes and a terminator, as a control's text is given.
+int CopyText(const std::string& text, char* buffer, int size) {
+  if (size <= 0) return 0;
+  const int n = static_cast<int>(std::min<size_t>(text.size(), size_t(size - 1)));
+  std::memcpy(buffer, text.data(), n);
+  buffer[n] = '\0';
+  return n;
+}
+
 void Reset() {
   state = State{};
 }
@@ -191,12 +200,7 @@ void PlatformSetControlText(int control, const char* text) {
 }
 
 int PlatformGetControlText(int control, char* buffer, int size) {
-  if (size <= 0) return 0;
-  const std::string& text = fake::Find(control).text;
-  const int n = static_cast<int>(std::min<size_t>(text.size(), size_t(size - 1)));
-  std::memcpy(buffer, text.data(), n);
-  buffer[n] = '\0';
-  return n;
+  return fake::CopyText(fake::Find(control).text, buffer, size);
 }
 
 void PlatformSetButtonCheck(int control, int checked) {
@@ -332,12 +336,7 @@ void PlatformSetPerformanceText(int control, const char* text) {
 }
 
 int PlatformGetPerformanceText(int control, char* buffer, int size) {
-  if (size <= 0) return 0;
-  const std::string& text = fake::FindPerformance(control).text;
-  const int n = static_cast<int>(std::min<size_t>(text.size(), size_t(size - 1)));
-  std::memcpy(buffer, text.data(), n);
-  buffer[n] = '\0';
-  return n;
+  return fake::CopyText(fake::FindPerformance(control).text, buffer, size);
 }
 
 void PlatformEnablePerformanceControl(int control, int enabled) {

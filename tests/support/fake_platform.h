@@ -85,6 +85,9 @@ struct State {
 
 extern State state;
 
+// A control's text into a buffer, as the boundary's text calls give it.
+int CopyText(const std::string& text, char* buffer, int size);
+
 // Back to a fresh state (and clears the log).
 void Reset();
 

@@ -632,8 +632,8 @@ std::string PerformancePanelColoursAndPlaces(RulePicture& p) {
   ResetModel();
   const Snapshot image = Drawn(p, w, h, [](DrawingSurface* s) {
     PerformancePicture picture;
-    ComputePerformancePicture({kModelDefaults, MeasureOutline(kDefaultOutline, 24)},
-                              kInputThrust, &picture);
+    ComputePerformancePicture({kModelDefaults, MeasureOutline(kDefaultOutline, 24)}, kInputThrust,
+                              &picture);
     DrawPerformancePanel(s, ClientRect{0, 0, w, h}, picture);
   });
   const int name_right = 6 + w * 28 / 100;
