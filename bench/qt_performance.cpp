@@ -40,9 +40,19 @@ void BM_MainViewPaint(benchmark::State& state) {
   CloseMainWindow();
 }
 
+// What a refresh is for: the picture after a change. The wing tip goes to and fro between the
+// two places the drag below gives it, so that each refresh shows other figures than the last.
 void BM_PerformanceRefresh(benchmark::State& state) {
   if (!OpenWindows(state, true)) return;
-  for (auto _ : state) PlatformRepaintPerformancePanel();
+  const OutlinePoint tip = outline[7];
+  const OutlinePoint moved = {ScreenToModelX(ModelToScreenX(tip.x) + 5),
+                              ScreenToModelY(ModelToScreenY(tip.y) + 3)};
+  int step = 0;
+  for (auto _ : state) {
+    outline[7] = (step++ & 1) ? moved : tip;
+    PlatformRepaintPerformancePanel();
+  }
+  outline[7] = tip;
   CloseMainWindow();
 }
 
