@@ -44,8 +44,6 @@ bool PerformanceDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
     return QDialog::eventFilter(watched, event);
   }
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   const int command = FindAcceleratorCommand(QtKeyCode(key), QtModifiers(key->modifiers()));
   if (command == 0) return false;
@@ -97,7 +95,11 @@ void Make(const DialogTemplate& dialog, DialogHandler handler, PanelPainter pain
   });
   performance_panel = performance_window->findChild<QtPanel*>();
   if (performance_panel) performance_panel->SetPainter(paint);
-  qApp->installEventFilter(performance_window);
+  // Its own controls' keys only: the rest of the program's events pass by untouched.
+  for (QWidget* control : performance_window->findChildren<QWidget*>()) {
+    control->installEventFilter(performance_window);
+  }
+  performance_window->installEventFilter(performance_window);
   handler(kDialogInitialise, 0, 0);
 }
 
