@@ -8,6 +8,7 @@
 #include "app/edit_history.h"
 #include "app/help_text.h"
 #include "app/main_window.h"
+#include "app/performance_window.h"
 #include "app/platform.h"
 #include "app/view_navigation.h"
 #include "dialogs/power_plant_dialog.h"
@@ -87,6 +88,9 @@ int HandleCommand(int command) {
       return 1;
     case kCommandRedo:
       RedoEdit();
+      return 1;
+    case kCommandPerformance:
+      TogglePerformanceWindow();
       return 1;
     default:
       return HandleDisplayCommand(command) || HandleBlueprintCommand(command) ||

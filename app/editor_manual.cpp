@@ -21,6 +21,11 @@ DESCRIPTION
        Properties and Power Plant, with fixed limits. Two estimated speeds are shown as the
        outline changes. Both versions of the model file are opened and saved.
 
+       Display > Performance (F2) opens the Performance window beside the main window: both
+       speeds, how much each changes with each of their inputs 10 % higher and lower, both
+       speeds over the range of a chosen parameter, and a wanted speed to solve that
+       parameter for. Apply sets the value found as one step that Edit > Undo takes back.
+
        Without FILE the editor starts with the default aircraft, untitled. Its model files
        live in the project directory: the first word of the file project.dat in the current
        directory, or else the current directory itself.

@@ -59,10 +59,29 @@ constexpr const char* kModelIndexText =
     "the blueprint, when shown) fits the view. Zoom > Reset View (Ctrl+0): 100 %, not panned.\n"
     "Differences: what differs from the file compared with (File > Compare With...); greyed "
     "while nothing is compared.\n"
+    "Performance (F2): opens the Performance window beside the main window; F2 again, its "
+    "Close button or Escape hides it.\n"
     "\n"
     "SPEEDS\n"
     "The estimates \"Max speed\" and \"Min speed\" in the view are worked out afresh from "
-    "the outline's areas and spans and from the parameters whenever the view is drawn.";
+    "the outline's areas and spans and from the parameters whenever the view is drawn.\n"
+    "\n"
+    "PERFORMANCE WINDOW\n"
+    "Display > Performance (F2) shows what moves the two speeds, worked out afresh at every "
+    "paint of the view and, while a point is dragged, at every move of the mouse with the "
+    "point where it is. At the top, both estimates. Then a row for each input of the "
+    "estimates (dry weight, airframe drag, stall angle, wing efficiency, thrust, engines, and "
+    "the outline's wing area, wing and tail semi-spans, fin height and root chord): how much "
+    "each speed changes with that input 10 % higher (blue bar, first figure) and 10 % lower "
+    "(orange bar, second figure), within the input's limits; the number of engines is rounded, "
+    "so one engine stays one. Below, both speeds over the whole range of the parameter chosen "
+    "under Parameter, with its value now marked.\n"
+    "To reach a speed: choose the parameter, Max speed or Min speed under Wanted, type the "
+    "speed and choose Find. The window gives the value of the parameter, within its limits "
+    "and closest to its value now, at which the estimate is that speed; where no value is, it "
+    "says so and gives the value that comes nearest. Apply sets that value: the model is "
+    "brought within its limits as after a dialog's OK, and Edit > Undo takes it back in one "
+    "step. The main window's shortcut keys work while the window has the focus.";
 
 constexpr HelpTopic kHelpTopics[] = {
     {kHelpIndexKeyword, "Model Index", kModelIndexText},

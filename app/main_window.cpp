@@ -8,6 +8,7 @@
 #include "app/edit_history.h"
 #include "app/keyboard_editing.h"
 #include "app/mouse_editing.h"
+#include "app/performance_window.h"
 #include "app/platform.h"
 #include "app/view_navigation.h"
 #include "render/renderer.h"
@@ -82,6 +83,7 @@ int MainWindowProc(const WindowEvent& e) {
       return 0;
     case kWindowPaint:
       PaintView(e.surface, e.client);
+      RefreshPerformanceWindow();  // what the view shows, the window works out anew
       return 0;
     case kWindowClose:
       return HandleClose();

@@ -4,6 +4,7 @@
 
 #include "app/document.h"
 #include "app/edit_history.h"
+#include "app/performance_window.h"
 #include "app/platform.h"
 #include "dialogs/power_plant_dialog.h"
 #include "dialogs/properties_dialog.h"
@@ -65,6 +66,7 @@ void HandleDragMove(WindowHandle, int32_t x, int32_t y) {
   drag_state.drag_moved = 1;
   if (surface) DrawLiveText(surface);
   PlatformReturnSurface(surface);
+  RefreshPerformanceWindow();  // live, with the point where the drag has it
 }
 
 void HandleButtonUp(WindowHandle, int32_t, int32_t, int) {

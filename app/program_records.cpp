@@ -6,6 +6,7 @@
 #include "app/edit_history.h"
 #include "app/main_window.h"
 #include "app/model_reset.h"
+#include "app/performance_window.h"
 #include "app/view_navigation.h"
 #include "estimate/speed_estimates.h"
 #include "model/outline.h"
@@ -30,5 +31,6 @@ void ResetProgramRecords() {
   blueprint = Blueprint{};
   blueprint_edit = BlueprintEdit{};
   ClearComparison();
+  ForgetPerformanceWindow();
   ResetModel();
 }

@@ -16,6 +16,7 @@ constexpr Accelerator kAccelerators1Entries[] = {
     {kKeyF1, 0, kCommandHelp},
     {kKeyHome, 0, kCommandZoomToFit},
     {'0', kModifierControl, kCommandResetView},
+    {kKeyF2, 0, kCommandPerformance},
 };
 
 }  // namespace

@@ -74,6 +74,7 @@ constexpr MenuEntry kMenu1Entries[] = {
     EndPopup(),
     Separator(),
     Item("&Differences...", kCommandDifferences),  // greyed while nothing is compared
+    Item("&Performance\tF2", kCommandPerformance),  // checked while the window is shown
     EndPopup(),
     Item("&Help", kCommandHelp),
 };

@@ -167,6 +167,7 @@ class MainWindowTest : public QObject {
                            "    &Remove Blueprint 1047 greyed\n"
                            "  -\n"
                            "  &Differences... 1063 greyed\n"
+                           "  &Performance\tF2 1070\n"
                            "&Help 999\n"));
   }
 

@@ -58,6 +58,45 @@ fi
 grep -q $'^x_centre        [0-9]*\r$' plane.fmd || fail "no x_centre line"
 echo "ok: Save As plane wrote the Linux editor's file (x_centre $(grep x_centre plane.fmd | tr -dc 0-9))"
 
+# Display > Performance (F2) opens beside the main window. By keyboard: Thrust chosen, 300 typed
+# as the wanted maximum, Enter finds it, Alt+A applies it; the main window's keys work from the
+# window: Ctrl+S saves the applied thrust, Ctrl+Z takes it back, F2 hides the window. (The wait
+# keeps this click on the caption from making a double-click, which maximizes, with the last.)
+sleep 0.6
+focus "$main"
+xdotool key F2
+performance=""
+for _ in $(seq 50); do  # the mapped one: Wine may hold an X window of that name unmapped too
+  performance="$(xdotool search --onlyvisible --name "^Performance\$" 2> /dev/null | head -1 || true)"
+  [ -n "$performance" ] && break
+  sleep 0.1
+done
+[ -n "$performance" ] || fail "F2 did not open the Performance window"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+mx=$X mw=$WIDTH
+beside() {  # the Performance window's X window has reached its place beside the main one
+  eval "$(xdotool getwindowgeometry --shell "$performance")"
+  px=$X py=$Y
+  [ "$X" -ge $((mx + mw)) ] || [ $((X + WIDTH)) -le "$mx" ]
+}
+for _ in $(seq 50); do beside && break; sleep 0.1; done
+beside || fail "the Performance window at $px,$py covers the main window"
+focus "$performance"
+xdotool key Down Down Down Down Tab Tab
+xdotool type 300
+xdotool key Return alt+a
+sleep 0.5
+xdotool key ctrl+s
+for _ in $(seq 50); do grep -q $'^thrust          4527\r$' plane.fmd && break; sleep 0.1; done
+grep -q $'^thrust          4527\r$' plane.fmd || fail "Apply and Ctrl+S did not save thrust 4527"
+xdotool key ctrl+z F2
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name "^Performance\$" > /dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name "^Performance\$" > /dev/null 2>&1 && fail "F2 did not hide it"
+echo "ok: Performance window beside the main one at $px,$py; a target applied, saved, undone"
+
 # Edit > Properties: the dry weight typed (tab stops: OK, Cancel, six check boxes, the box).
 focus "$main"
 xdotool key alt+e p
@@ -85,4 +124,5 @@ kill -0 "$editor_pid" 2> /dev/null && fail "the editor did not end after the sav
 editor_pid=""
 grep -q $'^airframe_weight 6000\r$' changed.fmd || fail "changed.fmd lacks the typed weight"
 grep -q $'^airframe_weight 5000\r$' plane.fmd || fail "plane.fmd changed"
+grep -q $'^thrust          3000\r$' changed.fmd || fail "the undone thrust was saved"
 echo "ok: closing asked, Yes saved changed.fmd with the typed weight, the editor ended"
