@@ -1,6 +1,9 @@
 #include "app/document.h"
 
+#include <cstdio>
 #include <cstring>
+
+#include "app/platform.h"
 
 Document document = UntitledDocument();
 char dialog_path[kPathBufferSize] = "";
@@ -8,4 +11,37 @@ char dialog_path[kPathBufferSize] = "";
 void CopyPath(char (&buffer)[kPathBufferSize], const char* text) {
   std::strncpy(buffer, text, kPathBufferSize - 1);
   buffer[kPathBufferSize - 1] = '\0';
+}
+
+namespace {
+
+void SetDirty(int32_t dirty) {
+  if (document.dirty == dirty) return;
+  document.dirty = dirty;
+  SetDocumentTitle(document.current_path);
+}
+
+}  // namespace
+
+void MarkDocumentChanged() {
+  SetDirty(1);
+}
+
+void MarkDocumentUnchanged() {
+  SetDirty(0);
+}
+
+void FollowSavedState(int at_saved_state) {
+  SetDirty(at_saved_state ? 0 : 1);
+}
+
+void SetDocumentTitle(const char* name) {
+  const char* mark = document.dirty ? " *" : "";
+  char title[kPathBufferSize + 32];
+  if (IsUntitled(name)) {
+    std::snprintf(title, sizeof title, "%s%s", kEditorTitle, mark);
+  } else {
+    std::snprintf(title, sizeof title, "%s - %s%s", kEditorTitle, name, mark);
+  }
+  PlatformSetWindowTitle(title);
 }

@@ -63,8 +63,8 @@ void OpenChosenFile() {
     return;
   }
   CopyPath(document.current_path, dialog_path);
+  MarkDocumentUnchanged();
   SetDocumentTitle(document.current_path);
-  document.dirty = 0;
   ResetPan();
   ClearEditHistory();
   const bool had_blueprint = blueprint.present;
@@ -99,7 +99,7 @@ void SaveDocument() {
   if (document.current_path[0] == '\0' || IsUntitled(document.current_path)) {
     SaveDocumentAs();
   } else if (WriteDocument(document.current_path)) {
-    document.dirty = 0;
+    MarkDocumentUnchanged();
     MarkEditHistorySaved();
   }
 }
@@ -114,8 +114,8 @@ int SaveDocumentAs() {
   }
   if (!WriteDocument(dialog_path)) return 0;
   CopyPath(document.current_path, dialog_path);
+  MarkDocumentUnchanged();
   SetDocumentTitle(document.current_path);
-  document.dirty = 0;
   MarkEditHistorySaved();
   return 1;
 }
@@ -137,16 +137,6 @@ int ForceModelExtension(char (&name)[kPathBufferSize]) {
   if (stem + std::strlen(kModelExtension) >= kPathBufferSize) return 0;
   std::memcpy(name + stem, kModelExtension, std::strlen(kModelExtension) + 1);
   return 1;
-}
-
-void SetDocumentTitle(const char* name) {
-  if (IsUntitled(name)) {
-    PlatformSetWindowTitle(kEditorTitle);
-    return;
-  }
-  char title[kMessageBufferSize];
-  std::snprintf(title, sizeof title, "%s - %s", kEditorTitle, name);
-  PlatformSetWindowTitle(title);
 }
 
 void ShowWarning(const char* text) {

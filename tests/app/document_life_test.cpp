@@ -343,7 +343,7 @@ TEST_F(DocumentLifeTest, NewWithChangesAsksFirst) {
     fs::remove(PathOf("mine.fmd"), ignored);
     CopyPath(document.current_path, "jet.fmd");
     SetDocumentTitle(document.current_path);
-    document.dirty = 1;
+    MarkDocumentChanged();
     flight_model.airframe_weight = 777;
     SetZoomLevel(nullptr, 5);
     fake::state.answers = {c.answer};
@@ -367,7 +367,7 @@ TEST_F(DocumentLifeTest, NewWithChangesAsksFirst) {
       EXPECT_EQ(777, flight_model.airframe_weight);
       EXPECT_EQ(1, document.dirty);
       EXPECT_STREQ("jet.fmd", document.current_path);
-      EXPECT_EQ("KVN Model Editor - jet.fmd", fake::state.title);
+      EXPECT_EQ("KVN Model Editor - jet.fmd *", fake::state.title);
       EXPECT_EQ(2.0f, view_state.zoom);
       EXPECT_EQ(0, fake::state.repaints);
       EXPECT_TRUE(fake::state.menu_checks.empty());

@@ -93,6 +93,8 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 echo "ok: Aircraft Properties edited by keyboard"
+find_window 'KVN Model Editor - plane\.fmd \*' > /dev/null || fail "the title has no unsaved mark"
+echo "ok: the title marks the unsaved change"
 
 # Closing with the changes unsaved asks; Yes saves them under a new name.
 focus "$main"
