@@ -37,8 +37,9 @@ void ApplyModelFileContent(const ModelFileContent& content) {
   view_state.y_centre = (view_state.plan_height * 4) / 10;
 }
 
-// What a save writes: the model, the view block as the view holds it, the outline.
-ModelFileContent CurrentContent() {
+}  // namespace
+
+ModelFileContent CurrentModelFileContent() {
   ModelFileContent content{};
   content.version = document.format_version;
   content.model = flight_model;
@@ -48,8 +49,6 @@ ModelFileContent CurrentContent() {
   content.x_centre = view_state.x_centre;
   return content;
 }
-
-}  // namespace
 
 const char* ResolveProjectPath(const char* name) {
   const size_t directory = std::strlen(document.project_dir);
@@ -78,7 +77,7 @@ int LoadModelFile(const char* name) {
 int SaveModelFile(const char* name) {
   if (IsUntitled(name)) return 0;
   char text[kModelFileTextSize];
-  const size_t size = FormatModelFile(CurrentContent(), text, sizeof text);
+  const size_t size = FormatModelFile(CurrentModelFileContent(), text, sizeof text);
   if (size == 0) return 0;
   return ReplaceFileContents(ResolveProjectPath(name), text, size);
 }

@@ -14,6 +14,10 @@ const char* ResolveProjectPath(const char* name);
 // gives no version number: then nothing has changed.
 int LoadModelFile(const char* name);
 
+// What a save writes: the model, the view block as the view holds it, the outline, in
+// document.format_version.
+ModelFileContent CurrentModelFileContent();
+
 // Writes the model in document.format_version's layout, replacing the file only once the whole
 // text is on the disk. Returns 1 when done; 0 when the name is untitled, the path does not fit,
 // or the file cannot be written: the file on the disk is then as it was. Changes nothing in

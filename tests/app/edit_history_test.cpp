@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "app/commands.h"
@@ -144,6 +145,7 @@ TEST_F(EditHistoryTest, TheTitleMarksUnsavedChangesFromEveryEdit) {
   };
   for (const auto& e : edits) {
     SCOPED_TRACE(e.what);
+    std::filesystem::remove(PathOf("marked.fmd"));  // so that Save As has nothing to replace
     ClearEditHistory();
     NewDocument();
     EXPECT_EQ("KVN Model Editor", fake::state.title);

@@ -132,6 +132,15 @@ int PlatformAskYesNoCancel(const char* text, const char* caption) {
   return answer;
 }
 
+int PlatformAskYesNo(const char* text, const char* caption) {
+  state.questions.push_back(std::string(caption) + ": " + text);
+  fake::Log(std::string("ask ") + text);
+  if (state.answers.empty()) return kAnswerNo;
+  const int answer = state.answers.front();
+  state.answers.pop_front();
+  return answer;
+}
+
 void PlatformShowWarning(const char* text, const char* caption) {
   state.warnings.push_back(std::string(caption) + ": " + text);
   fake::Log(std::string("warning ") + text);
