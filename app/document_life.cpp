@@ -73,6 +73,17 @@ int MayDropVersion2Values() {
   return PlatformAskYesNo(text.c_str(), kEditorTitle) == kAnswerYes;
 }
 
+// A file cut short opens all the same; the user learns from where its values are defaults,
+// before a save writes them over what was lost.
+void WarnEndsEarly(const char* name, const char* entry) {
+  char text[kMessageBufferSize + 64];
+  std::snprintf(text, sizeof text,
+                "Model file '%s' ends early: it has no %s, which takes its default value, as does "
+                "everything after it",
+                name, entry);
+  ShowWarning(text);
+}
+
 void MarkZoom100() {
   for (int command = kCommandZoom50; command <= kCommandZoom200; ++command) {
     PlatformCheckMenuItem(command, 0);
@@ -95,6 +106,7 @@ void OpenChosenFile() {
   const bool had_blueprint = blueprint.present;
   ReadBlueprintSideFile(document.current_path);
   if (had_blueprint || blueprint.present) MarkBlueprintMenu();
+  if (MissingModelEntry()[0] != '\0') WarnEndsEarly(document.current_path, MissingModelEntry());
 }
 
 void WarnCouldNotRead(const char* name) {

@@ -14,6 +14,10 @@ const char* ResolveProjectPath(const char* name);
 // gives no version number: then nothing has changed.
 int LoadModelFile(const char* name);
 
+// After a successful LoadModelFile: the first entry the file lacked because it ends early (its
+// values from there on are the defaults), or empty when the file was whole.
+const char* MissingModelEntry();
+
 // What a save writes: the model, the view block as the view holds it, the outline, in
 // document.format_version.
 ModelFileContent CurrentModelFileContent();

@@ -2,8 +2,17 @@
 
 #include <string>
 
+#include "app/model_file.h"
 #include "tools/editor_session.h"
 #include "tools/json_text.h"
+
+void JsonEndsEarly(JsonWriter& w) {
+  if (MissingModelEntry()[0] == '\0') {
+    JsonNull(w);
+  } else {
+    JsonString(w, MissingModelEntry());
+  }
+}
 
 void ReportFileError(const char* file, const std::string& reason, FileResult& result) {
   result.status = 2;

@@ -11,6 +11,11 @@
 // be read, reports it with ReportFileFailure and returns 0.
 int OpenForTask(const char* file, FileResult& result);
 
+struct JsonWriter;
+// The value of "ends_early" for the file just opened: the first entry it lacks, or null when
+// it is whole.
+void JsonEndsEarly(JsonWriter& w);
+
 // Sets status 2 and the "file: reason" line.
 void ReportFileError(const char* file, const std::string& reason, FileResult& result);
 

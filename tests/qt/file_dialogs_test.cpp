@@ -130,6 +130,25 @@ class FileDialogsTest : public QObject {
     QCOMPARE(QtCurrentMainWindow()->windowTitle(), QString("KVN Model Editor"));
   }
 
+  void openOfAFileThatEndsEarlyWarns() {
+    QByteArray whole = ReadWhole(project_->filePath("b.fmd"));
+    QFile cut(project_->filePath("b.fmd"));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.left(whole.indexOf("\nthrust ") + 1));
+    cut.close();
+    QString warning;
+    WhenDialogShown([&warning] {
+      PickName(kIdOpenFileList, "b.fmd");
+      Press(kIdOk);
+      CloseNextWarning(&warning);
+    });
+    Command(kCommandOpen)->trigger();
+    QCOMPARE(warning, QString("Model file 'b.fmd' ends early: it has no thrust, which takes its "
+                              "default value, as does everything after it"));
+    QCOMPARE(QtCurrentMainWindow()->windowTitle(), QString("KVN Model Editor - b.fmd"));
+    QCOMPARE(flight_model.airframe_weight, 23456);
+  }
+
   void saveAsTypedNameWithTheNewFormat() {
     document.dirty = 1;
     WhenDialogShown([] {

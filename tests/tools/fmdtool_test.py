@@ -167,6 +167,24 @@ class CheckTest(ToolTest):
         self.assertTrue(all(line.startswith("clamped.fmd: point ") for line in lines))
 
 
+    def test_a_file_that_ends_early_is_a_finding(self):
+        self.write("cut.fmd", self.read("default_v2.fmd")[:300])
+        result = self.fmdtool("check", "cut.fmd")
+        self.assertResult(result, 1)
+        lines = result.stdout.decode().splitlines()
+        self.assertIn("cut.fmd: ends early: flaps and everything after it are missing and "
+                      "take their defaults", lines)
+        self.assertNotIn("cut.fmd: ok", lines)
+        report = json.loads(self.fmdtool("check", "--json", "cut.fmd").stdout)
+        self.assertEqual(report["ends_early"], "flaps")
+        self.assertGreaterEqual(report["findings"], 1)
+        info = self.fmdtool("info", "cut.fmd").stdout.decode()
+        self.assertIn("\nends_early: before flaps\n", info)
+        self.assertEqual(json.loads(self.fmdtool("info", "--json", "cut.fmd").stdout)["ends_early"],
+                         "flaps")
+        self.assertIsNone(json.loads(self.fmdtool("info", "--json", "default_v2.fmd").stdout)
+                          ["ends_early"])
+
     def test_names_stay_on_one_line(self):
         # (name on disk, as the text report shows it)
         cases = [(b"new\nline.fmd", "new\\nline.fmd"), (b"esc\x1b[31m.fmd", "esc\\x1b[31m.fmd"),
