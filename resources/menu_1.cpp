@@ -29,7 +29,7 @@ constexpr MenuEntry kMenu1Entries[] = {
     Item("Save &As", kCommandSaveAs),
     Separator(),
     Item("A&bout", kCommandAbout),
-    Item("E&xit", kCommandExit),
+    Item("E&xit\tCtrl+Q", kCommandExit),
     EndPopup(),
     Popup("&Edit"),
     Item("&Properties", kCommandProperties),
