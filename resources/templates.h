@@ -65,6 +65,7 @@ struct MenuTemplate {
 // the others by the numbers Windows gives its virtual keys. Each platform translates its own.
 enum KeyCode {
   kKeyEscape = 0x1B,
+  kKeyHome = 0x24,
   kKeyArrowLeft = 0x25,
   kKeyArrowUp = 0x26,
   kKeyArrowRight = 0x27,
