@@ -195,7 +195,7 @@ void WriteCheckJson(const char* file, const CheckReport& r, std::string& out) {
   JsonKey(w, "file");
   JsonString(w, file);
   JsonKey(w, "client_size");
-  JsonPoint(w, kReferenceClientWidth, kReferenceClientHeight);
+  JsonPoint(w, SessionClientWidth(), SessionClientHeight());
   JsonKey(w, "findings");
   JsonInt(w, static_cast<int64_t>(CheckFindings(r)));
   JsonKey(w, "ends_early");

@@ -32,8 +32,16 @@ void ReportFileFailure(const char* file, const std::string& reason, FileResult& 
   result.out = w.text;
 }
 
+int32_t SessionClientWidth() {
+  return tool_options.width != 0 ? tool_options.width : kReferenceClientWidth;
+}
+
+int32_t SessionClientHeight() {
+  return tool_options.height != 0 ? tool_options.height : kReferenceClientHeight;
+}
+
 int OpenForTask(const char* file, FileResult& result) {
-  StartEditorSession(kReferenceClientWidth, kReferenceClientHeight);
+  StartEditorSession(SessionClientWidth(), SessionClientHeight());
   std::string reason;
   if (OpenModelFile(file, reason)) return 1;
   ReportFileFailure(file, reason, result);

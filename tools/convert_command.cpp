@@ -8,6 +8,7 @@
 #include "model/flight_model.h"
 #include "model/outline.h"
 #include "model/version1_losses.h"
+#include "tools/command_common.h"
 #include "tools/editor_session.h"
 #include "tools/json_text.h"
 #include "tools/tool_options.h"
@@ -20,7 +21,7 @@ int Fail(const char* file, const std::string& reason) {
 }
 
 int Open(const char* file) {
-  StartEditorSession(kReferenceClientWidth, kReferenceClientHeight);
+  StartEditorSession(SessionClientWidth(), SessionClientHeight());
   std::string reason;
   return OpenModelFile(file, reason) ? 0 : Fail(file, reason);
 }

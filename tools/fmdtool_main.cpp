@@ -26,9 +26,9 @@ struct Command {
 
 const Command kCommands[] = {
     {"info", kOptionJson | kOptionJobs, 1, INT_MAX, "FILE...", RunInfoCommand},
-    {"check", kOptionJson | kOptionJobs, 1, INT_MAX, "FILE...", RunCheckCommand},
+    {"check", kOptionJson | kOptionJobs | kOptionSize, 1, INT_MAX, "FILE...", RunCheckCommand},
     {"convert", kOptionTo, 2, 2, "IN OUT", RunConvertCommand},
-    {"clamp", 0, 2, 2, "IN OUT", RunClampCommand},
+    {"clamp", kOptionSize, 2, 2, "IN OUT", RunClampCommand},
     {"render", kRenderOptions, 1, INT_MAX, "FILE OUT.png", RunRenderCommand},
 };
 
