@@ -56,7 +56,8 @@ void ListParameters(const ParameterLine (&lines)[N], const ModelFileContent& kep
 
 }  // namespace
 
-int ListVersion1Losses(const ModelFileContent& content, Version1Loss (&losses)[kMostVersion1Losses]) {
+int ListVersion1Losses(const ModelFileContent& content,
+                       Version1Loss (&losses)[kMostVersion1Losses]) {
   const ModelFileContent kept = ReadBack(content, 2);
   const ModelFileContent old = ReadBack(content, 1);
   int count = 0;

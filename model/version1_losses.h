@@ -16,4 +16,5 @@ constexpr int kMostVersion1Losses = 32 + kDefaultOutlineCount;
 // Writes the content as version 1 and as version 2, reads both back, and lists the parameters
 // (in file order) and then the points in which the two differ. Points are numbered from 1, as
 // the editor's status strip counts them. Returns the number listed; 0 when nothing is lost.
-int ListVersion1Losses(const ModelFileContent& content, Version1Loss (&losses)[kMostVersion1Losses]);
+int ListVersion1Losses(const ModelFileContent& content,
+                       Version1Loss (&losses)[kMostVersion1Losses]);

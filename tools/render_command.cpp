@@ -129,8 +129,9 @@ int CheckRenderOperands() {
   if (tool_options.out_dir == nullptr) {
     if (tool_options.files.size() == 2 && tool_options.files[1] == std::string(kStandardOutput) &&
         isatty(STDOUT_FILENO)) {
-      return UsageError("render", "writes no picture to a terminal: redirect standard output, "
-                                  "or name the file ./- to write one called \"-\"");
+      return UsageError("render",
+                        "writes no picture to a terminal: redirect standard output, "
+                        "or name the file ./- to write one called \"-\"");
     }
     if (tool_options.files.size() == 2) return CheckPictureFormat(tool_options.files[1]);
     return UsageError("render", "expects FILE OUT.png, or --out-dir DIR FILE...");

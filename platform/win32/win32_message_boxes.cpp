@@ -15,8 +15,8 @@ int PlatformAskYesNoCancel(const char* text, const char* caption) {
 }
 
 int PlatformAskYesNo(const char* text, const char* caption) {
-  const int answer = MessageBoxA(Win32MainWindow(), text, caption,
-                                 MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+  const int answer =
+      MessageBoxA(Win32MainWindow(), text, caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
   return answer == IDYES ? kAnswerYes : kAnswerNo;
 }
 

@@ -138,7 +138,8 @@ TEST_F(EditHistoryTest, TheTitleMarksUnsavedChangesFromEveryEdit) {
   } edits[] = {
       {"a drag", [] { Drag(7, 15, 10); }},
       {"an arrow key", [] { MoveSelectedPoint(1, 0); }},
-      {"a dialog's OK", [] {
+      {"a dialog's OK",
+       [] {
          fake::state.dialog_scripts.push_back([] { fake::PressOk(); });
          HandleCommand(kCommandProperties);
        }},

@@ -156,12 +156,9 @@ TEST_F(KeyboardEditingTest, OtherKeysAndAnyKeyDuringADragGoToTheWindowSystem) {
 TEST_F(KeyboardEditingTest, EveryShortcutNamedInTheMenuIsInTheTable) {
   const struct {
     int key, modifiers, command;
-  } named[] = {{'N', kModifierControl, kCommandNew},
-               {'O', kModifierControl, kCommandOpen},
-               {'S', kModifierControl, kCommandSave},
-               {'Q', kModifierControl, kCommandExit},
-               {'Z', kModifierControl, kCommandUndo},
-               {'Y', kModifierControl, kCommandRedo}};
+  } named[] = {{'N', kModifierControl, kCommandNew},  {'O', kModifierControl, kCommandOpen},
+               {'S', kModifierControl, kCommandSave}, {'Q', kModifierControl, kCommandExit},
+               {'Z', kModifierControl, kCommandUndo}, {'Y', kModifierControl, kCommandRedo}};
   for (const auto& n : named) {
     EXPECT_EQ(n.command, FindAcceleratorCommand(n.key, n.modifiers)) << char(n.key);
     bool shown = false;

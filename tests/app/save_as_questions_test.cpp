@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr const char* kReplaceQuestion = "KVN Model Editor: 'other.fmd' already exists. Replace it?";
+constexpr const char* kReplaceQuestion =
+    "KVN Model Editor: 'other.fmd' already exists. Replace it?";
 
 class SaveAsQuestionsTest : public ModelFileFixture {
  protected:

@@ -5,17 +5,12 @@
 #include <string>
 
 #include "model/model_file_text.h"
+#include "tests/model/default_content.h"
 
 namespace {
 
 std::string DefaultText(int32_t version) {
-  ModelFileContent content{};
-  content.version = version;
-  content.model = kModelDefaults;
-  std::memcpy(content.points, kDefaultOutline, sizeof content.points);
-  content.units_per_meter = 24;
-  content.grid_space = 24;
-  content.x_centre = 278;
+  const ModelFileContent content = DefaultContent(version);
   char text[kModelFileTextSize];
   return std::string(text, FormatModelFile(content, text, sizeof text));
 }
@@ -47,7 +42,7 @@ TEST(ModelFileEndsEarlyTest, NamesTheFirstEntryAShortTextLacks) {
       {FirstLines(v2, 36), "x_centre"},
       {FirstLines(v2, 37), "point 1"},
       {FirstLines(v2, 57), "point 21"},
-      {FirstLines(v2, 57) + "-125", "point 21"},        // cut inside the line
+      {FirstLines(v2, 57) + "-125", "point 21"},             // cut inside the line
       {FirstLines(v2, 30) + "restart_alt ", "restart_alt"},  // a key without its value
       {FirstLines(DefaultText(1), 18), "thrust"},
   };

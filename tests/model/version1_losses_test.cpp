@@ -6,18 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "tests/model/default_content.h"
 
-ModelFileContent DefaultContent(int32_t version) {
-  ModelFileContent content{};
-  content.version = version;
-  content.model = kModelDefaults;
-  std::memcpy(content.points, kDefaultOutline, sizeof content.points);
-  content.units_per_meter = 24;
-  content.grid_space = 24;
-  content.x_centre = 278;
-  return content;
-}
+namespace {
 
 std::vector<std::string> Losses(const ModelFileContent& content) {
   Version1Loss losses[kMostVersion1Losses];
@@ -32,12 +23,13 @@ std::vector<std::string> Losses(const ModelFileContent& content) {
 TEST(Version1LossesTest, NamesTheValuesAVersion1FileGivesBackOtherwise) {
   ModelFileContent content = DefaultContent(2);
   content.model.autopilot = 1;
-  content.points[19] = {7, 7};   // the spare point
-  content.points[20] = {1, 1};   // a tail-cone corner: every paint derives it anew
+  content.points[19] = {7, 7};           // the spare point
+  content.points[20] = {1, 1};           // a tail-cone corner: every paint derives it anew
   content.model.airframe_weight = 9000;  // version 1 keeps it
-  EXPECT_EQ((std::vector<std::string>{"autopilot 1 -> 0", "reheat 0 -> 1", "idle_thrust 750 -> 600",
-                                      "reheat_thrust 3750 -> 4500", "point 20 (7, 7) -> (-125, 19)"}),
-            Losses(content));
+  EXPECT_EQ(
+      (std::vector<std::string>{"autopilot 1 -> 0", "reheat 0 -> 1", "idle_thrust 750 -> 600",
+                                "reheat_thrust 3750 -> 4500", "point 20 (7, 7) -> (-125, 19)"}),
+      Losses(content));
 }
 
 TEST(Version1LossesTest, AModelAVersion1FileGaveLosesNothing) {
