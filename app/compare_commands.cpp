@@ -110,9 +110,3 @@ void MarkCompareMenu() {
   PlatformEnableMenuItem(kCommandDifferences, comparison.active);
 }
 
-const char* ComparisonTitleText() {
-  static char text[kCompareMessageSize];
-  text[0] = '\0';
-  if (comparison.active) std::snprintf(text, sizeof text, " - compared with %s", ComparedFileName());
-  return text;
-}

@@ -21,5 +21,3 @@ void EndComparison();
 void ShowDifferences();
 // Stop Comparing and Differences are greyed while nothing is compared.
 void MarkCompareMenu();
-// " - compared with NAME" while a file is compared, else empty: the title's last part.
-const char* ComparisonTitleText();

@@ -4,8 +4,6 @@
 
 #include "app/document.h"
 
-constexpr const char* kEditorTitle = "KVN Model Editor";
-
 // Asks about unsaved changes as Open does; unless cancelled, resets to the default aircraft,
 // untitled, and the zoom marks follow the reset.
 void NewDocument();
@@ -34,7 +32,5 @@ int MayLeaveDocument();
 // Replaces the part from the last '.' on by ".fmd", or appends it. Returns 0 and leaves the
 // name alone when it starts with '*' (untitled) or would no longer fit the buffer.
 int ForceModelExtension(char (&name)[kPathBufferSize]);
-// "KVN Model Editor" for an untitled name, else "KVN Model Editor - name".
-void SetDocumentTitle(const char* name);
 // A warning box with no owner; returns when it is closed.
 void ShowWarning(const char* text);

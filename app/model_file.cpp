@@ -13,6 +13,7 @@ namespace {
 
 char resolved_path[kPathBufferSize];
 char read_failure[320];
+char missing_entry[sizeof ModelFileContent{}.missing_entry];
 
 // A model file is read in pieces of this buffer, whatever its length.
 struct FileText {
@@ -120,6 +121,7 @@ int LoadModelFile(const char* name) {
   ModelFileContent content;
   if (!ReadModelFileAt(path, &content)) return 0;
   ApplyModelFileContent(content);
+  std::memcpy(missing_entry, content.missing_entry, sizeof missing_entry);
   return 1;
 }
 
@@ -133,4 +135,8 @@ int SaveModelFile(const char* name) {
   const size_t size = FormatModelFile(CurrentModelFileContent(), text, sizeof text);
   if (size == 0) return 0;
   return ReplaceFileContents(ResolveProjectPath(name), text, size);
+}
+
+const char* MissingModelEntry() {
+  return missing_entry;
 }

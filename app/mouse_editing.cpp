@@ -117,7 +117,7 @@ int32_t PointDistance(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
 void SetPointFromScreen(int index, int32_t x, int32_t y) {
   outline[index].x = ScreenToModelX(x);
   outline[index].y = ScreenToModelY(y);
-  document.dirty = 1;
+  MarkDocumentChanged();
 }
 
 // The same square as a point handle, XORed in green. The surface cannot report the pen that was

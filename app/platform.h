@@ -39,6 +39,9 @@ void PlatformEnableMenuItem(int command, int enabled);
 enum MessageAnswer { kAnswerYes = 6, kAnswerNo = 7, kAnswerCancel = 2 };
 // Yes, No and Cancel with the question icon, owned by the main window.
 int PlatformAskYesNoCancel(const char* text, const char* caption);
+// Yes and No with the question icon, owned by the main window; No is the default and what
+// Escape answers. Returns kAnswerYes or kAnswerNo.
+int PlatformAskYesNo(const char* text, const char* caption);
 // OK with the warning icon, no owner window. Returns when closed.
 void PlatformShowWarning(const char* text, const char* caption);
 

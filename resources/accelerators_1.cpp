@@ -10,6 +10,7 @@ constexpr Accelerator kAccelerators1Entries[] = {
     {'N', kModifierControl, kCommandNew},
     {'O', kModifierControl, kCommandOpen},
     {'S', kModifierControl, kCommandSave},
+    {'Q', kModifierControl, kCommandExit},
     {'Z', kModifierControl, kCommandUndo},
     {'Y', kModifierControl, kCommandRedo},
     {'Z', kModifierControl | kModifierShift, kCommandRedo},

@@ -32,7 +32,7 @@ constexpr MenuEntry kMenu1Entries[] = {
     Item("Compare With Sa&ved", kCommandCompareWithSaved),
     Separator(),
     Item("A&bout", kCommandAbout),
-    Item("E&xit", kCommandExit),
+    Item("E&xit\tCtrl+Q", kCommandExit),
     EndPopup(),
     Popup("&Edit"),
     Item("&Properties", kCommandProperties),

@@ -38,6 +38,9 @@ void PlatformEnableMenuItem(int, int) {}
 int PlatformAskYesNoCancel(const char*, const char*) {
   return kAnswerCancel;
 }
+int PlatformAskYesNo(const char*, const char*) {
+  return kAnswerNo;
+}
 void PlatformShowWarning(const char*, const char*) {}
 
 int PlatformRunDialog(const DialogTemplate&, DialogHandler) {

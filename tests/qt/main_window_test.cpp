@@ -131,7 +131,7 @@ class MainWindowTest : public QObject {
                            "  Compare With Sa&ved 1062\n"
                            "  -\n"
                            "  A&bout 1004\n"
-                           "  E&xit 1003\n"
+                           "  E&xit\tCtrl+Q 1003\n"
                            "&Edit\n"
                            "  &Properties 1011\n"
                            "  &Engine 1012\n"
@@ -289,6 +289,14 @@ class MainWindowTest : public QObject {
     QTimer::singleShot(0, [] { Command(kCommandExit)->trigger(); });
     QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
     QCOMPARE(QCoreApplication::exec(), 7);
+
+    // Ctrl+Q is Exit, with its question.
+    AnswerPrompt(QMessageBox::No);
+    QTimer::singleShot(0, [] {
+      QTest::keyClick(QtCurrentMainWindow()->drawing_area(), Qt::Key_Q, Qt::ControlModifier);
+    });
+    QTimer::singleShot(2000, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QCoreApplication::exec(), 0);
   }
 
   void helpShowsTheModelIndex() {

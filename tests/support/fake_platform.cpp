@@ -25,6 +25,16 @@ void Log(const std::string& line) {
   state.log.push_back(line);
 }
 
+// A message box's question: noted, then answered from the script (`unscripted` when it is done).
+int Ask(const char* text, const char* caption, int unscripted) {
+  state.questions.push_back(std::string(caption) + ": " + text);
+  Log(std::string("ask ") + text);
+  if (state.answers.empty()) return unscripted;
+  const int answer = state.answers.front();
+  state.answers.pop_front();
+  return answer;
+}
+
 std::string Format(const char* format, int a, int b = 0) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, a, b);
@@ -159,12 +169,11 @@ void PlatformEnableMenuItem(int command, int enabled) {
 }
 
 int PlatformAskYesNoCancel(const char* text, const char* caption) {
-  state.questions.push_back(std::string(caption) + ": " + text);
-  fake::Log(std::string("ask ") + text);
-  if (state.answers.empty()) return kAnswerCancel;
-  const int answer = state.answers.front();
-  state.answers.pop_front();
-  return answer;
+  return fake::Ask(text, caption, kAnswerCancel);
+}
+
+int PlatformAskYesNo(const char* text, const char* caption) {
+  return fake::Ask(text, caption, kAnswerNo);
 }
 
 void PlatformShowWarning(const char* text, const char* caption) {

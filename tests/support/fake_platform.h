@@ -57,7 +57,7 @@ struct State {
   uint32_t clock = 0;
   std::map<int, int> menu_checks;   // command -> last check state set
   std::map<int, int> menu_enabled;  // command -> last enabling set (not logged)
-  std::deque<int> answers;          // for PlatformAskYesNoCancel; Cancel when empty
+  std::deque<int> answers;          // for both questions; Cancel (or No) when empty
   std::vector<std::string> questions;
   std::vector<std::string> warnings;
   std::vector<std::string> help_topics;

@@ -2,7 +2,8 @@
 # The Windows editor under Wine on a bare X server, driven like a person with xdotool: the
 # window's title, size and place; Save As "plane" writes what the Linux editor writes (but the
 # view value x_centre, which follows the client width the frame leaves); a dialog edited by
-# keyboard; closing with unsaved changes asks, and Yes saves under a new name.
+# keyboard; the title marks the unsaved change; closing with unsaved changes asks, Yes offers Save
+# As, which asks before replacing another file (No returns to it), and saves under a new name.
 #   editor_end_to_end.sh EDITOR.exe WINE WINEPREFIX TEST_DATA_DIR
 set -euo pipefail
 editor="$(realpath "$1")"
@@ -33,6 +34,7 @@ start_display
 "$(dirname "$wine")/wineserver" -p 2> /dev/null || true
 
 cd "$work"
+echo "not to be replaced" > other.fmd
 "$wine" "$editor" > "$work/editor.log" 2>&1 &
 editor_pid=$!
 # The first start of a program in a loaded machine's Wine can take a while.
@@ -109,6 +111,8 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 echo "ok: Aircraft Properties edited by keyboard"
+find_window 'KVN Model Editor - plane\.fmd \*' > /dev/null || fail "the title has no unsaved mark"
+echo "ok: the title marks the unsaved change"
 
 # Closing with the changes unsaved asks; Yes saves them under a new name.
 focus "$main"
@@ -116,6 +120,13 @@ xdotool key alt+F4
 find_window "KVN Model Editor" > /dev/null || fail "closing did not ask to save"
 xdotool key Return  # Yes, the default answer
 find_window "Save File As" > /dev/null || fail "Yes did not offer Save As"
+# Another file's name asks before replacing it; No (the default) brings the dialog back.
+xdotool key Tab Tab Tab
+xdotool type other
+xdotool key Return
+find_window "KVN Model Editor" > /dev/null || fail "no question before replacing other.fmd"
+xdotool key Return
+find_window "Save File As" > /dev/null || fail "No did not return to Save As"
 xdotool key Tab Tab Tab
 xdotool type changed
 xdotool key Return
@@ -125,4 +136,5 @@ editor_pid=""
 grep -q $'^airframe_weight 6000\r$' changed.fmd || fail "changed.fmd lacks the typed weight"
 grep -q $'^airframe_weight 5000\r$' plane.fmd || fail "plane.fmd changed"
 grep -q $'^thrust          3000\r$' changed.fmd || fail "the undone thrust was saved"
-echo "ok: closing asked, Yes saved changed.fmd with the typed weight, the editor ended"
+[ "$(cat other.fmd)" = "not to be replaced" ] || fail "other.fmd was replaced"
+echo "ok: closing asked, Yes saved changed.fmd with the typed weight (other.fmd kept after No), the editor ended"
