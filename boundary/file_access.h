@@ -66,6 +66,10 @@ int NoteReadFailure(ReadFailure failure, int error);
 // A file without any write permission is refused whoever saves it, root too.
 int ReplaceFileContents(const char* path, const char* data, size_t size);
 
+// 1 when something (a file, a directory, ...) exists at the path, 0 when nothing does or the
+// path cannot be looked at.
+int PathExists(const char* path);
+
 // The longest path the file functions handle, with its terminator.
 constexpr size_t kLongestFilePath = 4096;
 

@@ -11,6 +11,7 @@
 
 struct DrawingSurface;
 struct DialogTemplate;
+struct ClientRect;
 
 // --- main window ---
 void PlatformSetWindowTitle(const char* title);
@@ -41,6 +42,9 @@ void PlatformEnableMenuItem(int command, int enabled);
 enum MessageAnswer { kAnswerYes = 6, kAnswerNo = 7, kAnswerCancel = 2 };
 // Yes, No and Cancel with the question icon, owned by the main window.
 int PlatformAskYesNoCancel(const char* text, const char* caption);
+// Yes and No with the question icon, owned by the main window; No is the default and what
+// Escape answers. Returns kAnswerYes or kAnswerNo.
+int PlatformAskYesNo(const char* text, const char* caption);
 // OK with the warning icon, no owner window. Returns when closed.
 void PlatformShowWarning(const char* text, const char* caption);
 // The editor's warnings, all with its one caption.
@@ -79,6 +83,33 @@ int PlatformGetListSelection(int control, char* buffer, int size);
 // Selects the list's name at index (from 0), as a click would but without reporting it; an
 // index outside the list changes nothing.
 void PlatformSelectListItem(int control, int index);
+
+// --- the Performance window: modeless, owned by the main window ---
+// Draws the whole of a panel control on its surface; `area` is the panel's client rectangle,
+// (0, 0) to its width and height.
+using PanelPainter = void (*)(DrawingSurface* surface, const ClientRect& area);
+// Shows the window, made from its template on the first call and kept while hidden, beside the
+// main window on its right (on its left where the screen has no room) without covering it, and
+// gives it the keyboard. Its handler hears what a dialog's hears: initialise once, when it is
+// made (the choices of its lists are added then); a command for each click and each change of a
+// list's choice; kIdCancel for Escape and the caption's close button (the handler hides it).
+// Its one panel control (ControlKind::kPanel) is painted by `paint` whenever it needs it. While
+// it has the keyboard, the main window's shortcut keys run their commands.
+void PlatformShowPerformanceWindow(const DialogTemplate& window, DialogHandler handler,
+                                   PanelPainter paint);
+void PlatformHidePerformanceWindow();
+int PlatformIsPerformanceWindowShown();
+// Paints the panel again through its painter before returning, when the window is shown.
+void PlatformRepaintPerformancePanel();
+// The window's controls by id, whatever modal dialog runs meanwhile; as the dialog calls above.
+void PlatformSetPerformanceText(int control, const char* text);
+int PlatformGetPerformanceText(int control, char* buffer, int size);
+void PlatformEnablePerformanceControl(int control, int enabled);
+// A drop-down list's choices in the order added, and the one chosen (0 the first, -1 none).
+// Choosing by these calls is not reported to the handler.
+void PlatformAddPerformanceChoice(int control, const char* text);
+void PlatformSetPerformanceChoice(int control, int index);
+int PlatformGetPerformanceChoice(int control);
 
 // --- the platform's own file dialog ---
 // The platform's dialog for opening a file anywhere on the disk (Qt's QFileDialog, Windows'

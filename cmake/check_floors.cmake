@@ -24,13 +24,14 @@ set(KVN_FLOORS
   "app/display/|11"
   "app/compare/|12"
   "app/blueprint/|13"
-  "app/document/|14"
-  "app/commands/|15"
-  "app/editing/|16"
-  "app/startup/|17"
-  "platform/|18"
-  "tools/|18")
-set(KVN_TOP_FLOOR 18)
+  "app/performance/|14"
+  "app/document/|15"
+  "app/commands/|16"
+  "app/editing/|17"
+  "app/startup/|18"
+  "platform/|19"
+  "tools/|19")
+set(KVN_TOP_FLOOR 19)
 
 # Sets <out>_floor and <out>_folder for a path relative to SOURCE_DIR; floor "" when unplaced.
 function(kvn_floor_of path out)

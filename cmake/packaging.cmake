@@ -21,7 +21,9 @@ file(MAKE_DIRECTORY ${kvn_made})
 # Manual pages, from the very texts that --help prints.
 add_executable(write_man_pages
   ${kvn_packaging}/write_man_pages.cpp ${kvn_packaging}/man_page.cpp
-  ${PROJECT_SOURCE_DIR}/app/help/editor_manual.cpp ${PROJECT_SOURCE_DIR}/tools/help_text.cpp)
+  ${PROJECT_SOURCE_DIR}/app/help/editor_manual.cpp ${PROJECT_SOURCE_DIR}/app/help/help_text.cpp
+  ${PROJECT_SOURCE_DIR}/resources/menu_1.cpp ${PROJECT_SOURCE_DIR}/resources/accelerators_1.cpp
+  ${PROJECT_SOURCE_DIR}/tools/help_text.cpp)
 target_include_directories(write_man_pages PRIVATE ${PROJECT_SOURCE_DIR})
 set(kvn_man_dir ${kvn_made}/man)
 add_custom_command(
@@ -81,9 +83,15 @@ add_custom_command(
   OUTPUT ${kvn_made}/changelog.gz
   COMMAND gzip -9nc ${kvn_made}/changelog > ${kvn_made}/changelog.gz
   DEPENDS ${kvn_made}/changelog)
-add_custom_target(kvn_changelog ALL DEPENDS ${kvn_made}/changelog.gz)
+# The README is the user's guide: installed beside them, compressed as Debian's documents are.
+add_custom_command(
+  OUTPUT ${kvn_made}/README.md.gz
+  COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/README.md > ${kvn_made}/README.md.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
+add_custom_target(kvn_changelog ALL DEPENDS ${kvn_made}/changelog.gz ${kvn_made}/README.md.gz)
 set(kvn_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${KVN_PACKAGE_NAME})
-install(FILES ${kvn_made}/copyright ${kvn_made}/changelog.gz DESTINATION ${kvn_doc_dir})
+install(FILES ${kvn_made}/copyright ${kvn_made}/changelog.gz ${kvn_made}/README.md.gz
+        DESTINATION ${kvn_doc_dir})
 
 # The .deb: `cpack -G DEB` in the build tree (scripts/package does it all).
 set(CPACK_GENERATOR DEB)

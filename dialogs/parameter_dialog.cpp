@@ -29,7 +29,7 @@ int HandleParameterDialog(const ParameterDialogSteps& steps, int event, int cont
     PlatformEndDialog(0);
   } else if (control == kIdOk) {
     steps.confirm();
-    document.dirty = 1;
+    MarkDocumentChanged();
     PlatformEndDialog(1);
   } else if (control == kIdCancel) {
     PlatformEndDialog(0);

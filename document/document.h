@@ -33,3 +33,16 @@ extern char dialog_path[kPathBufferSize];
 
 // Copies text into a path buffer, cut at 255 characters.
 void CopyPath(char (&buffer)[kPathBufferSize], const char* text);
+
+// The unsaved-changes flag is written only here, so that the title's mark follows it.
+// An edit: the document now differs from its file. The title gains its " *" mark.
+void MarkDocumentChanged();
+// Opened, saved, new or reset: the document is what its file holds. The mark goes.
+void MarkDocumentUnchanged();
+// After an undo or a redo: unchanged when the state reached is the one last opened or saved.
+void FollowSavedState(int at_saved_state);
+
+constexpr const char* kEditorTitle = "KVN Model Editor";
+// "KVN Model Editor" for an untitled name, else "KVN Model Editor - name"; while there are
+// unsaved changes, " *" follows.
+void SetDocumentTitle(const char* name);

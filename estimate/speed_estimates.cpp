@@ -98,8 +98,11 @@ int32_t MaxSpeedOf(const FlightModel& m, const AirframeFigures& f) {
 }
 
 int32_t MinSpeedOf(const FlightModel& m, const AirframeFigures& f) {
+  return MinSpeedOfWingFactor(m, WingFactorOf(f));
+}
+
+int32_t MinSpeedOfWingFactor(const FlightModel& m, int32_t k) {
   if (m.airframe_weight == 0) return kSpeedUndefined;
-  const int32_t k = WingFactorOf(f);
   double d = static_cast<double>(Extended(k) * m.wing_efficiency);
   d = static_cast<double>(Extended{d} * 1024 / m.airframe_weight);
   const double e = static_cast<double>((Extended{m.stall_angle} - 1) * d);

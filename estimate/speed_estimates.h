@@ -43,6 +43,8 @@ int32_t WingFactorOf(const AirframeFigures& figures);
 // kSpeedUndefined when the formula has no value.
 int32_t MaxSpeedOf(const FlightModel& model, const AirframeFigures& figures);
 int32_t MinSpeedOf(const FlightModel& model, const AirframeFigures& figures);
+// The minimum from the outline's wing factor (WingFactorOf), which only the outline moves.
+int32_t MinSpeedOfWingFactor(const FlightModel& model, int32_t wing_factor);
 
 // The same over the program's records: `outline`, `view_state.units_per_meter` and
 // `flight_model`, through `scaled_outline`.

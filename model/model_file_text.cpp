@@ -1,6 +1,7 @@
 #include "model/model_file_text.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,15 +35,32 @@ int PointCount(int32_t version) {
 
 // --- reading ---
 
+// Notes the first entry that could not be read because the text had ended there.
+void NoteIfEnded(TokenReader& reader, bool read, const char* key, ModelFileContent* content) {
+  if (read || content->missing_entry[0] != '\0' || !TextEnded(reader)) return;
+  char* out = content->missing_entry;
+  size_t n = 0;
+  while (key[n] != '\0' && key[n] != ' ' && n + 1 < sizeof content->missing_entry) {
+    out[n] = key[n];
+    ++n;
+  }
+  out[n] = '\0';
+}
+
+void ReadIntLine(TokenReader& reader, const char* key, int32_t* value, ModelFileContent* content) {
+  NoteIfEnded(reader, ReadIntEntry(reader, value), key, content);
+}
+
 // A value that cannot be read leaves its field as it was (the default).
 template <size_t N>
-void ReadParameters(TokenReader& reader, const ParameterLine (&lines)[N], FlightModel* model) {
+void ReadParameters(TokenReader& reader, const ParameterLine (&lines)[N],
+                    ModelFileContent* content) {
+  FlightModel* model = &content->model;
   for (const ParameterLine& line : lines) {
-    if (line.int_field != nullptr) {
-      ReadIntEntry(reader, &(model->*line.int_field));
-    } else {
-      ReadFloatEntry(reader, &(model->*line.float_field));
-    }
+    const bool read = line.int_field != nullptr
+                          ? ReadIntEntry(reader, &(model->*line.int_field))
+                          : ReadFloatEntry(reader, &(model->*line.float_field));
+    NoteIfEnded(reader, read, line.key, content);
   }
 }
 
@@ -68,14 +86,18 @@ int32_t Rescale(int32_t c, int32_t units, int32_t current) {
 }
 
 // Points that cannot be read keep the default outline's.
-void ReadPoints(TokenReader& reader, int count, int32_t units, int32_t current,
-                OutlinePoint* points) {
+void ReadPoints(TokenReader& reader, int count, int32_t current, ModelFileContent* content) {
+  OutlinePoint* points = content->points;
+  const int32_t units = content->units_per_meter;
   std::memcpy(points, kDefaultOutline, sizeof kDefaultOutline);
   for (int i = 0; i < count; ++i) {
     int32_t x = 0;
     int32_t y = 0;
-    if (!ReadPointEntry(reader, &x, &y)) continue;
-    points[i] = {Rescale(x, units, current), Rescale(y, units, current)};
+    const bool read = ReadPointEntry(reader, &x, &y);
+    if (read) points[i] = {Rescale(x, units, current), Rescale(y, units, current)};
+    if (!read && content->missing_entry[0] == '\0' && TextEnded(reader)) {
+      std::snprintf(content->missing_entry, sizeof content->missing_entry, "point %d", i + 1);
+    }
   }
 }
 
@@ -169,18 +191,18 @@ int ParseModelSource(TextSource source, int32_t current_units, ModelFileContent*
   if (!ReadIntEntry(reader, &content->version)) return 0;
   const int32_t version = content->version;
   int32_t model_type = 0;
-  if (HasModelTypeLine(version)) ReadIntEntry(reader, &model_type);
-  ReadParameters(reader, kCommonBlock, &content->model);
+  if (HasModelTypeLine(version)) ReadIntLine(reader, kModelTypeKey, &model_type, content);
+  ReadParameters(reader, kCommonBlock, content);
   if (HasShortEngineBlock(version)) {
-    ReadParameters(reader, kShortEngineBlock, &content->model);
+    ReadParameters(reader, kShortEngineBlock, content);
     CompleteShortEngineBlock(&content->model);
   } else {
-    ReadParameters(reader, kFullEngineBlock, &content->model);
+    ReadParameters(reader, kFullEngineBlock, content);
   }
-  ReadIntEntry(reader, &content->units_per_meter);
-  ReadIntEntry(reader, &content->grid_space);
-  ReadIntEntry(reader, &content->x_centre);
-  ReadPoints(reader, PointCount(version), content->units_per_meter, current_units, content->points);
+  ReadIntLine(reader, kUnitsKey, &content->units_per_meter, content);
+  ReadIntLine(reader, kGridKey, &content->grid_space, content);
+  ReadIntLine(reader, kCentreKey, &content->x_centre, content);
+  ReadPoints(reader, PointCount(version), current_units, content);
   if (version == 1) SynthesiseTailPoints(content->points);
   FixFinRoot(content->points);
   return reader.failed ? 0 : 1;

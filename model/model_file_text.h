@@ -18,6 +18,9 @@ struct ModelFileContent {
   int32_t units_per_meter;
   int32_t grid_space;
   int32_t x_centre;
+  // Where a text that ends early was cut: the first entry it lacks ("restart_alt", "point 20"),
+  // empty when it is whole. The reader leaves that entry and all after it as the defaults.
+  char missing_entry[32];
 };
 
 // Room for the longest text the writer can produce (58 lines, floats of up to 48 characters).

@@ -296,3 +296,7 @@ bool ReadPointEntry(TokenReader& reader, int32_t* x, int32_t* y) {
   *y = py;
   return true;
 }
+
+bool TextEnded(TokenReader& reader) {
+  return PeekToken(reader) == nullptr;
+}

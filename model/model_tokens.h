@@ -51,3 +51,6 @@ bool IsBlank(char c);
 bool ReadIntEntry(TokenReader& reader, int32_t* value);
 bool ReadFloatEntry(TokenReader& reader, float* value);
 bool ReadPointEntry(TokenReader& reader, int32_t* x, int32_t* y);
+
+// True when no token is left: the text has ended (or could not be read further).
+bool TextEnded(TokenReader& reader);

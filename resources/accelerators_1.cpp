@@ -10,12 +10,14 @@ constexpr Accelerator kAccelerators1Entries[] = {
     {'N', kModifierControl, kCommandNew},
     {'O', kModifierControl, kCommandOpen},
     {'S', kModifierControl, kCommandSave},
+    {'Q', kModifierControl, kCommandExit},
     {'Z', kModifierControl, kCommandUndo},
     {'Y', kModifierControl, kCommandRedo},
     {'Z', kModifierControl | kModifierShift, kCommandRedo},
     {kKeyF1, 0, kCommandHelp},
     {kKeyHome, 0, kCommandZoomToFit},
     {'0', kModifierControl, kCommandResetView},
+    {kKeyF2, 0, kCommandPerformance},
 };
 
 }  // namespace

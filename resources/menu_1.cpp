@@ -32,7 +32,7 @@ constexpr MenuEntry kMenu1Entries[] = {
     Item("Compare With Sa&ved", kCommandCompareWithSaved),
     Separator(),
     Item("A&bout", kCommandAbout),
-    Item("E&xit", kCommandExit),
+    Item("E&xit\tCtrl+Q", kCommandExit),
     EndPopup(),
     Popup("&Edit"),
     Item("&Properties", kCommandProperties),
@@ -74,6 +74,7 @@ constexpr MenuEntry kMenu1Entries[] = {
     EndPopup(),
     Separator(),
     Item("&Differences...", kCommandDifferences),  // greyed while nothing is compared
+    Item("&Performance\tF2", kCommandPerformance),  // checked while the window is shown
     EndPopup(),
     Item("&Help", kCommandHelp),
 };

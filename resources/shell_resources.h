@@ -69,6 +69,22 @@ enum DifferencesDialogControl {
   kIdDifferenceList = 19002,  // one line for each difference, then the speed estimates
 };
 
+// The Performance window's command (Display menu, F2).
+enum PerformanceCommand {
+  kCommandPerformance = 1070,
+};
+
+// Controls of the Performance window, "DIALOG_21".
+enum PerformanceControl {
+  kIdPerformancePanel = 21001,   // the picture the core paints
+  kIdParameterChoice = 21002,    // the parameter of the curve and of the target
+  kIdTargetSpeedChoice = 21003,  // Max speed or Min speed
+  kIdTargetSpeedBox = 21004,
+  kIdFindTarget = 21005,
+  kIdTargetResult = 21006,
+  kIdApplyTarget = 21007,
+};
+
 // Controls of the Set Scale distance dialog, "DIALOG_17".
 enum ScaleDialogControl {
   kIdDistanceLabel = 17001,  // says the units the distance is typed in
@@ -96,3 +112,4 @@ extern const DialogTemplate kDialog5;   // "DIALOG_5": the model file to open
 extern const DialogTemplate kDialog14;  // "DIALOG_14": Save File As
 extern const DialogTemplate kDialog19;  // "DIALOG_19": the differences from the compared file
 extern const DialogTemplate kDialog17;  // "DIALOG_17": the real distance for Set Scale
+extern const DialogTemplate kDialog21;  // "DIALOG_21": the Performance window (modeless)

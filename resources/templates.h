@@ -14,6 +14,8 @@ enum class ControlKind {
   kLeftText,
   kRightText,
   kCentredText,
+  kDropDownList,  // a list of choices that drops down below a box showing the one chosen
+  kPanel,         // an area the core paints itself, through the drawing surface
 };
 
 // Style bits of a control.
@@ -71,6 +73,7 @@ enum KeyCode {
   kKeyArrowRight = 0x27,
   kKeyArrowDown = 0x28,
   kKeyF1 = 0x70,
+  kKeyF2 = 0x71,
 };
 // The modifier keys held with a key or a wheel turn, as a set of bits.
 enum KeyModifier { kModifierShift = 1 << 0, kModifierControl = 1 << 1 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/files/model_file.h"
 #include "tools/command_common.h"
 #include "tools/editor_session.h"
 #include "tools/json_text.h"
@@ -92,6 +93,11 @@ void AppendOutlineText(std::string& out, const OutlineFinding& f) {
   }
 }
 
+// The findings of the rules, and a file that ends early as one more.
+size_t CheckFindings(const CheckReport& r) {
+  return FindingCount(r) + (MissingModelEntry()[0] != '\0' ? 1 : 0);
+}
+
 void WriteCheckText(const char* file, const CheckReport& r, std::string& out) {
   const std::string prefix = OneLine(file) + ": ";
   for (const LimitFinding& f : r.limits) {
@@ -111,7 +117,11 @@ void WriteCheckText(const char* file, const CheckReport& r, std::string& out) {
     AppendOutlineText(out, f);
     out += '\n';
   }
-  if (FindingCount(r) == 0) out += prefix + "ok\n";
+  if (MissingModelEntry()[0] != '\0') {
+    out += prefix + "ends early: " + MissingModelEntry() +
+           " and everything after it are missing and take their defaults\n";
+  }
+  if (CheckFindings(r) == 0) out += prefix + "ok\n";
 }
 
 void JsonLimits(JsonWriter& w, const CheckReport& r) {
@@ -185,9 +195,11 @@ void WriteCheckJson(const char* file, const CheckReport& r, std::string& out) {
   JsonKey(w, "file");
   JsonString(w, file);
   JsonKey(w, "client_size");
-  JsonPoint(w, kReferenceClientWidth, kReferenceClientHeight);
+  JsonPoint(w, SessionClientWidth(), SessionClientHeight());
   JsonKey(w, "findings");
-  JsonInt(w, static_cast<int64_t>(FindingCount(r)));
+  JsonInt(w, static_cast<int64_t>(CheckFindings(r)));
+  JsonKey(w, "ends_early");
+  JsonEndsEarly(w);
   JsonLimits(w, r);
   JsonThrustRules(w, r);
   JsonOutline(w, r);
@@ -198,7 +210,7 @@ void WriteCheckJson(const char* file, const CheckReport& r, std::string& out) {
 void CheckTask(const char* file, FileResult& result) {
   if (!OpenForTask(file, result)) return;
   const CheckReport report = CheckOpenModel();
-  result.status = FindingCount(report) > 0 ? 1 : 0;
+  result.status = CheckFindings(report) > 0 ? 1 : 0;
   if (tool_options.json) {
     WriteCheckJson(file, report, result.out);
   } else {

@@ -2,8 +2,17 @@
 
 #include <string>
 
+#include "app/files/model_file.h"
 #include "tools/editor_session.h"
 #include "tools/json_text.h"
+
+void JsonEndsEarly(JsonWriter& w) {
+  if (MissingModelEntry()[0] == '\0') {
+    JsonNull(w);
+  } else {
+    JsonString(w, MissingModelEntry());
+  }
+}
 
 void ReportFileError(const char* file, const std::string& reason, FileResult& result) {
   result.status = 2;
@@ -23,8 +32,16 @@ void ReportFileFailure(const char* file, const std::string& reason, FileResult& 
   result.out = w.text;
 }
 
+int32_t SessionClientWidth() {
+  return tool_options.width != 0 ? tool_options.width : kReferenceClientWidth;
+}
+
+int32_t SessionClientHeight() {
+  return tool_options.height != 0 ? tool_options.height : kReferenceClientHeight;
+}
+
 int OpenForTask(const char* file, FileResult& result) {
-  StartEditorSession(kReferenceClientWidth, kReferenceClientHeight);
+  StartEditorSession(SessionClientWidth(), SessionClientHeight());
   std::string reason;
   if (OpenModelFile(file, reason)) return 1;
   ReportFileFailure(file, reason, result);

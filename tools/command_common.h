@@ -3,13 +3,23 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "tools/batch_runner.h"
 #include "tools/tool_options.h"
 
-// Starts an editor session with the reference client area and opens `file`. When it cannot
+// The client area of the editor's session: --size WxH, or the reference 464 x 496.
+int32_t SessionClientWidth();
+int32_t SessionClientHeight();
+
+// Starts an editor session with the SessionClient size and opens `file`. When it cannot
 // be read, reports it with ReportFileFailure and returns 0.
 int OpenForTask(const char* file, FileResult& result);
+
+struct JsonWriter;
+// The value of "ends_early" for the file just opened: the first entry it lacks, or null when
+// it is whole.
+void JsonEndsEarly(JsonWriter& w);
 
 // Sets status 2 and the "file: reason" line.
 void ReportFileError(const char* file, const std::string& reason, FileResult& result);

@@ -12,9 +12,9 @@ NAME
 
 SYNOPSIS
        fmdtool info    [--json] [--jobs N] FILE...
-       fmdtool check   [--json] [--jobs N] FILE...
+       fmdtool check   [--json] [--jobs N] [--size WxH] FILE...
        fmdtool convert --to 1|2 IN OUT
-       fmdtool clamp   IN OUT
+       fmdtool clamp   [--size WxH] IN OUT
        fmdtool diff    [--json] [--quiet] A B
        fmdtool render  [OPTIONS] FILE OUT.png
        fmdtool render  [OPTIONS] --out-dir DIR [--jobs N] FILE...
@@ -56,8 +56,9 @@ EXIT STATUS
        With several files the highest status of any file is returned.
 
 SEE ALSO
-       fmdtool info --help, fmdtool check --help, fmdtool convert --help,
-       fmdtool clamp --help, fmdtool diff --help, fmdtool render --help
+       fmdtool-info(1), fmdtool-check(1), fmdtool-convert(1), fmdtool-clamp(1),
+       fmdtool-diff(1), fmdtool-render(1), kvn-model-editor(1); the same pages are printed
+       by fmdtool COMMAND --help.
 )";
 
 const char kInfo[] =
@@ -80,13 +81,18 @@ DESCRIPTION
        base line is moved up. Point 21 is the tail-cone corner as the editor's first paint
        derives it; point 20 is the spare point as stored (or made up, for version 1).
 
+       A file that ends early gets the line "ends_early: before KEY" after its format
+       version, KEY being the first entry it lacks; that entry and all after it show the
+       defaults the reader leaves.
+
        The speeds are shown in the editor's own words, "Max speed = 244"; a speed whose formula
        has no value for the model (a division by zero, the square root of a negative number)
        is shown as the editor shows it, "Max speed = --".
 
 OPTIONS
        --json Print one JSON object per file, or a JSON array of them, one per line, when
-              there are several files. Keys: "file", "format_version", "parameters" (an
+              there are several files. Keys: "file", "format_version", "ends_early" (the
+              first entry missing, or null), "parameters" (an
               object by key), "outline" (an array of [x, y], point 1 first), "max_speed",
               "min_speed" (a number, or null when undefined). A float that is not a number
               or infinite is written as null, since JSON has no such numbers. A file that
@@ -111,7 +117,7 @@ NAME
        fmdtool check - will the editor change my file, and where?
 
 SYNOPSIS
-       fmdtool check [--json] [--jobs N] FILE...
+       fmdtool check [--json] [--jobs N] [--size WxH] FILE...
 
 DESCRIPTION
        Reports, one line each, what the editor would change in each FILE:
@@ -130,14 +136,19 @@ DESCRIPTION
          and its mirror partner, with their old and new coordinates in model units. The
          nose and tail limits depend on the window: they are taken for the client area of
          464 x 496 pixels, what a 480 x 600 window frame of the usual thickness leaves
-         (plan width 452, origin 271 pixels from the left).
+         (plan width 452, origin 271 pixels from the left), or the one --size gives;
+
+       - a file that ends early, before all its entries: "FILE: ends early: KEY and
+         everything after it are missing and take their defaults", KEY being the first
+         entry it lacks (a parameter's key, or "point N"). The editor opens such a file
+         with a warning, and a save writes the defaults over what was lost.
 
        A file with nothing to report gets the line "FILE: ok".
 
 OPTIONS
        --json Print one JSON object per file (an array of them, one per line, when there are
               several files) with the keys "file", "client_size" ([464, 496]), "findings"
-              (their number), "limits" (objects with "key", "value", "limit" ("minimum" or
+              (their number), "ends_early" (the first entry missing, or null), "limits" (objects with "key", "value", "limit" ("minimum" or
               "maximum"), "limit_value", "result"), "thrust_rules" (objects with "key",
               "rule": "thrust_at_least_idle_thrust", "thrust_at_most_maximum",
               "reheat_thrust_at_least_thrust" or "reheat_thrust_at_most_1.5_thrust",
@@ -148,6 +159,10 @@ OPTIONS
        --jobs N
               Use N worker processes (1 to 1024); 1 works in this process. The default is
               one per available processor.
+
+       --size WxH
+              The client area whose nose and tail limits the outline rules apply, in
+              pixels (1 to 8192 each). Default 464x496.
 
 EXIT STATUS
        0 when no file has anything to report, 1 when some file has, 2 when a file could not
@@ -196,7 +211,7 @@ NAME
        fmdtool clamp - apply the editor's parameter limits to a model file
 
 SYNOPSIS
-       fmdtool clamp IN OUT
+       fmdtool clamp [--size WxH] IN OUT
 
 DESCRIPTION
        Opens IN as the editor does, brings every parameter within its limits and applies the
@@ -204,6 +219,11 @@ DESCRIPTION
        and writes OUT in IN's format version with the editor's writer. The outline is not
        changed (its rules apply only to points the user moves; see fmdtool check). OUT is
        replaced only once it has been written completely; IN and OUT may be the same file.
+
+OPTIONS
+       --size WxH
+              The client area the file is opened in, in pixels (1 to 8192 each), as for
+              fmdtool check. Default 464x496.
 
 EXIT STATUS
        0 when OUT was written, 2 on a usage error or when IN cannot be read or OUT cannot be
@@ -266,6 +286,7 @@ NAME
 
 SYNOPSIS
        fmdtool render [OPTIONS] FILE OUT.png
+       fmdtool render [OPTIONS] FILE -
        fmdtool render [OPTIONS] --out-dir DIR [--jobs N] FILE...
 
 DESCRIPTION
@@ -282,6 +303,9 @@ DESCRIPTION
        folder or a folder the user may not write leaves an old OUT as it was; the reason is
        reported ("OUT: cannot write: No such file or directory") and the exit status is 2.
        Only a regular file is replaced (not /dev/stdout, say).
+
+       OUT "-" writes the picture, as PNG, to standard output, for a pipe or a redirection;
+       on a terminal it is refused (a usage error). A file called "-" is named ./-.
 
        With --out-dir, each FILE is drawn as PNG to DIR/NAME.png, where NAME is FILE's name
        without its directory and its ".fmd" ending; DIR is created when it does not exist.
@@ -313,6 +337,7 @@ EXIT STATUS
 
 EXAMPLES
        fmdtool render jet.fmd jet.png
+       fmdtool render jet.fmd - | display
        fmdtool render --zoom 150 --feet --out-dir pictures hangar/*.fmd
 )";
 

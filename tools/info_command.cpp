@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/files/model_file.h"
 #include "document/document.h"
 #include "estimate/speed_estimates.h"
 #include "model/flight_model.h"
@@ -38,6 +39,9 @@ void AppendSpeedText(std::string& out, const char* label, int32_t speed) {
 void WriteInfoText(const char* file, const Speeds& speeds, std::string& out) {
   out += "file: " + OneLine(file) + "\nformat_version: ";
   AppendInt(out, document.format_version);
+  if (MissingModelEntry()[0] != '\0') {
+    out += "\nends_early: before " + std::string(MissingModelEntry());
+  }
   out += "\nparameters:\n";
   for (const ParameterField& field : kParameterFields) {
     char key[40];
@@ -73,6 +77,8 @@ void WriteInfoJson(const char* file, const Speeds& speeds, std::string& out) {
   JsonString(w, file);
   JsonKey(w, "format_version");
   JsonInt(w, document.format_version);
+  JsonKey(w, "ends_early");
+  JsonEndsEarly(w);
   JsonKey(w, "parameters");
   JsonBeginObject(w);
   for (const ParameterField& field : kParameterFields) {

@@ -22,17 +22,21 @@ std::string PictureFormatList() {
   return list;
 }
 
-int WritePicture(const QImage& image, const std::string& path, const QByteArray& format,
-                 std::string& reason) {
-  QByteArray encoded;
+int EncodePicture(const QImage& image, const QByteArray& format, QByteArray& encoded,
+                  std::string& reason) {
   QBuffer buffer(&encoded);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format);
-  if (!writer.write(image)) {
-    reason = "cannot encode the picture as " + format.toStdString() + ": " +
-             writer.errorString().toStdString();
-    return 0;
-  }
+  if (writer.write(image)) return 1;
+  reason = "cannot encode the picture as " + format.toStdString() + ": " +
+           writer.errorString().toStdString();
+  return 0;
+}
+
+int WritePicture(const QImage& image, const std::string& path, const QByteArray& format,
+                 std::string& reason) {
+  QByteArray encoded;
+  if (!EncodePicture(image, format, encoded, reason)) return 0;
   errno = 0;
   if (ReplaceFileContents(path.c_str(), encoded.constData(), size_t(encoded.size()))) return 1;
   reason = WriteFailureReason(path.c_str(), errno);

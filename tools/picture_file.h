@@ -13,6 +13,10 @@ QByteArray PictureFormatFor(const std::string& path);
 // What PictureFormatFor accepts, for messages: "bmp, cur, ico, jpeg, jpg, ...".
 std::string PictureFormatList();
 
+// The image encoded in the format. Returns 1 when done; 0 with `reason` filled.
+int EncodePicture(const QImage& image, const QByteArray& format, QByteArray& encoded,
+                  std::string& reason);
+
 // Encodes the image in memory, then replaces the file at `path` with it. Returns 1 when done; 0
 // with `reason` filled (the system's words where it gives any), the old file then unchanged.
 int WritePicture(const QImage& image, const std::string& path, const QByteArray& format,

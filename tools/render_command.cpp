@@ -2,6 +2,7 @@
 
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -22,6 +23,9 @@
 #include "view/view_state.h"
 
 namespace {
+
+// OUT "-": the picture goes to standard output, as PNG.
+constexpr const char* kStandardOutput = "-";
 
 // Made in each worker after the fork (a GUI application does not survive one), or in this
 // process when there are no workers.
@@ -75,8 +79,16 @@ void RenderTask(const char* file, FileResult& result) {
   const QImage image = RenderClientArea(tool_options.width, tool_options.height);
   const std::string path = OutputPathFor(file);
   std::string reason;
-  if (!WritePicture(image, path, picture_format, reason))
+  if (path == kStandardOutput) {
+    QByteArray encoded;
+    if (EncodePicture(image, picture_format, encoded, reason)) {
+      result.out.assign(encoded.constData(), size_t(encoded.size()));
+    } else {
+      ReportFileError(file, reason, result);
+    }
+  } else if (!WritePicture(image, path, picture_format, reason)) {
     ReportFileError(path.c_str(), reason, result);
+  }
 }
 
 // Two files of one name would overwrite each other's picture: refused before any drawing.
@@ -115,6 +127,12 @@ int CheckPictureFormat(const std::string& out) {
 
 int CheckRenderOperands() {
   if (tool_options.out_dir == nullptr) {
+    if (tool_options.files.size() == 2 && tool_options.files[1] == std::string(kStandardOutput) &&
+        isatty(STDOUT_FILENO)) {
+      return UsageError("render",
+                        "writes no picture to a terminal: redirect standard output, "
+                        "or name the file ./- to write one called \"-\"");
+    }
     if (tool_options.files.size() == 2) return CheckPictureFormat(tool_options.files[1]);
     return UsageError("render", "expects FILE OUT.png, or --out-dir DIR FILE...");
   }

@@ -28,7 +28,7 @@ constexpr double kShortestMeasure = 1e-6;
 // Every blueprint change ends here: it is one undo step from `before`, the document is
 // changed, the menu and the view follow.
 void BlueprintChanged(const EditState& before) {
-  document.dirty = 1;
+  MarkDocumentChanged();
   RecordEdit(before, kNoEditRun);
   MarkBlueprintMenu();
   RequestRepaint();
@@ -175,7 +175,7 @@ int HandleMoveMouse(const WindowEvent& e) {
       blueprint_edit.move_x = e.x;
       blueprint_edit.move_y = e.y;
       blueprint_edit.move_moved = 1;
-      document.dirty = 1;
+      MarkDocumentChanged();
       RequestRepaint();
     }
   } else if (e.message == kLeftButtonUp) {

@@ -8,6 +8,7 @@
 #include "app/help/about_dialog.h"
 #include "app/help/help_text.h"
 #include "app/history/edit_history.h"
+#include "app/performance/performance_window.h"
 #include "boundary/window_services.h"
 #include "dialogs/power_plant_dialog.h"
 #include "dialogs/properties_dialog.h"
@@ -86,6 +87,9 @@ int HandleCommand(int command) {
       return 1;
     case kCommandRedo:
       RedoEdit();
+      return 1;
+    case kCommandPerformance:
+      TogglePerformanceWindow();
       return 1;
     default:
       return HandleDisplayCommand(command) || HandleBlueprintCommand(command) ||

@@ -5,7 +5,6 @@
 #include "app/compare/difference_rows.h"
 #include "app/files/model_file.h"
 #include "app/window/menu_marks.h"
-#include "app/window/window_title.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
 #include "resources/shell_resources.h"

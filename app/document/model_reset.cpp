@@ -12,7 +12,7 @@ void ResetModel() {
   view_state.pan_x = 0;
   view_state.pan_y = 0;
   view_state.zoom = 1.0f;
-  document.dirty = 0;
+  MarkDocumentUnchanged();
   flight_model = kModelDefaults;
   std::memcpy(outline, kDefaultOutline, sizeof(kDefaultOutline));
   blueprint = Blueprint{};

@@ -57,7 +57,7 @@ void MoveSelectedPoint(int32_t dx, int32_t dy) {
   outline[n].x = SaturateToInt32(int64_t{outline[n].x} + dx);
   outline[n].y = SaturateToInt32(int64_t{outline[n].y} + dy);
   ApplyOutlineConstraints(n, CurrentOutlineBounds());
-  document.dirty = 1;
+  MarkDocumentChanged();
   RecordEdit(before, n);
   RequestRepaint();
 }

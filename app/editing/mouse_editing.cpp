@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/history/edit_history.h"
+#include "app/performance/performance_window.h"
 #include "boundary/window_services.h"
 #include "dialogs/power_plant_dialog.h"
 #include "dialogs/properties_dialog.h"
@@ -65,6 +66,7 @@ void HandleDragMove(int32_t x, int32_t y) {
   drag_state.drag_moved = 1;
   if (surface) DrawLiveText(surface);
   PlatformReturnSurface(surface);
+  RefreshPerformanceWindow();  // live, with the point where the drag has it
 }
 
 void HandleButtonUp(int32_t, int32_t, int) {
@@ -115,7 +117,7 @@ int32_t PointDistance(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
 void SetPointFromScreen(int index, int32_t x, int32_t y) {
   outline[index].x = ScreenToModelX(x);
   outline[index].y = ScreenToModelY(y);
-  document.dirty = 1;
+  MarkDocumentChanged();
 }
 
 // The same square as a point handle, XORed in green. The surface cannot report the pen that was

@@ -14,6 +14,7 @@ namespace {
 
 char resolved_path[kPathBufferSize];
 char read_failure[320];
+char missing_entry[sizeof ModelFileContent{}.missing_entry];
 
 // A model file is read in pieces of this buffer, whatever its length.
 struct FileText {
@@ -120,6 +121,7 @@ int LoadModelFile(const char* name) {
   ModelFileContent content;
   if (!ReadModelFileAt(path, &content)) return 0;
   ApplyModelFileContent(content);
+  std::memcpy(missing_entry, content.missing_entry, sizeof missing_entry);
   return 1;
 }
 
@@ -140,4 +142,8 @@ void WarnCouldNotRead(const char* name, const char* reason) {
   std::snprintf(text, sizeof text, "Could not read model file '%s'%s%s", name,
                 reason[0] != '\0' ? "\n" : "", reason);
   ShowWarning(text);
+}
+
+const char* MissingModelEntry() {
+  return missing_entry;
 }

@@ -1,8 +1,13 @@
 #include "app/help/editor_manual.h"
 
+#include <cstring>
+#include <string>
+
+#include "app/help/help_text.h"
+
 namespace {
 
-const char kEditorManual[] =
+constexpr const char* kManualHead =
     R"(KVN-MODEL-EDITOR(1)            KVN Model Editor            KVN-MODEL-EDITOR(1)
 
 NAME
@@ -10,7 +15,7 @@ NAME
 
 SYNOPSIS
        kvn-model-editor [FILE]
-       kvn-model-editor --help
+       kvn-model-editor -h | --help
        kvn-model-editor --version
 
 DESCRIPTION
@@ -20,6 +25,11 @@ DESCRIPTION
        tail. The aircraft's 32 physical parameters are edited in two dialogs, Aircraft
        Properties and Power Plant, with fixed limits. Two estimated speeds are shown as the
        outline changes. Both versions of the model file are opened and saved.
+
+       Display > Performance (F2) opens the Performance window beside the main window: both
+       speeds, how much each changes with each of their inputs 10 % higher and lower, both
+       speeds over the range of a chosen parameter, and a wanted speed to solve that
+       parameter for. Apply sets the value found as one step that Edit > Undo takes back.
 
        Without FILE the editor starts with the default aircraft, untitled. Its model files
        live in the project directory: the first word of the file project.dat in the current
@@ -35,8 +45,12 @@ DESCRIPTION
        read, the warning "Could not read model file 'NAME'" is shown, with the reason on a
        second line, and the editor goes on with the default aircraft, untitled.
 
-OPTIONS
-       --help Print this manual and exit.
+)";
+
+constexpr const char* kManualTail =
+    R"(OPTIONS
+       -h, --help
+              Print this manual and exit.
 
        --version
               Print the version and exit.
@@ -59,8 +73,69 @@ SEE ALSO
        fmdtool(1), fmdtool-diff(1)
 )";
 
+constexpr int kTextIndent = 7;
+constexpr int kTagTextIndent = 14;
+constexpr int kLineWidth = 86;
+
+// One paragraph filled to the page's width at the indent.
+void AppendFilled(std::string& out, const std::string& paragraph, int indent) {
+  std::string line;
+  size_t at = 0;
+  while (at < paragraph.size()) {
+    size_t end = paragraph.find(' ', at);
+    if (end == std::string::npos) end = paragraph.size();
+    const std::string word = paragraph.substr(at, end - at);
+    if (!line.empty() && indent + line.size() + 1 + word.size() > size_t(kLineWidth)) {
+      out += std::string(indent, ' ') + line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    at = end + 1;
+  }
+  if (!line.empty()) out += std::string(indent, ' ') + line + "\n";
+}
+
+// The paragraphs of a help text, one a line, from the line `first` on, blank lines between
+// (and before the first one when `blank_first`).
+void AppendParagraphs(std::string& out, const char* text, int first, bool blank_first) {
+  int line = 0;
+  for (const char* at = text; *at != '\0'; ++line) {
+    const char* end = std::strchr(at, '\n');
+    if (end == nullptr) end = at + std::strlen(at);
+    if (line >= first) {
+      if (line > first || blank_first) out += "\n";
+      AppendFilled(out, std::string(at, end), kTextIndent);
+    }
+    at = *end == '\n' ? end + 1 : end;
+  }
+}
+
+// The keys as a list of tags, each with its menu item below it.
+void AppendShortcutKeys(std::string& out) {
+  for (int i = 0; i < ShortcutKeyCount(); ++i) {
+    const ShortcutKeyText key = ShortcutKeyAt(i);
+    out += std::string(kTextIndent, ' ') + key.keys + "\n";
+    out += std::string(kTagTextIndent, ' ') + key.command + "\n";
+  }
+}
+
+// The help's sections, each a section of the page.
+std::string UsageSections() {
+  std::string out;
+  for (int i = 0; i < HelpSectionCount(); ++i) {
+    const HelpSection section = HelpSectionAt(i);
+    out += std::string(section.heading) + "\n";
+    const bool keys = std::strcmp(section.heading, "SHORTCUT KEYS") == 0;
+    if (keys) AppendShortcutKeys(out);
+    AppendParagraphs(out, section.text, keys ? ShortcutKeyCount() : 0, keys);
+    out += "\n";
+  }
+  return out;
+}
+
 }  // namespace
 
 const char* EditorManual() {
-  return kEditorManual;
+  static const std::string manual = kManualHead + UsageSections() + kManualTail;
+  return manual.c_str();
 }

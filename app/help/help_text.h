@@ -1,4 +1,5 @@
-// The editor's help, carried in the program: topics found by their keyword.
+// The editor's help, carried in the program: topics found by their keyword. The index topic's
+// sections are also the usage part of the editor's manual page, so both say the same.
 #pragma once
 
 // The keyword the Help command opens.
@@ -20,3 +21,21 @@ struct HelpPage {
   const char* text;
 };
 HelpPage HelpPageFor(const char* keyword);
+
+// One section of the index topic: its heading in capitals and its paragraphs, one a line.
+struct HelpSection {
+  const char* heading;
+  const char* text;
+};
+// The sections in their order; the shortcut keys' is made from the accelerator table and the
+// menu, so that it names every key the editor takes.
+int HelpSectionCount();
+HelpSection HelpSectionAt(int index);
+
+// A shortcut key as the help names it: "Ctrl+Shift+Z", and the menu item it runs, "Edit > Redo".
+struct ShortcutKeyText {
+  char keys[32];
+  char command[96];
+};
+int ShortcutKeyCount();
+ShortcutKeyText ShortcutKeyAt(int index);

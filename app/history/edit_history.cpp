@@ -74,7 +74,7 @@ void MoveTo(size_t to) {
   history.position = to;
   history.run = kNoEditRun;
   Restore(history.states[to]);
-  document.dirty = int64_t(to) == history.saved ? 0 : 1;
+  FollowSavedState(int64_t(to) == history.saved);
   UpdateEditMenu();
   RequestRepaint();
 }

@@ -39,7 +39,7 @@ StartRequest ParseCommandLine(int argc, const char* const* argv) {
     if (!options_ended && IsOption(argument)) {
       if (std::strcmp(argument, "--") == 0) {
         options_ended = true;
-      } else if (std::strcmp(argument, "--help") == 0) {
+      } else if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
         return {kPrintManual, nullptr, nullptr};
       } else if (std::strcmp(argument, "--version") == 0) {
         return {kPrintVersion, nullptr, nullptr};

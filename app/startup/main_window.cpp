@@ -8,6 +8,7 @@
 #include "app/editing/keyboard_editing.h"
 #include "app/editing/mouse_editing.h"
 #include "app/history/edit_history.h"
+#include "app/performance/performance_window.h"
 #include "app/window/menu_marks.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
@@ -80,6 +81,7 @@ int MainWindowProc(const WindowEvent& e) {
       return 0;
     case kWindowPaint:
       PaintView(e.surface, e.client);
+      RefreshPerformanceWindow();  // what the view shows, the window works out anew
       return 0;
     case kWindowClose:
       return HandleClose();

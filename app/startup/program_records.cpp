@@ -5,6 +5,8 @@
 #include "app/display/view_navigation.h"
 #include "app/document/model_reset.h"
 #include "app/history/edit_history.h"
+#include "app/performance/performance_window.h"
+#include "app/startup/main_window.h"
 #include "document/document.h"
 #include "estimate/speed_estimates.h"
 #include "model/outline.h"
@@ -28,5 +30,6 @@ void ResetProgramRecords() {
   blueprint = Blueprint{};
   blueprint_edit = BlueprintEdit{};
   ClearComparison();
+  ForgetPerformanceWindow();
   ResetModel();
 }

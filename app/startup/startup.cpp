@@ -4,8 +4,8 @@
 #include "app/startup/file_argument.h"
 #include "app/startup/program_records.h"
 #include "app/startup/project_directory.h"
-#include "app/window/window_title.h"
 #include "boundary/window_services.h"
+#include "document/document.h"
 #include "render/renderer.h"
 #include "resources/shell_resources.h"
 

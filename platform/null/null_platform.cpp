@@ -38,6 +38,9 @@ void PlatformEnableMenuItem(int, int) {}
 int PlatformAskYesNoCancel(const char*, const char*) {
   return kAnswerCancel;
 }
+int PlatformAskYesNo(const char*, const char*) {
+  return kAnswerNo;
+}
 void PlatformShowWarning(const char*, const char*) {}
 
 int PlatformRunDialog(const DialogTemplate&, DialogHandler) {
@@ -58,6 +61,25 @@ int PlatformIsButtonChecked(int) {
 void PlatformEnableControl(int, int) {}
 void PlatformFillFileList(int, const char*) {}
 void PlatformAddListLine(int, const char*) {}
+
+// No window: the Performance window is never shown.
+void PlatformShowPerformanceWindow(const DialogTemplate&, DialogHandler, PanelPainter) {}
+void PlatformHidePerformanceWindow() {}
+int PlatformIsPerformanceWindowShown() {
+  return 0;
+}
+void PlatformRepaintPerformancePanel() {}
+void PlatformSetPerformanceText(int, const char*) {}
+int PlatformGetPerformanceText(int, char* buffer, int size) {
+  if (size > 0) buffer[0] = '\0';
+  return 0;
+}
+void PlatformEnablePerformanceControl(int, int) {}
+void PlatformAddPerformanceChoice(int, const char*) {}
+void PlatformSetPerformanceChoice(int, int) {}
+int PlatformGetPerformanceChoice(int) {
+  return -1;
+}
 int PlatformGetListSelection(int, char*, int) {
   return 0;
 }

@@ -83,3 +83,8 @@ void CloseRegularFile(RegularFile* file) {
 uint64_t RefusedFileSize() {
   return refused_size;
 }
+
+int PathExists(const char* path) {
+  struct stat info;
+  return path[0] != '\0' && stat(path, &info) == 0;
+}

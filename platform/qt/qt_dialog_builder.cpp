@@ -1,6 +1,7 @@
 #include "platform/qt/qt_dialog_builder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "boundary/window_services.h"
+#include "platform/qt/qt_panel.h"
 #include "resources/templates.h"
 
 QString DialogControlName(int control) {
@@ -114,6 +116,15 @@ QWidget* CreateList(const ControlTemplate& control, const DialogCommandSink& sen
   return list;
 }
 
+// The choices are added by the handler; only the user's own choosing is reported.
+QWidget* CreateDropDownList(const ControlTemplate& control, const DialogCommandSink& send) {
+  auto* list = new QComboBox;
+  const int id = control.id;
+  QObject::connect(list, &QComboBox::activated, list,
+                   [send, id] { send(id, kNotifySelectionChange); });
+  return list;
+}
+
 // A group box is only a frame with a title, drawn under the controls it surrounds.
 QWidget* CreateGroup(const ControlTemplate& control) {
   auto* group = new QGroupBox(QString::fromUtf8(control.text));
@@ -148,6 +159,10 @@ QWidget* CreateControl(const ControlTemplate& control, const DialogCommandSink& 
       return CreateList(control, send);
     case ControlKind::kGroupBox:
       return CreateGroup(control);
+    case ControlKind::kDropDownList:
+      return CreateDropDownList(control, send);
+    case ControlKind::kPanel:
+      return new QtPanel;
     case ControlKind::kLeftText:
     case ControlKind::kRightText:
     case ControlKind::kCentredText:
@@ -159,7 +174,8 @@ QWidget* CreateControl(const ControlTemplate& control, const DialogCommandSink& 
 // Tab reaches the tab stops in template order; the other controls take the focus only when
 // clicked, and texts and group boxes never.
 void SetFocusRule(QWidget* widget, const ControlTemplate& control) {
-  if (control.kind == ControlKind::kGroupBox || IsText(control.kind)) {
+  if (control.kind == ControlKind::kGroupBox || control.kind == ControlKind::kPanel ||
+      IsText(control.kind)) {
     widget->setFocusPolicy(Qt::NoFocus);
   } else {
     widget->setFocusPolicy((control.style & kStyleTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
@@ -216,6 +232,11 @@ void BuildDialogFromTemplate(QDialog& window, const DialogTemplate& dialog,
   window.setFixedSize(ToPixels(units, 0, 0, dialog.width, dialog.height).size());
   for (int i = 0; i < dialog.control_count; ++i) {
     const ControlTemplate& c = dialog.controls[i];
-    widgets[size_t(i)]->setGeometry(ToPixels(units, c.x, c.y, c.width, c.height));
+    QRect place = ToPixels(units, c.x, c.y, c.width, c.height);
+    // A drop-down list's height is that of its list dropped down, as the dialog manager's.
+    if (c.kind == ControlKind::kDropDownList) {
+      place.setHeight(std::min(place.height(), widgets[size_t(i)]->sizeHint().height()));
+    }
+    widgets[size_t(i)]->setGeometry(place);
   }
 }

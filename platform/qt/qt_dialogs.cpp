@@ -143,7 +143,14 @@ void PlatformEndDialog(int result) {
 }
 
 void PlatformSetControlText(int control, const char* text) {
-  QWidget* widget = FindControl(control);
+  QtSetControlText(FindControl(control), text);
+}
+
+int PlatformGetControlText(int control, char* buffer, int size) {
+  return QtGetControlText(FindControl(control), buffer, size);
+}
+
+void QtSetControlText(QWidget* widget, const char* text) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     SetEditText(edit, text);
     return;
@@ -154,8 +161,7 @@ void PlatformSetControlText(int control, const char* text) {
   if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(value);
 }
 
-int PlatformGetControlText(int control, char* buffer, int size) {
-  QWidget* widget = FindControl(control);
+int QtGetControlText(QWidget* widget, char* buffer, int size) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return CopyText(EditText(edit), buffer, size);
   QString text;
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();

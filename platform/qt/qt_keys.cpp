@@ -30,6 +30,8 @@ int QtKeyCode(const QKeyEvent* event) {
       return kKeyHome;
     case Qt::Key_F1:
       return kKeyF1;
+    case Qt::Key_F2:
+      return kKeyF2;
     case Qt::Key_Escape:
       return kKeyEscape;
     default:

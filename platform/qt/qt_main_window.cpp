@@ -20,6 +20,7 @@
 #include "platform/qt/qt_main_window_ref.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_window_frame.h"
+#include "platform/qt/qt_window_image.h"
 #include "render/minimum_size.h"
 #include "resources/templates.h"
 
@@ -62,60 +63,6 @@ void PaintThrough(QtSurface& surface, QSize size) {
   e.surface = surface.surface();
   e.client = {0, 0, size.width(), size.height()};
   MainWindowProc(e);
-}
-
-// Where the area lies in its window's image, which a raster paint engine draws into as
-// RGB32 pixels, one to one.
-QRect AreaInWindowImage(const QWidget* area) {
-  return QRect(area->mapTo(area->window(), QPoint(0, 0)), area->size());
-}
-
-QImage* WindowImage(const QWidget* area) {
-  QBackingStore* store = area->backingStore();
-  return store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
-}
-
-// RGB32 pixels, or premultiplied ARGB ones in an opaque window: the same bytes, as long as
-// every pixel stays opaque, which every RGB32 drawing keeps (xcb chooses the latter for an
-// opaque window, to blend into it faster).
-bool HoldsRgb32(const QImage& image, const QWidget* area) {
-  if (image.format() == QImage::Format_RGB32) return true;
-  const QWindow* window = area->window()->windowHandle();
-  return image.format() == QImage::Format_ARGB32_Premultiplied && window &&
-         window->format().alphaBufferSize() <= 0 &&
-         !area->window()->testAttribute(Qt::WA_TranslucentBackground);
-}
-
-// The pixels of the window's image under the area, without a copy; null where they cannot be
-// drawn into as the surface draws (another format, a scaled screen, no image).
-QImage ShownPixels(const QWidget* area) {
-  const QImage* image = WindowImage(area);
-  const QRect at = AreaInWindowImage(area);
-  if (!image || !HoldsRgb32(*image, area) || image->devicePixelRatio() != 1.0 || at.isEmpty() ||
-      !image->rect().contains(at)) {
-    return QImage();
-  }
-  // constBits: the window system's image must never be detached from what it shows.
-  uchar* corner = const_cast<uchar*>(image->constBits()) +
-                  qsizetype(at.y()) * image->bytesPerLine() + qsizetype(at.x()) * 4;
-  return QImage(corner, at.width(), at.height(), image->bytesPerLine(), QImage::Format_RGB32);
-}
-
-// True when the painter paints into the window's image, for the screen; not for a grab into a
-// pixmap.
-bool PaintsWindowImage(QPainter& painter, const QWidget* area) {
-  const QImage* image = WindowImage(area);
-  return image && painter.isActive() && painter.paintEngine() &&
-         painter.paintEngine()->paintDevice() == image;
-}
-
-// The pixels under the area that this paint for the screen may draw into: where ShownPixels
-// finds them, one to one with the painter's own placing of the area. Null where they cannot be
-// drawn into so.
-QImage PaintedPixels(QPainter& painter, const QWidget* area) {
-  const QPoint at = AreaInWindowImage(area).topLeft();
-  if (painter.deviceTransform() != QTransform::fromTranslate(at.x(), at.y())) return QImage();
-  return ShownPixels(area);
 }
 
 }  // namespace

@@ -25,6 +25,14 @@ int PlatformAskYesNoCancel(const char* text, const char* caption) {
   }
 }
 
+int PlatformAskYesNo(const char* text, const char* caption) {
+  QMessageBox box(QMessageBox::Question, QString::fromLocal8Bit(caption),
+                  QString::fromLocal8Bit(text), QMessageBox::Yes | QMessageBox::No, qt_main_window);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+}
+
 void PlatformShowWarning(const char* text, const char* caption) {
   QMessageBox box(QMessageBox::Warning, QString::fromLocal8Bit(caption),
                   QString::fromLocal8Bit(text), QMessageBox::Ok);

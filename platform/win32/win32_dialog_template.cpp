@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/win32/win32_performance_window.h"
 #include "platform/win32/win32_window.h"
 #include "resources/templates.h"
 
@@ -13,6 +14,8 @@ constexpr WORD kButtonClass = 0x0080;
 constexpr WORD kEditClass = 0x0081;
 constexpr WORD kStaticClass = 0x0082;
 constexpr WORD kListBoxClass = 0x0083;
+constexpr WORD kComboBoxClass = 0x0085;
+constexpr WORD kNamedClass = 0;  // the class is named by its text (kWin32PanelClass)
 
 struct ControlClass {
   WORD atom;
@@ -39,6 +42,10 @@ ControlClass ClassOf(const ControlTemplate& control) {
       return {kStaticClass, SS_LEFT};
     case ControlKind::kRightText:
       return {kStaticClass, SS_RIGHT};
+    case ControlKind::kDropDownList:
+      return {kComboBoxClass, CBS_DROPDOWNLIST};
+    case ControlKind::kPanel:
+      return {kNamedClass, 0};
     case ControlKind::kCentredText:
       break;
   }
@@ -79,8 +86,13 @@ void PutControl(std::vector<WORD>& out, const ControlTemplate& control, DialogWi
   out.push_back(WORD(Across(control.width, w)));
   out.push_back(WORD(control.height));
   out.push_back(WORD(control.id));  // kControlStatic is the dialog manager's -1 as well
-  out.push_back(0xFFFF);
-  out.push_back(ClassOf(control).atom);
+  const WORD atom = ClassOf(control).atom;
+  if (atom == kNamedClass) {
+    PutText(out, kWin32PanelClass);
+  } else {
+    out.push_back(0xFFFF);
+    out.push_back(atom);
+  }
   PutText(out, control.text);
   out.push_back(0);  // no creation data
 }

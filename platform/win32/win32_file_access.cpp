@@ -307,3 +307,7 @@ int ReplaceFileContents(const char* path, const char* data, size_t size) {
   DeleteFileA(temp);
   return 0;
 }
+
+int PathExists(const char* path) {
+  return path[0] != '\0' && GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}

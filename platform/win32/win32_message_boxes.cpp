@@ -15,6 +15,12 @@ int PlatformAskYesNoCancel(const char* text, const char* caption) {
   return answer == IDYES || answer == IDNO ? answer : kAnswerCancel;
 }
 
+int PlatformAskYesNo(const char* text, const char* caption) {
+  const int answer =
+      MessageBoxA(Win32MainWindow(), text, caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+  return answer == IDYES ? kAnswerYes : kAnswerNo;
+}
+
 void PlatformShowWarning(const char* text, const char* caption) {
   MessageBoxA(nullptr, text, caption, MB_OK | MB_ICONWARNING);
   Win32ActivateOwnerAfterModal();

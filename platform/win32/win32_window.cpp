@@ -8,6 +8,7 @@
 #include "boundary/window_services.h"
 #include "platform/win32/gdi_surface.h"
 #include "render/minimum_size.h"
+#include "platform/win32/win32_performance_window.h"
 #include "resources/templates.h"
 
 HINSTANCE win32_instance = nullptr;
@@ -204,6 +205,7 @@ void PlatformShowMainWindow() {
 int PlatformRunMessageLoop() {
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (Win32TranslatePerformanceMessage(&message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }

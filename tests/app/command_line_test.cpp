@@ -35,7 +35,8 @@ TEST(ParseCommandLineTest, DecidesWhatTheArgumentsAskFor) {
       {{"--version"}, kPrintVersion, nullptr, nullptr},
       {{"--help", "--bogus"}, kPrintManual, nullptr, nullptr},  // the first one decides
       {{"--bogus"}, kUsageError, nullptr, "--bogus"},
-      {{"-h"}, kUsageError, nullptr, "-h"},
+      {{"-h"}, kPrintManual, nullptr, nullptr},  // the short form of --help
+      {{"-hx"}, kUsageError, nullptr, "-hx"},
       {{"-platform", "xcb"}, kUsageError, nullptr, "-platform"},  // Qt's options are not taken
       {{"a.fmd", "b.fmd"}, kUsageError, nullptr, "b.fmd"},
       {{"--", "a.fmd", "b.fmd"}, kUsageError, nullptr, "b.fmd"},

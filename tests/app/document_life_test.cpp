@@ -1,10 +1,11 @@
 #include "app/document/document_life.h"
-#include "app/window/window_title.h"
+#include "document/document.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/display/display_commands.h"
 #include "app/files/model_file.h"
@@ -220,6 +221,29 @@ TEST_F(DocumentLifeTest, PromptAnswersAndTheSaveAsBehindYes) {
   EXPECT_FALSE(Exists("jet.fmd"));
 }
 
+// A file cut short opens as far as it goes, with one warning naming where it ends.
+TEST_F(DocumentLifeTest, OpenOfAFileThatEndsEarlyWarnsOnce) {
+  WriteJet();
+  const std::string whole = ReadFile("jet.fmd");
+  WriteFile("jet.fmd", whole.substr(0, whole.find("restart_alt")));
+  OpenScript(0);
+  OpenDocument();
+  EXPECT_STREQ("jet.fmd", document.current_path);
+  EXPECT_EQ(12345, flight_model.airframe_weight);
+  EXPECT_EQ(kModelDefaults.restart_alt, flight_model.restart_alt);
+  EXPECT_EQ(0, document.dirty);
+  EXPECT_EQ(std::vector<std::string>{"KVN Model Editor: Warning: Model file 'jet.fmd' ends early: "
+                                     "it has no restart_alt, which takes its default value, as "
+                                     "does everything after it"},
+            fake::state.warnings);
+
+  fake::state.warnings.clear();
+  WriteJet();  // whole again
+  OpenScript(0);
+  OpenDocument();
+  EXPECT_TRUE(fake::state.warnings.empty());
+}
+
 TEST_F(DocumentLifeTest, OpenLoadsTheChosenFileAndNamesTheDocument) {
   WriteJet();
   OpenScript(0);
@@ -368,7 +392,7 @@ TEST_F(DocumentLifeTest, NewWithChangesAsksFirst) {
     fs::remove(PathOf("mine.fmd"), ignored);
     CopyPath(document.current_path, "jet.fmd");
     SetDocumentTitle(document.current_path);
-    document.dirty = 1;
+    MarkDocumentChanged();
     flight_model.airframe_weight = 777;
     SetZoomLevel(5);
     fake::state.answers = {c.answer};
@@ -392,7 +416,7 @@ TEST_F(DocumentLifeTest, NewWithChangesAsksFirst) {
       EXPECT_EQ(777, flight_model.airframe_weight);
       EXPECT_EQ(1, document.dirty);
       EXPECT_STREQ("jet.fmd", document.current_path);
-      EXPECT_EQ("KVN Model Editor - jet.fmd", fake::state.title);
+      EXPECT_EQ("KVN Model Editor - jet.fmd *", fake::state.title);
       EXPECT_EQ(2.0f, view_state.zoom);
       EXPECT_EQ(0, fake::state.repaints);
       EXPECT_TRUE(fake::state.menu_checks.empty());

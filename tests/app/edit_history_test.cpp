@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "app/commands/commands.h"
@@ -109,18 +110,60 @@ TEST_F(EditHistoryTest, UndoLandingOnTheSavedStateClearsDirtyAndSaveKeepsTheStep
   SaveAs("plane");
   const std::string saved = StateBytes();
   EXPECT_EQ(1, CanUndoEdit());  // Save keeps the history
+  EXPECT_EQ("KVN Model Editor - plane.fmd", fake::state.title);
   Drag(11, -10, 5);
   EXPECT_EQ(1, document.dirty);
+  EXPECT_EQ("KVN Model Editor - plane.fmd *", fake::state.title);
 
   ASSERT_EQ(1, UndoEdit());
   EXPECT_EQ(saved, StateBytes());
   EXPECT_EQ(0, document.dirty);  // closing now asks nothing
+  EXPECT_EQ("KVN Model Editor - plane.fmd", fake::state.title);
   ASSERT_EQ(1, UndoEdit());
   EXPECT_EQ(1, document.dirty);  // the default aircraft is not what plane.fmd holds
+  EXPECT_EQ("KVN Model Editor - plane.fmd *", fake::state.title);
   ASSERT_EQ(1, RedoEdit());
   EXPECT_EQ(0, document.dirty);
   ASSERT_EQ(1, RedoEdit());
   EXPECT_EQ(1, document.dirty);
+}
+
+// Every kind of edit marks the title, and every way back to the file's state clears the mark.
+TEST_F(EditHistoryTest, TheTitleMarksUnsavedChangesFromEveryEdit) {
+  const struct {
+    const char* what;
+    void (*edit)();
+  } edits[] = {
+      {"a drag", [] { Drag(7, 15, 10); }},
+      {"an arrow key", [] { MoveSelectedPoint(1, 0); }},
+      {"a dialog's OK",
+       [] {
+         fake::state.dialog_scripts.push_back([] { fake::PressOk(); });
+         HandleCommand(kCommandProperties);
+       }},
+  };
+  for (const auto& e : edits) {
+    SCOPED_TRACE(e.what);
+    std::filesystem::remove(PathOf("marked.fmd"));  // so that Save As has nothing to replace
+    ClearEditHistory();
+    NewDocument();
+    EXPECT_EQ("KVN Model Editor", fake::state.title);
+    e.edit();
+    EXPECT_EQ(1, document.dirty);
+    EXPECT_EQ("KVN Model Editor *", fake::state.title);
+    SaveAs("marked");
+    EXPECT_EQ("KVN Model Editor - marked.fmd", fake::state.title);
+    e.edit();
+    EXPECT_EQ("KVN Model Editor - marked.fmd *", fake::state.title);
+    SaveDocument();
+    EXPECT_EQ(0, document.dirty);
+    EXPECT_EQ("KVN Model Editor - marked.fmd", fake::state.title);
+    e.edit();
+    fake::state.answers = {kAnswerNo};
+    NewDocument();
+    EXPECT_EQ(0, document.dirty);
+    EXPECT_EQ("KVN Model Editor", fake::state.title);
+  }
 }
 
 TEST_F(EditHistoryTest, ASavedStateLeftInTheRedoStepsIsGoneOnceTheyAreCleared) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+
+#include "resources/shell_resources.h"
 
 namespace {
 
@@ -23,6 +26,44 @@ TEST(HelpTextTest, PageOfAKnownTopicAndOfAnUnknownOne) {
     const char* text = c.text ? c.text : FindHelpTopic(kHelpIndexKeyword)->text;
     EXPECT_STREQ(text, page.text) << c.keyword;
   }
+}
+
+// Every key of the accelerator table is in the help, named with its menu item; the help says
+// what each addition does.
+TEST(HelpTextTest, TheIndexNamesEveryShortcutKeyAndEveryAddition) {
+  const std::string text = FindHelpTopic(kHelpIndexKeyword)->text;
+  ASSERT_EQ(kAccelerators1.entry_count, ShortcutKeyCount());
+  const struct {
+    int index;
+    const char* keys;
+    const char* command;
+  } expected[] = {
+      {0, "Ctrl+N", "File > New"},
+      {3, "Ctrl+Q", "File > Exit"},
+      {6, "Ctrl+Shift+Z", "Edit > Redo"},
+      {7, "F1", "Help"},
+  };
+  for (const auto& e : expected) {
+    const ShortcutKeyText key = ShortcutKeyAt(e.index);
+    EXPECT_STREQ(e.keys, key.keys);
+    EXPECT_STREQ(e.command, key.command);
+  }
+  for (int i = 0; i < ShortcutKeyCount(); ++i) {
+    const ShortcutKeyText key = ShortcutKeyAt(i);
+    char line[160];
+    std::snprintf(line, sizeof line, "\n%-14s %s\n", key.keys, key.command);
+    EXPECT_NE(std::string::npos, text.find(line)) << line;
+    EXPECT_EQ(std::string::npos, std::string(key.command).find("command ")) << key.keys;
+  }
+  for (const char* said :
+       {"UNDO AND REDO", "SHORTCUT KEYS", "PANNING AND THE WHEEL", "THE BLUEPRINT",
+        "Ctrl+wheel zooms about the point under the cursor", "the arrow keys",
+        "the title ends in \" *\"", "already exists. Replace it?", "Zoom to Fit (Home)",
+        "Reset View (Ctrl+0)", "ends early", "About box closes with OK, Escape",
+        "Whenever unsaved changes would be lost (New, Open"}) {
+    EXPECT_NE(std::string::npos, text.find(said)) << said;
+  }
+  EXPECT_EQ(std::string::npos, text.find("unsaved changes are dropped"));
 }
 
 TEST(HelpTextTest, AVeryLongUnknownKeywordIsCutNotOverrun) {

@@ -129,10 +129,19 @@ TEST_F(KeyboardEditingTest, ShortcutsRunTheirCommands) {
   EXPECT_EQ(1u, fake::state.questions.size());
   EXPECT_EQ(-24, outline[7].x);
   EXPECT_EQ(0, CanUndoEdit());
+
+  // Ctrl+Q is Exit, with its question: Cancel keeps the program going, No ends it.
+  fake::state.answers = {kAnswerCancel, kAnswerNo};
+  MoveSelectedPoint(1, 0);
+  EXPECT_EQ(0, Key('Q', kModifierControl));
+  EXPECT_EQ(-1, fake::state.quit_code);
+  EXPECT_EQ(0, Key('Q', kModifierControl));
+  EXPECT_EQ(0, fake::state.quit_code);
+  EXPECT_EQ(3u, fake::state.questions.size());
 }
 
 TEST_F(KeyboardEditingTest, OtherKeysAndAnyKeyDuringADragGoToTheWindowSystem) {
-  EXPECT_EQ(kDefaultHandling, Key('Q', kModifierControl));
+  EXPECT_EQ(kDefaultHandling, Key('W', kModifierControl));
   EXPECT_EQ(kDefaultHandling, Key('Z'));
   EXPECT_EQ(kDefaultHandling, Key(kKeyArrowRight, kModifierControl));
   HandleButtonDown(ModelToScreenX(outline[7].x), ModelToScreenY(outline[7].y),
@@ -145,11 +154,9 @@ TEST_F(KeyboardEditingTest, OtherKeysAndAnyKeyDuringADragGoToTheWindowSystem) {
 TEST_F(KeyboardEditingTest, EveryShortcutNamedInTheMenuIsInTheTable) {
   const struct {
     int key, modifiers, command;
-  } named[] = {{'N', kModifierControl, kCommandNew},
-               {'O', kModifierControl, kCommandOpen},
-               {'S', kModifierControl, kCommandSave},
-               {'Z', kModifierControl, kCommandUndo},
-               {'Y', kModifierControl, kCommandRedo}};
+  } named[] = {{'N', kModifierControl, kCommandNew},  {'O', kModifierControl, kCommandOpen},
+               {'S', kModifierControl, kCommandSave}, {'Q', kModifierControl, kCommandExit},
+               {'Z', kModifierControl, kCommandUndo}, {'Y', kModifierControl, kCommandRedo}};
   for (const auto& n : named) {
     EXPECT_EQ(n.command, FindAcceleratorCommand(n.key, n.modifiers)) << char(n.key);
     bool shown = false;

@@ -51,7 +51,8 @@ def Build(build, data):
                  f"usr/share/metainfo/{APP_ID}.metainfo.xml",
                  "usr/share/man/man1/kvn-model-editor.1.gz", "usr/share/man/man1/fmdtool.1.gz",
                  "usr/share/doc/kvn-model-editor/copyright",
-                 "usr/share/doc/kvn-model-editor/changelog.gz"]:
+                 "usr/share/doc/kvn-model-editor/changelog.gz",
+                 "usr/share/doc/kvn-model-editor/README.md.gz"]:
         assert "./" + path + "\n" in files, f"{path} is not in the package:\n{files}"
 
 

@@ -76,9 +76,11 @@ class EditingWindowTest : public QObject {
     QTest::mouseMove(area_, ScreenOf(7) + QPoint(30, 25));
     QTest::mouseRelease(area_, Qt::LeftButton, {}, ScreenOf(7) + QPoint(30, 25));
     QCOMPARE(document.dirty, 1);
+    QCOMPARE(QtCurrentMainWindow()->windowTitle(), QString("KVN Model Editor - plane.fmd *"));
     QVERIFY(Command(kCommandUndo)->isEnabled());
     QTest::keyClick(area_, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(document.dirty, 0);
+    QCOMPARE(QtCurrentMainWindow()->windowTitle(), QString("KVN Model Editor - plane.fmd"));
     QVERIFY(FileBytes(path) != original);
 
     QTest::keyClick(area_, Qt::Key_Z, Qt::ControlModifier);

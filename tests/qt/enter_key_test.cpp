@@ -190,6 +190,12 @@ class EnterKeyTest : public QObject {
       ExpectOkIsTheDefault();
       Key(Qt::Key_Return);
       ExpectEnded();
+      WhenModal([](QWidget* modal) {  // a.fmd is another file: Yes replaces it
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->text(), QString("'a.fmd' already exists. Replace it?"));
+        box->button(QMessageBox::Yes)->click();
+      });
     });
     Command(kCommandSaveAs)->trigger();
     QCOMPARE(QString(document.current_path), QString("a.fmd"));

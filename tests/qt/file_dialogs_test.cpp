@@ -26,6 +26,25 @@ QStringList ListedNames(int list_id) {
   return names;
 }
 
+QByteArray ReadWhole(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs `act` on the next message box once it is up (after the dialog before it has gone).
+void WhenBoxShown(std::function<void(QMessageBox*)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    timer->stop();
+    timer->deleteLater();
+    act(box);
+  });
+  timer->start();
+}
+
 void PickName(int list_id, const QString& name) {
   auto* list = DialogControl<QListWidget>(list_id);
   QVERIFY(list);
@@ -158,6 +177,25 @@ class FileDialogsTest : public QObject {
     QCOMPARE(QString(document.current_path), QString("*.fmd"));
   }
 
+  void openOfAFileThatEndsEarlyWarns() {
+    QByteArray whole = ReadWhole(project_->filePath("b.fmd"));
+    QFile cut(project_->filePath("b.fmd"));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.left(whole.indexOf("\nthrust ") + 1));
+    cut.close();
+    QString warning;
+    WhenDialogShown([&warning] {
+      PickName(kIdOpenFileList, "b.fmd");
+      Press(kIdOk);
+      CloseNextWarning(&warning);
+    });
+    Command(kCommandOpen)->trigger();
+    QCOMPARE(warning, QString("Model file 'b.fmd' ends early: it has no thrust, which takes its "
+                              "default value, as does everything after it"));
+    QCOMPARE(QtCurrentMainWindow()->windowTitle(), QString("KVN Model Editor - b.fmd"));
+    QCOMPARE(flight_model.airframe_weight, 23456);
+  }
+
   void saveAsTypedNameWithTheNewFormat() {
     document.dirty = 1;
     WhenDialogShown([] {
@@ -175,6 +213,51 @@ class FileDialogsTest : public QObject {
     QCOMPARE(document.dirty, 0);
     document.format_version = 1;
     QVERIFY(LoadModelFile("plane.fmd"));
+    QCOMPARE(document.format_version, 2);
+  }
+
+  // Another file by that name is replaced only after Yes; No brings the dialog back with the
+  // name as typed. A version-2 document saved as version 1 is asked about the same way.
+  void saveAsOverAnotherFileOrAsVersion1Asks() {
+    const QByteArray a_before = ReadWhole(project_->filePath("a.fmd"));
+    document.format_version = 2;
+    flight_model.autopilot = 1;
+    QStringList asked;
+    const auto answer = [&asked](QMessageBox::StandardButton button, std::function<void()> then) {
+      WhenBoxShown([&asked, button, then](QMessageBox* box) {
+        QCOMPARE(box->windowTitle(), QString("KVN Model Editor"));
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        asked << box->text();
+        box->button(button)->click();
+        if (then) then();
+      });
+    };
+    WhenDialogShown([&answer] {
+      TypeName("c");
+      DialogControl<QCheckBox>(kIdNewModelFile)->click();  // version 1
+      Press(kIdOk);
+      answer(QMessageBox::No, [&answer] {
+        WhenDialogShown([&answer] {
+          QCOMPARE(DialogControl<QLineEdit>(kIdNameBox)->text(), QString("c"));
+          QVERIFY(DialogControl<QCheckBox>(kIdNewModelFile)->isChecked());
+          TypeName("a");
+          Press(kIdOk);
+          answer(QMessageBox::No, [] {
+            WhenDialogShown([] {
+              QCOMPARE(DialogControl<QLineEdit>(kIdNameBox)->text(), QString("a"));
+              Press(kIdCancel);
+            });
+          });
+        });
+      });
+    });
+    Command(kCommandSaveAs)->trigger();
+    QCOMPARE(asked.size(), 2);
+    QVERIFY2(asked[0].contains("autopilot 1 (reads back as 0)"), qPrintable(asked[0]));
+    QCOMPARE(asked[1], QString("'a.fmd' already exists. Replace it?"));
+    QCOMPARE(ReadWhole(project_->filePath("a.fmd")), a_before);
+    QVERIFY(!QFile::exists(project_->filePath("c.fmd")));
     QCOMPARE(document.format_version, 2);
   }
 
@@ -232,6 +315,7 @@ class FileDialogsTest : public QObject {
     WhenDialogShown([listed] {
       PickName(kIdSaveFileList, listed);
       Press(kIdOk);
+      WhenBoxShown([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
     });
     Command(kCommandSaveAs)->trigger();
     QCOMPARE(WeightIn(latin1), 1111);

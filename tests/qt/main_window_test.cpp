@@ -203,6 +203,7 @@ class MainWindowTest : public QObject {
         {kCommandStopComparing, 1061},
         {kCommandCompareWithSaved, 1062},
         {kCommandDifferences, 1063},
+        {kCommandPerformance, 1070},
     };
     std::set<int> items;
     for (int i = 0; i < kMenu1.entry_count; ++i) {
@@ -335,6 +336,14 @@ class MainWindowTest : public QObject {
     QTimer::singleShot(0, [] { Command(kCommandExit)->trigger(); });
     QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
     QCOMPARE(QCoreApplication::exec(), 7);
+
+    // Ctrl+Q is Exit, with its question.
+    AnswerPrompt(QMessageBox::No);
+    QTimer::singleShot(0, [] {
+      QTest::keyClick(QtCurrentMainWindow()->drawing_area(), Qt::Key_Q, Qt::ControlModifier);
+    });
+    QTimer::singleShot(2000, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QCoreApplication::exec(), 0);
   }
 
   void helpShowsTheModelIndex() {

@@ -25,6 +25,16 @@ void Log(const std::string& line) {
   state.log.push_back(line);
 }
 
+// A message box's question: noted, then answered from the script (`unscripted` when it is done).
+int Ask(const char* text, const char* caption, int unscripted) {
+  state.questions.push_back(std::string(caption) + ": " + text);
+  Log(std::string("ask ") + text);
+  if (state.answers.empty()) return unscripted;
+  const int answer = state.answers.front();
+  state.answers.pop_front();
+  return answer;
+}
+
 std::string Format(const char* format, int a, int b = 0) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, a, b);
@@ -36,6 +46,15 @@ void Send(int control, int notification) {
 }
 
 }  // namespace
+
+// At most size - 1 bytes and a terminator, as a control's text is given.
+int CopyText(const std::string& text, char* buffer, int size) {
+  if (size <= 0) return 0;
+  const int n = static_cast<int>(std::min<size_t>(text.size(), size_t(size - 1)));
+  std::memcpy(buffer, text.data(), n);
+  buffer[n] = '\0';
+  return n;
+}
 
 void Reset() {
   state = State{};
@@ -72,6 +91,21 @@ void PressOk() {
 }
 void PressCancel() {
   Send(kIdCancel, kNotifyClicked);
+}
+
+Control& FindPerformance(int id) {
+  return state.performance.controls[id];
+}
+
+void ClickPerformance(int id) {
+  if (state.performance.handler) state.performance.handler(kDialogCommand, id, kNotifyClicked);
+}
+
+void ChoosePerformance(int id, int index) {
+  FindPerformance(id).selection = index;
+  if (state.performance.handler) {
+    state.performance.handler(kDialogCommand, id, kNotifySelectionChange);
+  }
 }
 
 bool DialogRunning() {
@@ -135,12 +169,11 @@ void PlatformEnableMenuItem(int command, int enabled) {
 }
 
 int PlatformAskYesNoCancel(const char* text, const char* caption) {
-  state.questions.push_back(std::string(caption) + ": " + text);
-  fake::Log(std::string("ask ") + text);
-  if (state.answers.empty()) return kAnswerCancel;
-  const int answer = state.answers.front();
-  state.answers.pop_front();
-  return answer;
+  return fake::Ask(text, caption, kAnswerCancel);
+}
+
+int PlatformAskYesNo(const char* text, const char* caption) {
+  return fake::Ask(text, caption, kAnswerNo);
 }
 
 void PlatformShowWarning(const char* text, const char* caption) {
@@ -187,12 +220,7 @@ void PlatformSetControlText(int control, const char* text) {
 }
 
 int PlatformGetControlText(int control, char* buffer, int size) {
-  if (size <= 0) return 0;
-  const std::string& text = fake::Find(control).text;
-  const int n = static_cast<int>(std::min<size_t>(text.size(), size_t(size - 1)));
-  std::memcpy(buffer, text.data(), n);
-  buffer[n] = '\0';
-  return n;
+  return fake::CopyText(fake::Find(control).text, buffer, size);
 }
 
 void PlatformSetButtonCheck(int control, int checked) {
@@ -330,4 +358,66 @@ int PlatformRunMessageLoop() {
   fake::Log("loop");
   if (state.message_loop) state.message_loop();
   return state.quit_code < 0 ? 0 : state.quit_code;
+}
+
+// --- the Performance window ---
+
+void PlatformShowPerformanceWindow(const DialogTemplate& window, DialogHandler handler,
+                                   PanelPainter paint) {
+  fake::PerformanceWindow& w = state.performance;
+  fake::Log(std::string("show window ") + window.name);
+  w.shown = 1;
+  if (w.made) return;
+  w.made = 1;
+  w.handler = handler;
+  w.paint = paint;
+  for (int i = 0; i < window.control_count; ++i) {
+    const ControlTemplate& t = window.controls[i];
+    if (t.id == kControlStatic) continue;
+    fake::Control& control = w.controls[t.id];
+    control.text = t.text ? t.text : "";
+    control.kind = t.kind;
+    control.style = t.style;
+  }
+  handler(kDialogInitialise, 0, 0);
+}
+
+void PlatformHidePerformanceWindow() {
+  fake::Log("hide window");
+  state.performance.shown = 0;
+}
+
+int PlatformIsPerformanceWindowShown() {
+  return state.performance.shown;
+}
+
+void PlatformRepaintPerformancePanel() {
+  fake::PerformanceWindow& w = state.performance;
+  if (!w.shown) return;
+  w.repaints += 1;
+  if (w.surface && w.paint) w.paint(w.surface, w.area);
+}
+
+void PlatformSetPerformanceText(int control, const char* text) {
+  fake::FindPerformance(control).text = text;
+}
+
+int PlatformGetPerformanceText(int control, char* buffer, int size) {
+  return fake::CopyText(fake::FindPerformance(control).text, buffer, size);
+}
+
+void PlatformEnablePerformanceControl(int control, int enabled) {
+  fake::FindPerformance(control).enabled = enabled;
+}
+
+void PlatformAddPerformanceChoice(int control, const char* text) {
+  fake::FindPerformance(control).list.push_back(text);
+}
+
+void PlatformSetPerformanceChoice(int control, int index) {
+  fake::FindPerformance(control).selection = index;
+}
+
+int PlatformGetPerformanceChoice(int control) {
+  return fake::FindPerformance(control).selection;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "boundary/window_services.h"
+#include "render/surface.h"
 #include "resources/templates.h"
 
 struct DrawingSurface;
@@ -33,6 +34,19 @@ struct DialogRun {
   int result = 0;
 };
 
+// The Performance window: made at its first showing, kept while hidden.
+struct PerformanceWindow {
+  int made = 0;
+  int shown = 0;
+  int repaints = 0;  // panel repaints asked for while shown
+  DialogHandler handler = nullptr;
+  PanelPainter paint = nullptr;
+  std::map<int, Control> controls;
+  // Where a panel repaint paints (through the painter), when a test gives one.
+  DrawingSurface* surface = nullptr;
+  ClientRect area = {0, 0, 0, 0};
+};
+
 struct State {
   std::vector<std::string> log;  // one line per call, e.g. "check 1014 0", "repaint"
   int repaints = 0;
@@ -43,7 +57,7 @@ struct State {
   uint32_t clock = 0;
   std::map<int, int> menu_checks;   // command -> last check state set
   std::map<int, int> menu_enabled;  // command -> last enabling set (not logged)
-  std::deque<int> answers;          // for PlatformAskYesNoCancel; Cancel when empty
+  std::deque<int> answers;          // for both questions; Cancel (or No) when empty
   std::vector<std::string> questions;
   std::vector<std::string> warnings;
   std::vector<std::string> help_topics;
@@ -68,9 +82,13 @@ struct State {
   int32_t screen_width = 1024;
   int32_t screen_height = 768;
   std::function<void()> message_loop;
+  PerformanceWindow performance;
 };
 
 extern State state;
+
+// A control's text into a buffer, as the boundary's text calls give it.
+int CopyText(const std::string& text, char* buffer, int size);
 
 // Back to a fresh state (and clears the log).
 void Reset();
@@ -84,6 +102,11 @@ void Select(int id, int index);  // a list's selection change
 void Focus(int id);              // Tab reaches a list
 void PressOk();
 void PressCancel();
+
+// The same on the Performance window's controls.
+Control& FindPerformance(int id);
+void ClickPerformance(int id);
+void ChoosePerformance(int id, int index);  // a drop-down list's change of choice
 
 // True while a dialog runs and has not been ended.
 bool DialogRunning();

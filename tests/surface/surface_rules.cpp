@@ -12,6 +12,7 @@
 #include "model/flight_model.h"
 #include "model/outline.h"
 #include "render/ellipse_pixels.h"
+#include "render/performance_panel.h"
 #include "render/renderer.h"
 #include "view/comparison.h"
 #include "view/drag_state.h"
@@ -708,6 +709,47 @@ std::string ComparedOutlineIsAGhostInsideThePanel(RulePicture& p) {
 
 }  // namespace
 
+// The Performance window's panel for the default model, with the thrust curve, where its
+// layout puts each part: the grey centre line of the maximum's column with thrust's bars either
+// side of it, the plot's black axes and the minimum's flat green line (61 at every thrust).
+std::string PerformancePanelColoursAndPlaces(RulePicture& p) {
+  constexpr int w = 420;
+  constexpr int h = 470;
+  ResetModel();
+  const Snapshot image = Drawn(p, w, h, [](DrawingSurface* s) {
+    PerformancePicture picture;
+    ComputePerformancePicture({kModelDefaults, MeasureOutline(kDefaultOutline, 24)}, kInputThrust,
+                              &picture);
+    DrawPerformancePanel(s, ClientRect{0, 0, w, h}, picture);
+  });
+  const int name_right = 6 + w * 28 / 100;
+  const int centre = name_right + (w - 6 - name_right) / 2 * 55 / 100 / 2;
+  const int thrust_top = 6 + 2 * 16 + 4 * 16;
+  const int plot_left = 6 + 44;
+  const int plot_bottom = h - 16 - 4;
+  // 206 pixels of plot from 0 to 3200: 61 stands 3 pixels up.
+  const struct {
+    const char* what;
+    int x, y;
+    Colour colour;
+  } rows[] = {
+      {"background", 1, 1, kWhite},
+      {"centre line", centre, thrust_top + 1, kGrey},
+      {"thrust 10 % higher", centre + 1, thrust_top + 3, Rgb(0, 96, 192)},
+      {"thrust 10 % lower", centre - 1, thrust_top + 10, Rgb(224, 128, 0)},
+      {"nothing left of a faster bar", centre - 1, thrust_top + 3, kWhite},
+      {"vertical axis", plot_left, plot_bottom - 50, kBlack},
+      {"horizontal axis", 200, plot_bottom, kBlack},
+      {"minimum speed", 150, plot_bottom - 3, Rgb(0, 128, 0)},
+  };
+  Faults f;
+  for (const auto& r : rows) {
+    f.Expect(image(r.x, r.y) == r.colour, std::string(r.what) + " " + At(r.x, r.y) + " is " +
+                                              Hex(image(r.x, r.y)) + ", not " + Hex(r.colour));
+  }
+  return f.text;
+}
+
 const SurfaceRule kSurfaceRules[] = {
     {"LineLeavesOutItsEndPixel", LineLeavesOutItsEndPixel},
     {"FarAwayLinesAreDrawnWhereTheyCross", FarAwayLinesAreDrawnWhereTheyCross},
@@ -724,6 +766,7 @@ const SurfaceRule kSurfaceRules[] = {
     {"TextIsPlacedByItsCorner", TextIsPlacedByItsCorner},
     {"DefaultPictureColoursAndPlaces", DefaultPictureColoursAndPlaces},
     {"ComparedOutlineIsAGhostInsideThePanel", ComparedOutlineIsAGhostInsideThePanel},
+    {"PerformancePanelColoursAndPlaces", PerformancePanelColoursAndPlaces},
 };
 const int kSurfaceRuleCount = int(std::size(kSurfaceRules));
 

@@ -167,6 +167,36 @@ class CheckTest(ToolTest):
         self.assertTrue(all(line.startswith("clamped.fmd: point ") for line in lines))
 
 
+    def test_a_file_that_ends_early_is_a_finding(self):
+        self.write("cut.fmd", self.read("default_v2.fmd")[:300])
+        result = self.fmdtool("check", "cut.fmd")
+        self.assertResult(result, 1)
+        lines = result.stdout.decode().splitlines()
+        self.assertIn("cut.fmd: ends early: flaps and everything after it are missing and "
+                      "take their defaults", lines)
+        self.assertNotIn("cut.fmd: ok", lines)
+        report = json.loads(self.fmdtool("check", "--json", "cut.fmd").stdout)
+        self.assertEqual(report["ends_early"], "flaps")
+        self.assertGreaterEqual(report["findings"], 1)
+        info = self.fmdtool("info", "cut.fmd").stdout.decode()
+        self.assertIn("\nends_early: before flaps\n", info)
+        self.assertEqual(json.loads(self.fmdtool("info", "--json", "cut.fmd").stdout)["ends_early"],
+                         "flaps")
+        self.assertIsNone(json.loads(self.fmdtool("info", "--json", "default_v2.fmd").stdout)
+                          ["ends_early"])
+
+    def test_size_sets_the_client_area_of_check_and_clamp(self):
+        small = json.loads(self.fmdtool("check", "--json", "--size", "300x300",
+                                        "default_v2.fmd").stdout)
+        self.assertEqual(small["client_size"], [300, 300])
+        self.assertGreater(len(small["outline"]), 0)  # the nose limit is nearer in a small view
+        self.assertEqual(json.loads(self.fmdtool("check", "--json", "default_v2.fmd").stdout)
+                         ["client_size"], [464, 496])
+        self.assertResult(self.fmdtool("clamp", "--size", "300x300", "default_v2.fmd", "c.fmd"), 0)
+        self.assertResult(self.fmdtool("check", "--size", "0x3", "default_v2.fmd"), 2)
+        self.assertResult(self.fmdtool("convert", "--size", "300x300", "--to", "1",
+                                       "default_v2.fmd", "c.fmd"), 2)
+
     def test_names_stay_on_one_line(self):
         # (name on disk, as the text report shows it)
         cases = [(b"new\nline.fmd", "new\\nline.fmd"), (b"esc\x1b[31m.fmd", "esc\\x1b[31m.fmd"),
@@ -619,6 +649,23 @@ class RenderTest(ToolTest):
         self.assertEqual(pixel(171, 189), LIGHT_GREY)  # the filled rear fuselage
         self.assertEqual(pixel(409, 181), RED)  # the selected nose's handle
         self.assertEqual(pixel(0, 300), LIGHT_GREY)  # the background
+
+    def test_dash_writes_the_picture_to_standard_output(self):
+        piped = self.fmdtool("render", "default_v2.fmd", "-")
+        self.assertResult(piped, 0)
+        self.assertResult(self.fmdtool("render", "default_v2.fmd", "file.png"), 0)
+        self.assertEqual(piped.stdout, self.read("file.png"))
+        self.assertFalse(os.path.exists(self.path("-")))
+        # On a terminal the picture is refused, before anything is drawn.
+        master, slave = os.openpty()
+        try:
+            on_terminal = subprocess.run([FMDTOOL, "render", "default_v2.fmd", "-"],
+                                         cwd=self.dir, stdout=slave, stderr=subprocess.PIPE)
+        finally:
+            os.close(slave)
+            os.close(master)
+        self.assertEqual(on_terminal.returncode, 2)
+        self.assertIn(b"writes no picture to a terminal", on_terminal.stderr)
 
     def test_display_options(self):
         _, _, pixel = self.render("--no-grid", "--no-fill", "--no-vertices")

@@ -1,0 +1,76 @@
+#include "model/version1_losses.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "model/decimal_text.h"
+#include "model/model_file_layout.h"
+
+namespace {
+
+// The content as a file of the given version gives it back.
+ModelFileContent ReadBack(const ModelFileContent& content, int32_t version) {
+  ModelFileContent written = content;
+  written.version = version;
+  char text[kModelFileTextSize];
+  const size_t size = FormatModelFile(written, text, sizeof text);
+  ModelFileContent back{};
+  ParseModelFile(text, size, content.units_per_meter, &back);
+  return back;
+}
+
+void KeyText(char* out, size_t size, const char* padded_key) {
+  std::snprintf(out, size, "%s", padded_key);
+  if (char* pad = std::strchr(out, ' ')) *pad = '\0';
+}
+
+void ValueText(char* out, size_t size, const FlightModel& model, const ParameterLine& line) {
+  if (line.int_field != nullptr) {
+    std::snprintf(out, size, "%d", int(model.*line.int_field));
+    return;
+  }
+  char digits[kFixed2TextSize];
+  FormatFixed2(digits, sizeof digits, model.*line.float_field);
+  std::snprintf(out, size, "%s", digits);
+}
+
+bool SameValue(const FlightModel& a, const FlightModel& b, const ParameterLine& line) {
+  if (line.int_field != nullptr) return a.*line.int_field == b.*line.int_field;
+  const float x = a.*line.float_field, y = b.*line.float_field;
+  return std::memcmp(&x, &y, sizeof x) == 0;  // bits, so that a NaN equals itself
+}
+
+template <size_t N>
+void ListParameters(const ParameterLine (&lines)[N], const ModelFileContent& kept,
+                    const ModelFileContent& old, Version1Loss* losses, int& count) {
+  for (const ParameterLine& line : lines) {
+    if (SameValue(kept.model, old.model, line)) continue;
+    Version1Loss& loss = losses[count++];
+    char key[32], value[kFixed2TextSize];
+    KeyText(key, sizeof key, line.key);
+    ValueText(value, sizeof value, kept.model, line);
+    std::snprintf(loss.what, sizeof loss.what, "%s %s", key, value);
+    ValueText(loss.read_back, sizeof loss.read_back, old.model, line);
+  }
+}
+
+}  // namespace
+
+int ListVersion1Losses(const ModelFileContent& content,
+                       Version1Loss (&losses)[kMostVersion1Losses]) {
+  const ModelFileContent kept = ReadBack(content, 2);
+  const ModelFileContent old = ReadBack(content, 1);
+  int count = 0;
+  ListParameters(kCommonBlock, kept, old, losses, count);
+  ListParameters(kFullEngineBlock, kept, old, losses, count);
+  // The last point a file carries is a tail-cone corner, which every paint derives anew from the
+  // points and the engine both versions keep: it is never lost.
+  for (int i = 0; i < kDefaultOutlineCount - 1; ++i) {
+    const OutlinePoint a = kept.points[i], b = old.points[i];
+    if (a.x == b.x && a.y == b.y) continue;
+    Version1Loss& loss = losses[count++];
+    std::snprintf(loss.what, sizeof loss.what, "point %d (%d, %d)", i + 1, int(a.x), int(a.y));
+    std::snprintf(loss.read_back, sizeof loss.read_back, "(%d, %d)", int(b.x), int(b.y));
+  }
+  return count;
+}

@@ -1,0 +1,179 @@
+// The modeless Performance window: made once from its template, hidden and shown again, its
+// controls reached by id whatever modal dialog runs meanwhile. The main window's shortcut keys
+// are taken before the focused control sees them, as a Windows message loop translates them
+// against the main window's table before the dialog manager gets the message.
+#include "platform/qt/qt_performance_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+#include "app/editing/keyboard_editing.h"
+#include "app/startup/main_window.h"
+#include "boundary/window_services.h"
+#include "platform/qt/qt_dialog_builder.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_main_window_ref.h"
+#include "platform/qt/qt_panel.h"
+#include "platform/qt/qt_window_frame.h"
+#include "resources/templates.h"
+
+namespace {
+
+class PerformanceDialog : public QDialog {
+ public:
+  PerformanceDialog(QWidget* owner, DialogHandler handler) : QDialog(owner), handler_(handler) {}
+  void reject() override { handler_(kDialogCommand, kIdCancel, kNotifyClicked); }
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  DialogHandler handler_;
+};
+
+// Made as the main window's child, it goes when that window goes.
+QPointer<PerformanceDialog> performance_window;
+
+// A key that is one of the main window's shortcuts runs its command, wherever in this window
+// the focus is; every other key goes on to the control.
+bool PerformanceDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
+    return QDialog::eventFilter(watched, event);
+  }
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const int command = FindAcceleratorCommand(QtKeyCode(key), QtModifiers(key->modifiers()));
+  if (command == 0) return false;
+  event->accept();
+  if (event->type() == QEvent::ShortcutOverride) return true;  // the key press follows
+  WindowEvent e{kWindowCommand};
+  e.command = command;
+  MainWindowProc(e);
+  return true;
+}
+
+// Found once, when the window is made: a repaint comes with every drag move.
+QPointer<QtPanel> performance_panel;
+
+QtPanel* Panel() {
+  return performance_window ? performance_panel.data() : nullptr;
+}
+
+// To the right of the main window's frame, top edges level; where the screen has no room
+// there, to its left; never over the main window. The window's own frame is asked of the
+// window manager before it is shown, so that the frame, not the client area, stands there.
+void PlaceBesideMainWindow(QWidget* window) {
+  if (!qt_main_window) return;
+  QMargins frame;
+  if (!QtReadFrameExtents(window, &frame) && window->isVisible()) {
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  }
+  const QRect main = qt_main_window->frameGeometry();
+  const QSize size = window->size();
+  const int outer_width = size.width() + frame.left() + frame.right();
+  QScreen* screen = qt_main_window->screen();
+  const QRect room = screen ? screen->availableGeometry() : QRect();
+  int x = main.right() + 1;
+  if (!room.isNull() && x + outer_width > room.right() + 1 &&
+      main.left() - outer_width >= room.left()) {
+    x = main.left() - outer_width;
+  }
+  window->setGeometry(QRect(QPoint(x + frame.left(), main.top() + frame.top()), size));
+}
+
+void Make(const DialogTemplate& dialog, DialogHandler handler, PanelPainter paint) {
+  performance_window = new PerformanceDialog(qt_main_window, handler);
+  performance_window->setModal(false);
+  BuildDialogFromTemplate(*performance_window, dialog, [handler](int control, int notification) {
+    handler(kDialogCommand, control, notification);
+  });
+  performance_panel = performance_window->findChild<QtPanel*>();
+  if (performance_panel) performance_panel->SetPainter(paint);
+  // Its own controls' keys only: the rest of the program's events pass by untouched.
+  for (QWidget* control : performance_window->findChildren<QWidget*>()) {
+    control->installEventFilter(performance_window);
+  }
+  performance_window->installEventFilter(performance_window);
+  handler(kDialogInitialise, 0, 0);
+}
+
+}  // namespace
+
+QDialog* QtPerformanceWindow() {
+  return performance_window;
+}
+
+QWidget* QtPerformanceControl(int control) {
+  if (!performance_window) return nullptr;
+  return performance_window->findChild<QWidget*>(DialogControlName(control),
+                                                 Qt::FindDirectChildrenOnly);
+}
+
+// --- the platform boundary ---
+
+void PlatformShowPerformanceWindow(const DialogTemplate& dialog, DialogHandler handler,
+                                   PanelPainter paint) {
+  if (!performance_window) Make(dialog, handler, paint);
+  if (!performance_window->isVisible()) {
+    PlaceBesideMainWindow(performance_window);
+    performance_window->show();
+    // Where no one told the frame before, Qt knows it now.
+    if (qt_main_window &&
+        performance_window->frameGeometry().intersects(qt_main_window->frameGeometry())) {
+      PlaceBesideMainWindow(performance_window);
+    }
+  }
+  performance_window->raise();
+  performance_window->activateWindow();
+}
+
+void PlatformHidePerformanceWindow() {
+  if (!performance_window || !performance_window->isVisible()) return;
+  performance_window->hide();
+  if (qt_main_window) qt_main_window->activateWindow();
+}
+
+int PlatformIsPerformanceWindowShown() {
+  return performance_window && performance_window->isVisible() ? 1 : 0;
+}
+
+void PlatformRepaintPerformancePanel() {
+  QtPanel* panel = Panel();
+  if (!panel || !performance_window->isVisible()) return;
+  panel->repaint();
+}
+
+void PlatformSetPerformanceText(int control, const char* text) {
+  QtSetControlText(QtPerformanceControl(control), text);
+}
+
+int PlatformGetPerformanceText(int control, char* buffer, int size) {
+  return QtGetControlText(QtPerformanceControl(control), buffer, size);
+}
+
+void PlatformEnablePerformanceControl(int control, int enabled) {
+  if (QWidget* widget = QtPerformanceControl(control)) widget->setEnabled(enabled != 0);
+}
+
+void PlatformAddPerformanceChoice(int control, const char* text) {
+  if (auto* list = qobject_cast<QComboBox*>(QtPerformanceControl(control))) {
+    list->addItem(QString::fromUtf8(text));
+  }
+}
+
+void PlatformSetPerformanceChoice(int control, int index) {
+  if (auto* list = qobject_cast<QComboBox*>(QtPerformanceControl(control))) {
+    list->setCurrentIndex(index);
+  }
+}
+
+int PlatformGetPerformanceChoice(int control) {
+  auto* list = qobject_cast<QComboBox*>(QtPerformanceControl(control));
+  return list ? list->currentIndex() : -1;
+}
