@@ -145,7 +145,7 @@ int ApplyPerformanceTarget() {
   PerformanceInputs inputs = CurrentPerformanceInputs();
   SetPerformanceInput(&inputs, window_state.result_parameter, window_state.result_value);
   flight_model = inputs.model;
-  document.dirty = 1;
+  MarkDocumentChanged();
   ClampModel();
   if (std::memcmp(&before.model, &flight_model, sizeof flight_model) != 0) {
     RecordEdit(before, kNoEditRun);

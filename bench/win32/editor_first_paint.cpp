@@ -4,7 +4,7 @@
 
 #include "app/startup/startup.h"
 #include "bench/win32/first_paint_probe.h"
-#include "platform/win32/win32_window.h"
+#include "platform/win32/win32_shared.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
   InstallFirstPaintProbe();

@@ -11,7 +11,7 @@
 #include "app/files/shown_text.h"
 #include "boundary/window_services.h"
 #include "platform/win32/win32_dialog_template.h"
-#include "platform/win32/win32_window.h"
+#include "platform/win32/win32_shared.h"
 
 namespace {
 

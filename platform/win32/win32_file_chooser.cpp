@@ -5,7 +5,7 @@
 #include <string>
 
 #include "boundary/window_services.h"
-#include "platform/win32/win32_window.h"
+#include "platform/win32/win32_shared.h"
 
 int PlatformAskFileToOpen(const char* caption, const char* kind, const char* patterns,
                           const char* start_dir, char* path, int size) {

@@ -6,7 +6,7 @@
 
 #include "app/help/help_text.h"
 #include "boundary/window_services.h"
-#include "platform/win32/win32_window.h"
+#include "platform/win32/win32_shared.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/startup/command_line.h"
-#include "platform/win32/win32_window.h"
+#include "platform/win32/win32_shared.h"
 
 namespace {
 

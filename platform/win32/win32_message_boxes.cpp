@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "boundary/window_services.h"
-#include "platform/win32/win32_window.h"
+#include "platform/win32/win32_shared.h"
 
 static_assert(kAnswerYes == IDYES && kAnswerNo == IDNO && kAnswerCancel == IDCANCEL);
 

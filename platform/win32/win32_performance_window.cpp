@@ -13,7 +13,7 @@
 #include "boundary/window_services.h"
 #include "platform/win32/gdi_surface.h"
 #include "platform/win32/win32_dialog_template.h"
-#include "platform/win32/win32_window.h"
+#include "platform/win32/win32_shared.h"
 #include "resources/templates.h"
 
 namespace {

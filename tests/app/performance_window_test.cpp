@@ -138,6 +138,7 @@ TEST_F(PerformanceWindowTest, ApplySetsTheValueFoundAsOneUndoStep) {
   fake::ClickPerformance(kIdApplyTarget);
   EXPECT_EQ(4527, flight_model.thrust);
   EXPECT_EQ(1, document.dirty);
+  EXPECT_EQ("KVN Model Editor *", fake::state.title);  // the unsaved mark follows the edit
   EXPECT_EQ(repaints + 1, fake::state.repaints);
   EXPECT_TRUE(PanelShows("Max speed = 300"));
   ASSERT_EQ(1, UndoEdit());

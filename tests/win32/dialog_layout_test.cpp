@@ -17,7 +17,7 @@
 #include "view/comparison.h"
 
 #include "platform/win32/win32_dialog_template.h"
-#include "platform/win32/win32_window.h"
+#include "platform/win32/win32_shared.h"
 #include "resources/parameter_dialogs.h"
 #include "resources/shell_resources.h"
 #include "resources/templates.h"

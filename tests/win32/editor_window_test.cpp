@@ -17,7 +17,7 @@
 #include "app/startup/startup.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
-#include "platform/win32/win32_window.h"
+#include "platform/win32/win32_shared.h"
 #include "render/minimum_size.h"
 #include "resources/shell_resources.h"
 #include "view/view_state.h"

@@ -1,5 +1,6 @@
 // What the pieces of the Windows layer share: the program's instance, its show command and
-// the main window.
+// the main window (kept in win32_shared.cpp, so that every window of the layer can reach them
+// without reaching into another's file).
 #pragma once
 
 #include <windows.h>
@@ -12,6 +13,8 @@ extern int win32_show_command;
 
 // The main window while it exists; null before it is created and once it is destroyed.
 HWND Win32MainWindow();
+// The main window's procedure keeps it at its creation, and null at its destruction.
+void Win32KeepMainWindow(HWND window);
 
 // When a modal dialog or box has ended: the window under it, the dialog it came from or else the
 // main window, is activated again, as a window manager would (Wine without one leaves it be).
