@@ -33,7 +33,8 @@ const char* RuleKey(ThrustRule rule) {
 
 // "thrust 600 is below idle_thrust 750": the rule in words, with the bound it compares with.
 void AppendRuleText(std::string& out, const ThrustFinding& f) {
-  out += std::string(RuleKey(f.rule)) + " ";
+  out += RuleKey(f.rule);
+  out += ' ';
   AppendInt(out, f.value);
   switch (f.rule) {
     case ThrustRule::kThrustAtLeastIdle:
@@ -64,7 +65,8 @@ void AppendLimitText(std::string& out, const CheckReport& r, const LimitFinding&
   const ParameterField& field = kParameterFields[f.field];
   const bool minimum = f.side == LimitSide::kMinimum;
   const bool nan = field.is_float && std::isnan(ParameterFloat(r.loaded, field));
-  out += std::string(field.key) + " ";
+  out += field.key;
+  out += ' ';
   AppendParameterValue(out, r.loaded, field);
   out += nan ? " is not a number; the limits give its minimum "
              : (minimum ? " is below its minimum " : " is above its maximum ");
@@ -79,7 +81,8 @@ void AppendOutlineText(std::string& out, const OutlineFinding& f) {
   out += "point ";
   AppendInt(out, EditorPointNumber(f.released));
   out += " released where it stands:";
-  for (const PointChange& c : f.changes) {
+  for (int k = 0; k < f.change_count; ++k) {
+    const PointChange& c = f.changes[k];
     out += c.point == f.released ? " it moves from " : " its partner ";
     if (c.point != f.released) {
       AppendInt(out, EditorPointNumber(c.point));
@@ -88,12 +91,14 @@ void AppendOutlineText(std::string& out, const OutlineFinding& f) {
     AppendPoint(out, c.from);
     out += " to ";
     AppendPoint(out, c.to);
-    out += &c == &f.changes.back() ? "" : ";";
+    if (k + 1 < f.change_count) out += ';';
   }
 }
 
 void WriteCheckText(const char* file, const CheckReport& r, std::string& out) {
-  const std::string prefix = OneLine(file) + ": ";
+  std::string prefix = OneLine(file);
+  prefix += ": ";
+  out.reserve(prefix.size() * (FindingCount(r) + 1) + 96 * FindingCount(r) + 8);
   for (const LimitFinding& f : r.limits) {
     out += prefix;
     AppendLimitText(out, r, f);
@@ -111,7 +116,10 @@ void WriteCheckText(const char* file, const CheckReport& r, std::string& out) {
     AppendOutlineText(out, f);
     out += '\n';
   }
-  if (FindingCount(r) == 0) out += prefix + "ok\n";
+  if (FindingCount(r) == 0) {
+    out += prefix;
+    out += "ok\n";
+  }
 }
 
 void JsonLimits(JsonWriter& w, const CheckReport& r) {
@@ -163,7 +171,8 @@ void JsonOutline(JsonWriter& w, const CheckReport& r) {
     JsonInt(w, EditorPointNumber(f.released));
     JsonKey(w, "changes");
     JsonBeginArray(w);
-    for (const PointChange& c : f.changes) {
+    for (int k = 0; k < f.change_count; ++k) {
+      const PointChange& c = f.changes[k];
       JsonBeginObject(w);
       JsonKey(w, "point");
       JsonInt(w, EditorPointNumber(c.point));
