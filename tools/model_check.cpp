@@ -67,25 +67,25 @@ uint32_t ChangedPoints(const Outline& before, const Outline& after) {
 }
 
 // Releases each editable point where it stands, through the editor's own rules, and puts
-// the outline back after each.
+// the outline back after each that moved something.
 void CheckOutline(CheckReport& report) {
   Outline saved;
   std::memcpy(saved, outline, sizeof saved);
+  const OutlineBounds bounds = CurrentOutlineBounds();
   for (int n = 0; n < kEditablePointCount; ++n) {
-    ApplyOutlineConstraints(n, CurrentOutlineBounds());
-    Outline moved;
-    std::memcpy(moved, outline, sizeof moved);
-    std::memcpy(outline, saved, sizeof saved);
-    if (std::memcmp(moved, saved, sizeof saved) == 0) continue;
+    ApplyOutlineConstraints(n, bounds);
+    uint32_t changed = ChangedPoints(saved, outline);
+    if (changed == 0) continue;
     if (report.outline.empty()) report.outline.reserve(kEditablePointCount);
     OutlineFinding& finding = report.outline.emplace_back();
     finding.released = n;
     int count = 0;
-    for (uint32_t changed = ChangedPoints(saved, moved); changed != 0; changed &= changed - 1) {
+    for (; changed != 0; changed &= changed - 1) {
       const int i = std::countr_zero(changed);
-      finding.changes[count++] = {i, saved[i], moved[i]};
+      finding.changes[count++] = {i, saved[i], outline[i]};
     }
     finding.change_count = count;
+    std::memcpy(outline, saved, sizeof saved);
   }
 }
 
