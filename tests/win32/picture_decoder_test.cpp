@@ -51,7 +51,9 @@ TEST(Win32PictureDecoderTest, PixelsKeepTheirPlacesInPngAndBothKindsOfBmp) {
     ASSERT_TRUE(d.picture) << c.name << ": " << d.reason;
     EXPECT_EQ(3, d.width) << c.name;
     EXPECT_EQ(2, d.height) << c.name;
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(kCorners[i], d.picture->pixels[i]) << c.name << " " << i;
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(0xFF000000u | kCorners[i], d.picture->pixels[i]) << c.name << " " << i;
+    }
   }
 }
 
@@ -59,7 +61,7 @@ TEST(Win32PictureDecoderTest, PixelsKeepTheirPlacesInPngAndBothKindsOfBmp) {
 TEST(Win32PictureDecoderTest, TransparencyIsShownOverWhite) {
   const DecodedPicture d = DecodePicture(MakePng(1, 1, {0x7F000000}));
   ASSERT_TRUE(d.picture) << d.reason;
-  EXPECT_EQ(0x808080u, d.picture->pixels[0]);
+  EXPECT_EQ(0xFF808080u, d.picture->pixels[0]);
 }
 
 TEST(Win32PictureDecoderTest, DecodesBaselineProgressiveAndGreyJpegs) {
@@ -97,7 +99,9 @@ TEST(Win32PictureDecoderTest, APngWhoseDataInflatesPastItsSizeIsRefused) {
   }
   // The Imaging Component, given it on its own, copies no more than the one pixel it is sized.
   uint32_t pixel = 0;
-  PlatformDecodePicture(reinterpret_cast<const unsigned char*>(bomb.data()), bomb.size(), 1, 1, &pixel);
+  bool opaque = false;
+  PlatformDecodePicture(reinterpret_cast<const unsigned char*>(bomb.data()), bomb.size(), 1, 1,
+                        &pixel, &opaque);
   EXPECT_LT(PeakMegabytes() - before, 64u);
 }
 
