@@ -157,14 +157,17 @@ bool ReadPlainToken(const char* start, const char* stop, TokenValue* token) {
   int32_t whole = 0;
   while (p != stop && IsDigit(*p) && p - digits < 9) whole = whole * 10 + (*p++ - '0');
   if (p == digits || (p != stop && IsDigit(*p))) return false;
-  if (p != stop) {
+  const bool whole_only = p == stop;
+  if (!whole_only) {
     if (*p != '.' || ++p == stop) return false;
     while (p != stop && IsDigit(*p)) ++p;
     if (p != stop || !IsDigit(stop[-1])) return false;
   }
   float magnitude = 0;
-  if (!ExactQuotient(digits, stop, &magnitude) &&
-      std::from_chars(digits, stop, magnitude).ec != std::errc()) {
+  if (whole_only && whole <= (1 << 24)) {
+    magnitude = float(whole);  // an exact float: what the quotient by 1 gives
+  } else if (!ExactQuotient(digits, stop, &magnitude) &&
+             std::from_chars(digits, stop, magnitude).ec != std::errc()) {
     return false;
   }
   token->is_int = true;
