@@ -136,14 +136,21 @@ bool ExactQuotient(const char* digits, const char* stop, float* value) {
   return true;
 }
 
+// A token beginning with a letter is a number only when it begins with "inf" or "nan", in any
+// case ("info" reads as infinity, "incidence" as no number).
+bool StartsNumberWord(const char* start, const char* stop) {
+  if (stop - start < 3) return false;
+  const char a = start[0] | 0x20, b = start[1] | 0x20, c = start[2] | 0x20;
+  return (a == 'i' && b == 'n' && c == 'f') || (a == 'n' && b == 'a' && c == 'n');
+}
+
 // The tokens most files are made of, read at once from [start, stop), with the values the
 // character-by-character scan gives: a key beginning with a letter that starts no number (not
 // "inf" or "nan"), and a number of up to nine whole digits, perhaps signed, perhaps with a
 // fraction. False for any other token, which is then scanned.
 bool ReadPlainToken(const char* start, const char* stop, TokenValue* token) {
   const char first = *start;
-  if (((first | 0x20) >= 'a' && (first | 0x20) <= 'z') && (first | 0x20) != 'i' &&
-      (first | 0x20) != 'n') {
+  if ((first | 0x20) >= 'a' && (first | 0x20) <= 'z' && !StartsNumberWord(start, stop)) {
     token->is_int = false;
     token->is_float = false;
     token->int_value = 0;
