@@ -1,6 +1,8 @@
 #include "tools/check_command.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "tools/command_common.h"
@@ -53,14 +55,6 @@ void AppendRuleText(std::string& out, const ThrustFinding& f) {
   AppendInt(out, f.result);
 }
 
-void AppendPoint(std::string& out, const OutlinePoint& p) {
-  out += '(';
-  AppendInt(out, p.x);
-  out += ", ";
-  AppendInt(out, p.y);
-  out += ')';
-}
-
 void AppendLimitText(std::string& out, const CheckReport& r, const LimitFinding& f) {
   const ParameterField& field = kParameterFields[f.field];
   const bool minimum = f.side == LimitSide::kMinimum;
@@ -77,21 +71,50 @@ void AppendLimitText(std::string& out, const CheckReport& r, const LimitFinding&
   AppendParameterValue(out, r.clamped, field);
 }
 
+// A short text built in place and then appended whole: the outline's lines are most of a
+// check's output, and appending each of their pieces to a string costs more than the piece.
+struct TextPiece {
+  char text[128];  // the longest piece: a change between two points of extreme coordinates
+  size_t size = 0;
+
+  template <size_t N>
+  void Add(const char (&literal)[N]) {
+    std::memcpy(text + size, literal, N - 1);
+    size += N - 1;
+  }
+  void AddInt(int32_t value) {
+    size = size_t(std::to_chars(text + size, text + sizeof text, value).ptr - text);
+  }
+  void AddPoint(const OutlinePoint& p) {
+    Add("(");
+    AddInt(p.x);
+    Add(", ");
+    AddInt(p.y);
+    Add(")");
+  }
+};
+
 void AppendOutlineText(std::string& out, const OutlineFinding& f) {
-  out += "point ";
-  AppendInt(out, EditorPointNumber(f.released));
-  out += " released where it stands:";
+  TextPiece head;
+  head.Add("point ");
+  head.AddInt(EditorPointNumber(f.released));
+  head.Add(" released where it stands:");
+  out.append(head.text, head.size);
   for (int k = 0; k < f.change_count; ++k) {
     const PointChange& c = f.changes[k];
-    out += c.point == f.released ? " it moves from " : " its partner ";
-    if (c.point != f.released) {
-      AppendInt(out, EditorPointNumber(c.point));
-      out += " moves from ";
+    TextPiece change;
+    if (c.point == f.released) {
+      change.Add(" it moves from ");
+    } else {
+      change.Add(" its partner ");
+      change.AddInt(EditorPointNumber(c.point));
+      change.Add(" moves from ");
     }
-    AppendPoint(out, c.from);
-    out += " to ";
-    AppendPoint(out, c.to);
-    if (k + 1 < f.change_count) out += ';';
+    change.AddPoint(c.from);
+    change.Add(" to ");
+    change.AddPoint(c.to);
+    if (k + 1 < f.change_count) change.Add(";");
+    out.append(change.text, change.size);
   }
 }
 
