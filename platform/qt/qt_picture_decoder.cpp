@@ -75,7 +75,9 @@ int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width,
   QImageReader::setAllocationLimit(limit);
   if (!read || picture.width() != width || picture.height() != height) return kPictureDamaged;
   if (picture.constBits() == bits && picture.format() == QImage::Format_RGB32) {
-    *opaque = true;
+    // Qt's JPEG reader writes every row or fails; its BMP reader leaves the rows that data
+    // cut short does not reach as they were, so only a JPEG is known opaque throughout.
+    *opaque = reader.format() == "jpeg";
     return kPictureDone;
   }
   picture.convertTo(QImage::Format_ARGB32);

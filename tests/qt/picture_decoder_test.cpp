@@ -100,6 +100,20 @@ class PictureDecoderTest : public QObject {
     }
   }
 
+  // A BMP whose pixel data stops rows short of its height (found by the fuzz target): what
+  // the reader leaves unwritten must still come out opaque, laid over white like the rest.
+  void aBmpCutShortOfItsRowsIsOpaqueThroughout() {
+    const QByteArray bytes = QByteArray::fromBase64(
+        "Qk1OAAAAAAAAADYAAAAoAAAAAwAAAAsAAAABABgAAAAAABgAAAATCwAAEwsAAAAAAAAAAAAAAAD/AP8A/wAAAAAAAAAA"
+        "////gICAAAAA");
+    for (int round = 0; round < 50; ++round) {  // on memory other pictures used before
+      const DecodedPicture d = DecodePicture(bytes.toStdString());
+      if (!d.picture) continue;
+      for (int i = 0; i < d.width * d.height; ++i) QCOMPARE(d.picture->pixels[i] >> 24, 0xFFu);
+      DecodePicture(Saved(3, 11, qRgba(1, 2, 3, 4), "PNG"));
+    }
+  }
+
   // A legal PNG whose first IDAT chunk is empty decodes like any other.
   void aPngWithAnEmptyFirstIdatDecodes() {
     const std::vector<uint32_t> argb = {0xFF112233, 0xFF445566, 0xFF778899, 0xFFAABBCC};
