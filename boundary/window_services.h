@@ -136,9 +136,11 @@ int PlatformReadPictureSize(const unsigned char* data, size_t size, int32_t* wid
 // pixels: rows from the top, each pixel one word 0xAARRGGBB (alpha, red, green, blue, not
 // premultiplied), the form both platforms' decoders give without a conversion. Allocates
 // nothing larger than such a picture; a picture that turns out to be of another size is
-// damaged. argb's contents are undefined unless kPictureDone is returned.
+// damaged. argb's contents are undefined unless kPictureDone is returned. *opaque is set to
+// true when the decoder knows every alpha it wrote is 255 (its source holds no transparency),
+// false when it does not know.
 int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width, int32_t height,
-                          uint32_t* argb);
+                          uint32_t* argb, bool* opaque);
 
 // --- drawing outside a paint (the drag marker and its live text) ---
 // The main window's surface over what is on screen; hand it back to show what was drawn.

@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       int64_t{width} * height > kLargestBlueprintPixels) {
     std::abort();
   }
-  // Every pixel is readable and laid over white: nothing of alpha is left.
-  uint32_t all = 0;
-  for (int64_t i = 0; i < int64_t{width} * height; ++i) all |= picture->pixels[i];
-  if (all > 0xFFFFFF) std::abort();
+  // Every pixel is readable and laid over white: every one is opaque.
+  uint32_t all = 0xFFFFFFFFu;
+  for (int64_t i = 0; i < int64_t{width} * height; ++i) all &= picture->pixels[i];
+  if (all >> 24 != 0xFF) std::abort();
   return 0;
 }

@@ -136,14 +136,21 @@ bool ExactQuotient(const char* digits, const char* stop, float* value) {
   return true;
 }
 
+// A token beginning with a letter is a number only when it begins with "inf" or "nan", in any
+// case ("info" reads as infinity, "incidence" as no number).
+bool StartsNumberWord(const char* start, const char* stop) {
+  if (stop - start < 3) return false;
+  const char a = start[0] | 0x20, b = start[1] | 0x20, c = start[2] | 0x20;
+  return (a == 'i' && b == 'n' && c == 'f') || (a == 'n' && b == 'a' && c == 'n');
+}
+
 // The tokens most files are made of, read at once from [start, stop), with the values the
 // character-by-character scan gives: a key beginning with a letter that starts no number (not
 // "inf" or "nan"), and a number of up to nine whole digits, perhaps signed, perhaps with a
 // fraction. False for any other token, which is then scanned.
 bool ReadPlainToken(const char* start, const char* stop, TokenValue* token) {
   const char first = *start;
-  if (((first | 0x20) >= 'a' && (first | 0x20) <= 'z') && (first | 0x20) != 'i' &&
-      (first | 0x20) != 'n') {
+  if ((first | 0x20) >= 'a' && (first | 0x20) <= 'z' && !StartsNumberWord(start, stop)) {
     token->is_int = false;
     token->is_float = false;
     token->int_value = 0;
@@ -157,14 +164,17 @@ bool ReadPlainToken(const char* start, const char* stop, TokenValue* token) {
   int32_t whole = 0;
   while (p != stop && IsDigit(*p) && p - digits < 9) whole = whole * 10 + (*p++ - '0');
   if (p == digits || (p != stop && IsDigit(*p))) return false;
-  if (p != stop) {
+  const bool whole_only = p == stop;
+  if (!whole_only) {
     if (*p != '.' || ++p == stop) return false;
     while (p != stop && IsDigit(*p)) ++p;
     if (p != stop || !IsDigit(stop[-1])) return false;
   }
   float magnitude = 0;
-  if (!ExactQuotient(digits, stop, &magnitude) &&
-      std::from_chars(digits, stop, magnitude).ec != std::errc()) {
+  if (whole_only && whole <= (1 << 24)) {
+    magnitude = float(whole);  // an exact float: what the quotient by 1 gives
+  } else if (!ExactQuotient(digits, stop, &magnitude) &&
+             std::from_chars(digits, stop, magnitude).ec != std::errc()) {
     return false;
   }
   token->is_int = true;
@@ -274,7 +284,8 @@ TokenReader StartTokens(TextSource source) {
 }
 
 bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  // Tab, line feed, vertical tab, form feed and carriage return are 9 to 13.
+  return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
 }
 
 bool ReadIntEntry(TokenReader& reader, int32_t* value) {

@@ -32,7 +32,7 @@ struct ClientRect {
   int32_t bottom;
 };
 
-// A picture to draw: width x height pixels, row by row from the top, each 0x00RRGGBB (the high
+// A picture to draw: width x height pixels, row by row from the top, each 0x..RRGGBB (the high
 // byte is not read). `id` differs between pictures, so a surface may keep what it made of one.
 struct SurfaceImage {
   const uint32_t* pixels;

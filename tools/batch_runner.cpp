@@ -371,9 +371,18 @@ void StopWorkers(std::vector<Worker>& workers) {
   workers.clear();
 }
 
+// Standard output to a file or a pipe goes out in large writes: a check of many files writes
+// a few lines for each, and stdio's usual buffer of a few kilobytes would make that a write
+// for every two or three files. On a terminal it stays as it is, beside the progress bar.
+void BufferStandardOutput() {
+  static char buffer[1 << 16];
+  if (isatty(STDOUT_FILENO) != 1) std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+}
+
 }  // namespace
 
 int RunBatch(const Batch& batch) {
+  BufferStandardOutput();
   Printer p{batch, StartProgressBar(batch.files.size()), isatty(STDOUT_FILENO) == 1, {}, 0, 0};
   const int jobs = static_cast<int>(std::min<size_t>(std::max(batch.jobs, 1), batch.files.size()));
   if (jobs <= 1) {

@@ -1,6 +1,8 @@
 #include "tools/check_command.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "app/files/model_file.h"
@@ -34,7 +36,8 @@ const char* RuleKey(ThrustRule rule) {
 
 // "thrust 600 is below idle_thrust 750": the rule in words, with the bound it compares with.
 void AppendRuleText(std::string& out, const ThrustFinding& f) {
-  out += std::string(RuleKey(f.rule)) + " ";
+  out += RuleKey(f.rule);
+  out += ' ';
   AppendInt(out, f.value);
   switch (f.rule) {
     case ThrustRule::kThrustAtLeastIdle:
@@ -53,19 +56,12 @@ void AppendRuleText(std::string& out, const ThrustFinding& f) {
   AppendInt(out, f.result);
 }
 
-void AppendPoint(std::string& out, const OutlinePoint& p) {
-  out += '(';
-  AppendInt(out, p.x);
-  out += ", ";
-  AppendInt(out, p.y);
-  out += ')';
-}
-
 void AppendLimitText(std::string& out, const CheckReport& r, const LimitFinding& f) {
   const ParameterField& field = kParameterFields[f.field];
   const bool minimum = f.side == LimitSide::kMinimum;
   const bool nan = field.is_float && std::isnan(ParameterFloat(r.loaded, field));
-  out += std::string(field.key) + " ";
+  out += field.key;
+  out += ' ';
   AppendParameterValue(out, r.loaded, field);
   out += nan ? " is not a number; the limits give its minimum "
              : (minimum ? " is below its minimum " : " is above its maximum ");
@@ -76,20 +72,50 @@ void AppendLimitText(std::string& out, const CheckReport& r, const LimitFinding&
   AppendParameterValue(out, r.clamped, field);
 }
 
+// A short text built in place and then appended whole: the outline's lines are most of a
+// check's output, and appending each of their pieces to a string costs more than the piece.
+struct TextPiece {
+  char text[128];  // the longest piece: a change between two points of extreme coordinates
+  size_t size = 0;
+
+  template <size_t N>
+  void Add(const char (&literal)[N]) {
+    std::memcpy(text + size, literal, N - 1);
+    size += N - 1;
+  }
+  void AddInt(int32_t value) {
+    size = size_t(std::to_chars(text + size, text + sizeof text, value).ptr - text);
+  }
+  void AddPoint(const OutlinePoint& p) {
+    Add("(");
+    AddInt(p.x);
+    Add(", ");
+    AddInt(p.y);
+    Add(")");
+  }
+};
+
 void AppendOutlineText(std::string& out, const OutlineFinding& f) {
-  out += "point ";
-  AppendInt(out, EditorPointNumber(f.released));
-  out += " released where it stands:";
-  for (const PointChange& c : f.changes) {
-    out += c.point == f.released ? " it moves from " : " its partner ";
-    if (c.point != f.released) {
-      AppendInt(out, EditorPointNumber(c.point));
-      out += " moves from ";
+  TextPiece head;
+  head.Add("point ");
+  head.AddInt(EditorPointNumber(f.released));
+  head.Add(" released where it stands:");
+  out.append(head.text, head.size);
+  for (int k = 0; k < f.change_count; ++k) {
+    const PointChange& c = f.changes[k];
+    TextPiece change;
+    if (c.point == f.released) {
+      change.Add(" it moves from ");
+    } else {
+      change.Add(" its partner ");
+      change.AddInt(EditorPointNumber(c.point));
+      change.Add(" moves from ");
     }
-    AppendPoint(out, c.from);
-    out += " to ";
-    AppendPoint(out, c.to);
-    out += &c == &f.changes.back() ? "" : ";";
+    change.AddPoint(c.from);
+    change.Add(" to ");
+    change.AddPoint(c.to);
+    if (k + 1 < f.change_count) change.Add(";");
+    out.append(change.text, change.size);
   }
 }
 
@@ -99,7 +125,9 @@ size_t CheckFindings(const CheckReport& r) {
 }
 
 void WriteCheckText(const char* file, const CheckReport& r, std::string& out) {
-  const std::string prefix = OneLine(file) + ": ";
+  std::string prefix = OneLine(file);
+  prefix += ": ";
+  out.reserve(prefix.size() * (FindingCount(r) + 1) + 96 * FindingCount(r) + 8);
   for (const LimitFinding& f : r.limits) {
     out += prefix;
     AppendLimitText(out, r, f);
@@ -118,10 +146,15 @@ void WriteCheckText(const char* file, const CheckReport& r, std::string& out) {
     out += '\n';
   }
   if (MissingModelEntry()[0] != '\0') {
-    out += prefix + "ends early: " + MissingModelEntry() +
-           " and everything after it are missing and take their defaults\n";
+    out += prefix;
+    out += "ends early: ";
+    out += MissingModelEntry();
+    out += " and everything after it are missing and take their defaults\n";
   }
-  if (CheckFindings(r) == 0) out += prefix + "ok\n";
+  if (CheckFindings(r) == 0) {
+    out += prefix;
+    out += "ok\n";
+  }
 }
 
 void JsonLimits(JsonWriter& w, const CheckReport& r) {
@@ -173,7 +206,8 @@ void JsonOutline(JsonWriter& w, const CheckReport& r) {
     JsonInt(w, EditorPointNumber(f.released));
     JsonKey(w, "changes");
     JsonBeginArray(w);
-    for (const PointChange& c : f.changes) {
+    for (int k = 0; k < f.change_count; ++k) {
+      const PointChange& c = f.changes[k];
       JsonBeginObject(w);
       JsonKey(w, "point");
       JsonInt(w, EditorPointNumber(c.point));

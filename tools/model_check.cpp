@@ -1,5 +1,6 @@
 #include "tools/model_check.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -51,20 +52,39 @@ void CheckParameters(CheckReport& report) {
   FindThrustBreaks(report);
 }
 
+// One bit for each point that differs between the two outlines, point 0 in the lowest.
+uint32_t ChangedPoints(const Outline& before, const Outline& after) {
+  static_assert(sizeof(OutlinePoint) == sizeof(uint64_t));
+  uint32_t changed = 0;
+  for (int i = 0; i < kOutlinePointCount; ++i) {
+    uint64_t a = 0;
+    uint64_t b = 0;
+    std::memcpy(&a, &before[i], sizeof a);  // x and y compared at once
+    std::memcpy(&b, &after[i], sizeof b);
+    changed |= uint32_t(a != b) << i;
+  }
+  return changed;
+}
+
 // Releases each editable point where it stands, through the editor's own rules, and puts
-// the outline back after each.
+// the outline back after each that moved something.
 void CheckOutline(CheckReport& report) {
   Outline saved;
   std::memcpy(saved, outline, sizeof saved);
+  const OutlineBounds bounds = CurrentOutlineBounds();
   for (int n = 0; n < kEditablePointCount; ++n) {
-    ApplyOutlineConstraints(n, CurrentOutlineBounds());
-    OutlineFinding finding{n, {}};
-    for (int i = 0; i < kOutlinePointCount; ++i) {
-      if (outline[i].x != saved[i].x || outline[i].y != saved[i].y) {
-        finding.changes.push_back({i, saved[i], outline[i]});
-      }
+    ApplyOutlineConstraints(n, bounds);
+    uint32_t changed = ChangedPoints(saved, outline);
+    if (changed == 0) continue;
+    if (report.outline.empty()) report.outline.reserve(kEditablePointCount);
+    OutlineFinding& finding = report.outline.emplace_back();
+    finding.released = n;
+    int count = 0;
+    for (; changed != 0; changed &= changed - 1) {
+      const int i = std::countr_zero(changed);
+      finding.changes[count++] = {i, saved[i], outline[i]};
     }
-    if (!finding.changes.empty()) report.outline.push_back(finding);
+    finding.change_count = count;
     std::memcpy(outline, saved, sizeof saved);
   }
 }

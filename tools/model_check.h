@@ -37,8 +37,9 @@ struct PointChange {
 };
 
 struct OutlineFinding {
-  int released;                      // the point the user would release, 0..18
-  std::vector<PointChange> changes;  // the point and/or its mirror partner
+  int released;      // the point the user would release, 0..18
+  int change_count;  // the point and/or its mirror partner: changes[0, change_count)
+  PointChange changes[kOutlinePointCount];
 };
 
 struct CheckReport {

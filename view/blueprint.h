@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-// A decoded picture: width x height pixels, row by row from the top, each 0x00RRGGBB, held where
-// the decoder put them. Shared, so that a copy of the blueprint (an undo step) does not copy them.
+// A decoded picture: width x height pixels, row by row from the top, each 0xFFRRGGBB (laid over
+// white where the picture had transparency), held where the decoder put them. Shared, so that a copy of the blueprint (an undo step) does not copy them.
 struct BlueprintPixels {
   int32_t width = 0;
   int32_t height = 0;

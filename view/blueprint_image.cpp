@@ -204,10 +204,10 @@ int CheckPictureHeader(const unsigned char* data, size_t size, int32_t* width, i
   return 1;
 }
 
-// 0xAARRGGBB to 0x00RRGGBB, each colour laid over white by the alpha.
+// 0xAARRGGBB to 0xFFRRGGBB, each colour laid over white by the alpha.
 uint32_t OverWhiteValue(uint32_t argb) {
   const uint32_t alpha = argb >> 24;
-  uint32_t value = 0;
+  uint32_t value = 0xFF000000u;
   for (int shift = 16; shift >= 0; shift -= 8) {
     const uint32_t channel = argb >> shift & 0xFFu;
     value |= (255 - ((255 - channel) * alpha + 127) / 255) << shift;
@@ -222,18 +222,15 @@ bool Opaque(const uint32_t* pixels, int64_t count) {
   return all >> 24 == 255;
 }
 
-// 0xAARRGGBB words to 0x00RRGGBB in place, laid over white by their alpha: an opaque pixel
+// 0xAARRGGBB words to 0xFFRRGGBB in place, laid over white by their alpha: an opaque pixel
 // keeps its colour. Most pictures have no transparency at all, so it goes a block at a time,
-// and a block without it only loses its alpha byte.
+// and a block without it is left as it is.
 void OverWhite(uint32_t* pixels, int64_t count) {
   constexpr int64_t kBlock = 4096;
   for (int64_t start = 0; start < count; start += kBlock) {
     uint32_t* block = pixels + start;
     const int64_t n = std::min(kBlock, count - start);
-    if (Opaque(block, n)) {
-      for (int64_t i = 0; i < n; ++i) block[i] &= 0x00FFFFFFu;
-      continue;
-    }
+    if (Opaque(block, n)) continue;
     for (int64_t i = 0; i < n; ++i) block[i] = OverWhiteValue(block[i]);
   }
 }
@@ -253,7 +250,8 @@ std::shared_ptr<const BlueprintPixels> DecodeBlueprintImage(const unsigned char*
     *reason = kNoMemory;
     return nullptr;
   }
-  const int decoded = PlatformDecodePicture(data, size, *width, *height, pixels.get());
+  bool opaque = false;
+  const int decoded = PlatformDecodePicture(data, size, *width, *height, pixels.get(), &opaque);
   if (decoded != kPictureDone) {
     *reason = decoded == kPictureNoDecoder ? kNoDecoder : kDamaged;
     return nullptr;
@@ -263,6 +261,7 @@ std::shared_ptr<const BlueprintPixels> DecodeBlueprintImage(const unsigned char*
   picture->height = *height;
   picture->id = ++next_picture_id;
   picture->pixels = std::move(pixels);
-  OverWhite(picture->pixels.get(), count);
+  // What the decoder knows is opaque is already as it is shown.
+  if (!opaque) OverWhite(picture->pixels.get(), count);
   return picture;
 }

@@ -28,7 +28,9 @@ void PlatformMeasureText(const char*, int length, int32_t* width, int32_t* heigh
 int PlatformReadPictureSize(const unsigned char*, size_t, int32_t*, int32_t*) {
   return kPictureNoDecoder;
 }
-int PlatformDecodePicture(const unsigned char*, size_t, int32_t, int32_t, uint32_t*) {
+int PlatformDecodePicture(const unsigned char*, size_t, int32_t, int32_t, uint32_t*,
+                          bool* opaque) {
+  *opaque = false;
   return kPictureNoDecoder;
 }
 

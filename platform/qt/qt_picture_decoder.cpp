@@ -55,7 +55,8 @@ int PlatformReadPictureSize(const unsigned char* data, size_t size, int32_t* wid
 }
 
 int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width, int32_t height,
-                          uint32_t* argb) {
+                          uint32_t* argb, bool* opaque) {
+  *opaque = false;
   QByteArray bytes;
   QBuffer buffer;
   QImageReader reader;
@@ -66,13 +67,19 @@ int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width,
   const int limit = QImageReader::allocationLimit();
   QImageReader::setAllocationLimit(int((row * height >> 20) + 1));
   // The reader decodes straight into argb where its own format is this one (a colour JPEG's,
-  // whose words are then 0xFFRRGGBB): the largest pictures take no second copy and no pass.
+  // whose words are then 0xFFRRGGBB, every one opaque): the largest pictures take no second
+  // copy and no pass.
   uchar* bits = reinterpret_cast<uchar*>(argb);
   QImage picture(bits, width, height, qsizetype(row), QImage::Format_RGB32);
   const bool read = reader.read(&picture);
   QImageReader::setAllocationLimit(limit);
   if (!read || picture.width() != width || picture.height() != height) return kPictureDamaged;
-  if (picture.constBits() == bits && picture.format() == QImage::Format_RGB32) return kPictureDone;
+  if (picture.constBits() == bits && picture.format() == QImage::Format_RGB32) {
+    // Qt's JPEG reader writes every row or fails; its BMP reader leaves the rows that data
+    // cut short does not reach as they were, so only a JPEG is known opaque throughout.
+    *opaque = reader.format() == "jpeg";
+    return kPictureDone;
+  }
   picture.convertTo(QImage::Format_ARGB32);
   if (picture.format() != QImage::Format_ARGB32) return kPictureDamaged;
   for (int32_t y = 0; y < height; ++y) {

@@ -210,7 +210,8 @@ void SetClip(void* impl, const ClientRect* clip) {
 }
 
 // The picture as the last paint scaled it, by the rule every surface keeps; its rows go to the
-// device context as one top-down 32-bit DIB, whose pixels are 0x00RRGGBB as the picture's are.
+// device context as one top-down 32-bit DIB, whose pixels are 0x..RRGGBB words as the kept
+// picture's are (the DIB does not read the high byte).
 void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
                const ClientRect& clip, int32_t opacity) {
   if (image.pixels == nullptr || image.width <= 0 || image.height <= 0) return;

@@ -75,6 +75,20 @@ int FrameSize(const Picture& p, int32_t* width, int32_t* height) {
   return kPictureDone;
 }
 
+// True when the frame's own pixel format holds no transparency (a JPEG, a 24-bit BMP, an RGB
+// PNG): converted to BGRA, every alpha is then 255. False whenever it cannot be told.
+bool WithoutTransparency(const Picture& p) {
+  WICPixelFormatGUID format{};
+  Held<IWICComponentInfo> info;
+  Held<IWICPixelFormatInfo2> pixels;
+  BOOL transparency = TRUE;
+  return SUCCEEDED(p.frame->GetPixelFormat(&format)) &&
+         SUCCEEDED(p.factory->CreateComponentInfo(format, &info.object)) &&
+         SUCCEEDED(info->QueryInterface(IID_IWICPixelFormatInfo2,
+                                        reinterpret_cast<void**>(&pixels.object))) &&
+         SUCCEEDED(pixels->SupportsTransparency(&transparency)) && !transparency;
+}
+
 }  // namespace
 
 int PlatformReadPictureSize(const unsigned char* data, size_t size, int32_t* width,
@@ -86,7 +100,8 @@ int PlatformReadPictureSize(const unsigned char* data, size_t size, int32_t* wid
 }
 
 int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width, int32_t height,
-                          uint32_t* argb) {
+                          uint32_t* argb, bool* opaque) {
+  *opaque = false;
   ComScope com;
   Picture p;
   const int opened = OpenPicture(data, size, &p);
@@ -104,5 +119,6 @@ int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width,
     return kPictureDamaged;
   }
   // Blue, green, red, alpha in memory: the words 0xAARRGGBB, as Windows is little-endian.
+  *opaque = WithoutTransparency(p);
   return kPictureDone;
 }

@@ -118,11 +118,16 @@ const FloatCase kFloatCases[] = {
     {"-Infinity", true, -INFINITY},
     {"+infx", true, INFINITY},
     {"in", false, 0.0f},
+    {"Info", true, INFINITY},
+    {"incidence", false, 0.0f},  // a key: letters that start no number
+    {"idle_thrust", false, 0.0f},
     {"nan", true, NAN},
     {"NaN", true, NAN},
     {"-nan", true, -NAN},
     {"nan(123)", true, NAN},
     {"na", false, 0.0f},
+    {"nanometre", true, NAN},
+    {"num_engines", false, 0.0f},
 };
 
 // True when a and b are the same float, NaN (with its sign) included.

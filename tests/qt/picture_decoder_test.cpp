@@ -37,7 +37,9 @@ long PeakMegabytes() {
 }
 
 // Within a JPEG's loss of a uniform colour.
+// Opaque, and each colour within the tolerance.
 bool Near(uint32_t expected, uint32_t actual, int tolerance) {
+  if (actual >> 24 != 0xFF) return false;
   for (int shift : {16, 8, 0}) {
     if (std::abs(int((expected >> shift) & 0xFF) - int((actual >> shift) & 0xFF)) > tolerance) {
       return false;
@@ -68,9 +70,9 @@ class PictureDecoderTest : public QObject {
 
   // Black at half transparency on white paper is mid grey; fully transparent is the paper.
   void transparencyIsShownOverWhite() {
-    QCOMPARE(DecodePicture(Saved(3, 3, qRgba(0, 0, 0, 127), "PNG")).picture->pixels[4], 0x808080u);
+    QCOMPARE(DecodePicture(Saved(3, 3, qRgba(0, 0, 0, 127), "PNG")).picture->pixels[4], 0xFF808080u);
     QCOMPARE(DecodePicture(Saved(3, 3, qRgba(0x12, 0x34, 0x56, 0), "PNG")).picture->pixels[4],
-             0xFFFFFFu);
+             0xFFFFFFFFu);
   }
 
   // Where each pixel lands: a picture of four colours in its corners, in every format, and
@@ -94,7 +96,21 @@ class PictureDecoderTest : public QObject {
       QVERIFY2(d.picture, qPrintable(QString(c.name) + ": " + d.reason.c_str()));
       QCOMPARE(d.width, 3);
       QCOMPARE(d.height, 2);
-      for (int i = 0; i < 6; ++i) QCOMPARE(d.picture->pixels[i], corners[i]);
+      for (int i = 0; i < 6; ++i) QCOMPARE(d.picture->pixels[i], 0xFF000000u | corners[i]);
+    }
+  }
+
+  // A BMP whose pixel data stops rows short of its height (found by the fuzz target): what
+  // the reader leaves unwritten must still come out opaque, laid over white like the rest.
+  void aBmpCutShortOfItsRowsIsOpaqueThroughout() {
+    const QByteArray bytes = QByteArray::fromBase64(
+        "Qk1OAAAAAAAAADYAAAAoAAAAAwAAAAsAAAABABgAAAAAABgAAAATCwAAEwsAAAAAAAAAAAAAAAD/AP8A/wAAAAAAAAAA"
+        "////gICAAAAA");
+    for (int round = 0; round < 50; ++round) {  // on memory other pictures used before
+      const DecodedPicture d = DecodePicture(bytes.toStdString());
+      if (!d.picture) continue;
+      for (int i = 0; i < d.width * d.height; ++i) QCOMPARE(d.picture->pixels[i] >> 24, 0xFFu);
+      DecodePicture(Saved(3, 11, qRgba(1, 2, 3, 4), "PNG"));
     }
   }
 
@@ -103,7 +119,7 @@ class PictureDecoderTest : public QObject {
     const std::vector<uint32_t> argb = {0xFF112233, 0xFF445566, 0xFF778899, 0xFFAABBCC};
     const DecodedPicture d = DecodePicture(MakePng(2, 2, argb, true));
     QVERIFY2(d.picture, d.reason.c_str());
-    for (int i = 0; i < 4; ++i) QCOMPARE(d.picture->pixels[i], argb[i] & 0xFFFFFF);
+    for (int i = 0; i < 4; ++i) QCOMPARE(d.picture->pixels[i], argb[i]);
   }
 
   // JPEGs whose Huffman tables are broken are refused, nothing decoded from them.
@@ -129,7 +145,9 @@ class PictureDecoderTest : public QObject {
     const long before = PeakMegabytes();
     // The platform's decoder, given it on its own, stops at the picture's one pixel.
     uint32_t pixel = 0;
-    PlatformDecodePicture(reinterpret_cast<const unsigned char*>(bomb.data()), bomb.size(), 1, 1, &pixel);
+    bool opaque = false;
+    PlatformDecodePicture(reinterpret_cast<const unsigned char*>(bomb.data()), bomb.size(), 1, 1,
+                          &pixel, &opaque);
     QVERIFY2(PeakMegabytes() - before < 64, qPrintable(QString::number(PeakMegabytes() - before)));
   }
 

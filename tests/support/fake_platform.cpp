@@ -297,18 +297,24 @@ int PlatformReadPictureSize(const unsigned char* data, size_t size, int32_t* wid
   return FakePictureHeader(data, size, width, height) ? kPictureDone : kPictureUnknown;
 }
 
+// Knows its picture is opaque when every alpha byte of it is 255, as a decoder knows a source
+// format without alpha.
 int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width, int32_t height,
-                          uint32_t* argb) {
+                          uint32_t* argb, bool* opaque) {
   fake::Log(fake::Format("decode picture %d %d", width, height));
+  *opaque = false;
   int32_t w = 0, h = 0;
   const size_t start = FakePictureHeader(data, size, &w, &h);
   if (start == 0) return kPictureUnknown;
   const size_t count = size_t(width) * size_t(height);
   if (w != width || h != height || size - start != count * 4) return kPictureDamaged;
   const unsigned char* p = data + start;
+  uint32_t alphas = 0xFF;
   for (size_t i = 0; i < count; ++i, p += 4) {
     argb[i] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    alphas &= p[3];
   }
+  *opaque = alphas == 0xFF;
   return kPictureDone;
 }
 

@@ -29,8 +29,8 @@ TEST_F(BlueprintImageTest, DecodesThroughThePlatformAtTheHeadersSize) {
   EXPECT_EQ(37, d.picture->width);
   EXPECT_EQ(21, d.picture->height);
   EXPECT_EQ(37, d.width);
-  EXPECT_EQ(0x336699u, d.picture->pixels[0]);
-  EXPECT_EQ(0x336699u, d.picture->pixels[37 * 21 - 1]);
+  EXPECT_EQ(0xFF336699u, d.picture->pixels[0]);
+  EXPECT_EQ(0xFF336699u, d.picture->pixels[37 * 21 - 1]);
   EXPECT_EQ((std::vector<std::string>{"picture size", "decode picture 37 21"}), fake::state.log);
 }
 
@@ -41,8 +41,8 @@ TEST_F(BlueprintImageTest, EveryPictureGetsItsOwnNumber) {
 
 // Black at half transparency on white paper is mid grey; fully transparent is the paper.
 TEST_F(BlueprintImageTest, TransparencyIsShownOverWhite) {
-  EXPECT_EQ(0x808080u, DecodePicture(FakePicture(3, 3, 0x000000, 127)).picture->pixels[4]);
-  EXPECT_EQ(0xFFFFFFu, DecodePicture(FakePicture(3, 3, 0x123456, 0)).picture->pixels[4]);
+  EXPECT_EQ(0xFF808080u, DecodePicture(FakePicture(3, 3, 0x000000, 127)).picture->pixels[4]);
+  EXPECT_EQ(0xFFFFFFFFu, DecodePicture(FakePicture(3, 3, 0x123456, 0)).picture->pixels[4]);
 }
 
 TEST_F(BlueprintImageTest, RefusesWhatIsNoPictureOrIsDamaged) {

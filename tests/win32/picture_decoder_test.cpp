@@ -51,7 +51,9 @@ TEST(Win32PictureDecoderTest, PixelsKeepTheirPlacesInPngAndBothKindsOfBmp) {
     ASSERT_TRUE(d.picture) << c.name << ": " << d.reason;
     EXPECT_EQ(3, d.width) << c.name;
     EXPECT_EQ(2, d.height) << c.name;
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(kCorners[i], d.picture->pixels[i]) << c.name << " " << i;
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(0xFF000000u | kCorners[i], d.picture->pixels[i]) << c.name << " " << i;
+    }
   }
 }
 
@@ -59,7 +61,7 @@ TEST(Win32PictureDecoderTest, PixelsKeepTheirPlacesInPngAndBothKindsOfBmp) {
 TEST(Win32PictureDecoderTest, TransparencyIsShownOverWhite) {
   const DecodedPicture d = DecodePicture(MakePng(1, 1, {0x7F000000}));
   ASSERT_TRUE(d.picture) << d.reason;
-  EXPECT_EQ(0x808080u, d.picture->pixels[0]);
+  EXPECT_EQ(0xFF808080u, d.picture->pixels[0]);
 }
 
 TEST(Win32PictureDecoderTest, DecodesBaselineProgressiveAndGreyJpegs) {
@@ -97,8 +99,31 @@ TEST(Win32PictureDecoderTest, APngWhoseDataInflatesPastItsSizeIsRefused) {
   }
   // The Imaging Component, given it on its own, copies no more than the one pixel it is sized.
   uint32_t pixel = 0;
-  PlatformDecodePicture(reinterpret_cast<const unsigned char*>(bomb.data()), bomb.size(), 1, 1, &pixel);
+  bool opaque = false;
+  PlatformDecodePicture(reinterpret_cast<const unsigned char*>(bomb.data()), bomb.size(), 1, 1,
+                        &pixel, &opaque);
   EXPECT_LT(PeakMegabytes() - before, 64u);
+}
+
+// A BMP whose pixel data stops rows short of its height (the Linux fuzz target found Qt's
+// reader leaving such rows unwritten): refused, or opaque throughout, laid over white.
+TEST(Win32PictureDecoderTest, ABmpCutShortOfItsRowsIsRefusedOrOpaqueThroughout) {
+  const unsigned char bytes[] = {
+      0x42, 0x4D, 0x4E, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x36, 0x00, 0x00,
+      0x00, 0x28, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x0B, 0x00, 0x00, 0x00,
+      0x01, 0x00, 0x18, 0x00, 0x00, 0x00, 0x00, 0x00, 0x18, 0x00, 0x00, 0x00, 0x13,
+      0x0B, 0x00, 0x00, 0x13, 0x0B, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+      0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00,
+      0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x80, 0x80, 0x80, 0x00, 0x00, 0x00,
+  };
+  for (int round = 0; round < 50; ++round) {  // on memory other pictures used before
+    const DecodedPicture d = DecodePicture(std::string(std::begin(bytes), std::end(bytes)));
+    if (!d.picture) continue;
+    for (int i = 0; i < d.width * d.height; ++i) {
+      ASSERT_EQ(0xFFu, d.picture->pixels[i] >> 24) << i;
+    }
+    DecodePicture(MakePng(3, 11, std::vector<uint32_t>(33, 0x04010203)));
+  }
 }
 
 TEST(Win32PictureDecoderTest, RefusesHugePicturesByTheirHeaderAndWhatIsNoPicture) {
