@@ -74,8 +74,8 @@ void CheckOutline(CheckReport& report) {
   const OutlineBounds bounds = CurrentOutlineBounds();
   for (int n = 0; n < kEditablePointCount; ++n) {
     ApplyOutlineConstraints(n, bounds);
+    if (std::memcmp(saved, outline, sizeof saved) == 0) continue;  // most releases move nothing
     uint32_t changed = ChangedPoints(saved, outline);
-    if (changed == 0) continue;
     if (report.outline.empty()) report.outline.reserve(kEditablePointCount);
     OutlineFinding& finding = report.outline.emplace_back();
     finding.released = n;
