@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/document.h"
-#include "app/model_file.h"
-#include "app/model_reset.h"
+#include "app/document/model_reset.h"
+#include "app/files/model_file.h"
+#include "document/document.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
 #include "view/view_state.h"

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/blueprint_file.h"
-#include "app/model_reset.h"
+#include "app/document/model_reset.h"
+#include "app/files/blueprint_file.h"
 #include "platform/qt/qt_surface.h"
 #include "render/renderer.h"
 #include "view/blueprint.h"

@@ -9,12 +9,12 @@
 #include <chrono>
 #include <vector>
 
-#include "app/main_window.h"
-#include "app/model_reset.h"
-#include "app/mouse_editing.h"
-#include "app/platform.h"
-#include "app/startup.h"
+#include "app/document/model_reset.h"
+#include "app/editing/mouse_editing.h"
+#include "app/startup/main_window.h"
+#include "app/startup/startup.h"
 #include "bench/qt_window_bench.h"
+#include "boundary/window_services.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
 #include "platform/qt/qt_main_window.h"
@@ -36,7 +36,7 @@ void BM_DragMoveBesidePaintView(benchmark::State& state) {
     return;
   }
   const int32_t x = ModelToScreenX(outline[7].x), y = ModelToScreenY(outline[7].y);
-  HandleButtonDown(main_window, x, y, kLeftButton);
+  HandleButtonDown(x, y, kLeftButton);
   drag_state.press_time = PlatformMilliseconds() - 1000;  // past the delay, without waiting
   QImage plain(width, height, QImage::Format_RGB32);
   std::vector<double> returned, shown, paint;
@@ -44,7 +44,7 @@ void BM_DragMoveBesidePaintView(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    HandleDragMove(main_window, x + (step & 1) * 5, y + (step & 1) * 3);
+    HandleDragMove(x + (step & 1) * 5, y + (step & 1) * 3);
     ++step;
     const auto moved = std::chrono::steady_clock::now();
     on_display = WaitForDisplay();
@@ -60,7 +60,7 @@ void BM_DragMoveBesidePaintView(benchmark::State& state) {
     paint.push_back(Microseconds(painted - on_screen));
     state.SetIterationTime(Microseconds(on_screen - start) / 1e6);
   }
-  HandleButtonUp(main_window, x, y, kLeftButton);
+  HandleButtonUp(x, y, kLeftButton);
   CloseMainWindow();
   state.counters["pixels"] = double(width) * height;
   state.counters["move_returned_us"] = Median(returned);

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <vector>
 
-#include "app/model_reset.h"
+#include "app/document/model_reset.h"
 #include "model/flight_model.h"
 #include "platform/qt/qt_surface.h"
 #include "render/renderer.h"

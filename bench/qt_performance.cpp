@@ -6,10 +6,10 @@
 
 #include <QApplication>
 
-#include "app/main_window.h"
-#include "app/mouse_editing.h"
-#include "app/performance_window.h"
-#include "app/platform.h"
+#include "app/startup/main_window.h"
+#include "app/editing/mouse_editing.h"
+#include "app/performance/performance_window.h"
+#include "boundary/window_services.h"
 #include "bench/qt_window_bench.h"
 #include "model/outline.h"
 #include "platform/qt/qt_main_window.h"
@@ -60,14 +60,14 @@ void BM_PerformanceRefresh(benchmark::State& state) {
 void DragMoves(benchmark::State& state, bool with_performance) {
   if (!OpenWindows(state, with_performance)) return;
   const int32_t x = ModelToScreenX(outline[7].x), y = ModelToScreenY(outline[7].y);
-  HandleButtonDown(main_window, x, y, kLeftButton);
+  HandleButtonDown(x, y, kLeftButton);
   drag_state.press_time = PlatformMilliseconds() - 1000;
   int step = 0;
   for (auto _ : state) {
-    HandleDragMove(main_window, x + (step & 1) * 5, y + (step & 1) * 3);
+    HandleDragMove(x + (step & 1) * 5, y + (step & 1) * 3);
     ++step;
   }
-  HandleButtonUp(main_window, x, y, kLeftButton);
+  HandleButtonUp(x, y, kLeftButton);
   CloseMainWindow();
 }
 

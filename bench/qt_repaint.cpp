@@ -11,10 +11,10 @@
 #include <chrono>
 #include <vector>
 
-#include "app/model_reset.h"
-#include "app/platform.h"
-#include "app/startup.h"
+#include "app/document/model_reset.h"
+#include "app/startup/startup.h"
 #include "bench/qt_window_bench.h"
+#include "boundary/window_services.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_surface.h"
 #include "render/renderer.h"

@@ -8,13 +8,13 @@
 #include <chrono>
 #include <vector>
 
-#include "app/edit_history.h"
-#include "app/main_window.h"
-#include "app/model_reset.h"
-#include "app/mouse_editing.h"
-#include "app/platform.h"
-#include "app/startup.h"
+#include "app/document/model_reset.h"
+#include "app/editing/mouse_editing.h"
+#include "app/history/edit_history.h"
+#include "app/startup/main_window.h"
+#include "app/startup/startup.h"
 #include "bench/qt_window_bench.h"
+#include "boundary/window_services.h"
 #include "model/outline.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_surface.h"
@@ -26,10 +26,10 @@ namespace {
 // One drag of the wing tip, recorded as one step.
 void DragWingTip() {
   const int32_t x = ModelToScreenX(outline[7].x), y = ModelToScreenY(outline[7].y);
-  HandleButtonDown(main_window, x, y, kLeftButton);
+  HandleButtonDown(x, y, kLeftButton);
   drag_state.press_time = PlatformMilliseconds() - 1000;  // past the delay, without waiting
-  HandleDragMove(main_window, x + 12, y + 9);
-  HandleButtonUp(main_window, x + 12, y + 9, kLeftButton);
+  HandleDragMove(x + 12, y + 9);
+  HandleButtonUp(x + 12, y + 9, kLeftButton);
 }
 
 // Undo and redo in turn, so every iteration takes one step. With a window, each repaints it.

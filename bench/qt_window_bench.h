@@ -16,9 +16,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/model_reset.h"
-#include "app/platform.h"
-#include "app/startup.h"
+#include "app/document/model_reset.h"
+#include "app/startup/startup.h"
+#include "boundary/window_services.h"
 #include "platform/qt/qt_main_window.h"
 
 // The main window with a drawing area of width x height, shown and painted. The caller checks

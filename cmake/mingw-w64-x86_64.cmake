@@ -16,7 +16,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# Debian installs the 64-bit loader outside PATH when the wine wrapper package is absent.
+# scripts/build-windows passes the Wine it found (scripts/deps: kvn_find_wine); otherwise the
+# PATH, then Debian's place for the 64-bit loader when the wine wrapper package is absent.
 find_program(KVN_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(KVN_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${KVN_WINE})

@@ -21,7 +21,7 @@ file(MAKE_DIRECTORY ${kvn_made})
 # Manual pages, from the very texts that --help prints.
 add_executable(write_man_pages
   ${kvn_packaging}/write_man_pages.cpp ${kvn_packaging}/man_page.cpp
-  ${PROJECT_SOURCE_DIR}/app/editor_manual.cpp ${PROJECT_SOURCE_DIR}/app/help_text.cpp
+  ${PROJECT_SOURCE_DIR}/app/help/editor_manual.cpp ${PROJECT_SOURCE_DIR}/app/help/help_text.cpp
   ${PROJECT_SOURCE_DIR}/resources/menu_1.cpp ${PROJECT_SOURCE_DIR}/resources/accelerators_1.cpp
   ${PROJECT_SOURCE_DIR}/tools/help_text.cpp)
 target_include_directories(write_man_pages PRIVATE ${PROJECT_SOURCE_DIR})

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "dialogs/text_to_number.h"
 #include "model/decimal_text.h"
 

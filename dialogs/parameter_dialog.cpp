@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/document.h"
+#include "document/document.h"
 #include "model/flight_model.h"
 #include "view/view_state.h"
 

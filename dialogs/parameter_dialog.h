@@ -1,7 +1,7 @@
 // The edit transaction around the two parameter dialogs, and the shape their handlers share.
 #pragma once
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 
 struct DialogTemplate;
 

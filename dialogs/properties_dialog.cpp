@@ -1,9 +1,9 @@
 #include "dialogs/properties_dialog.h"
 
-#include "app/document.h"
 #include "dialogs/parameter_boxes.h"
 #include "dialogs/parameter_dialog.h"
 #include "dialogs/text_to_number.h"
+#include "document/document.h"
 #include "resources/parameter_dialogs.h"
 
 namespace {

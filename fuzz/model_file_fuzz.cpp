@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/document.h"
-#include "app/model_file.h"
-#include "app/model_reset.h"
+#include "app/document/model_reset.h"
+#include "app/files/model_file.h"
+#include "document/document.h"
 #include "model/outline.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_manual.h"
+#include "app/help/editor_manual.h"
 #include "packaging/man_page.h"
 #include "tools/help_text.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "render/speed_texts.h"
 #include "render/status_strip.h"
 #include "view/view_state.h"

@@ -10,8 +10,10 @@
 #include "render/status_strip.h"
 #include "render/surface.h"
 
-// Draws everything on the surface, in five layers: the background over client_rect, the plan
-// panel, the outline (with its handles), the speed texts and the status strip.
+// Draws everything on the surface, in this order: the background over client_rect; the plan
+// panel (the blueprint, the grid, the axes); the compared file's ghost outline; the outline
+// with its handles and Set Scale's measure, kept inside the plan panel while the view is
+// panned; the speed texts; the status strip.
 void PaintView(DrawingSurface* surface, const ClientRect& client_rect);
 
 // The client area of the given size as the window shows it, without a window: lays it out,

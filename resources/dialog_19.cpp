@@ -2,7 +2,7 @@
 // for each, and the speed estimates of both.
 #include <iterator>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "resources/shell_resources.h"
 
 namespace {

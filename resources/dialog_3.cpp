@@ -4,7 +4,7 @@
 // that the text lines up with the text in the box).
 #include <iterator>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "resources/parameter_dialogs.h"
 
 namespace {

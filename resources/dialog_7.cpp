@@ -4,7 +4,7 @@
 // its label before it and its range text after it.
 #include <iterator>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "resources/parameter_dialogs.h"
 
 namespace {

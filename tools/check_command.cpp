@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/model_file.h"
+#include "app/files/model_file.h"
 #include "tools/command_common.h"
 #include "tools/editor_session.h"
 #include "tools/json_text.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/model_file.h"
+#include "app/files/model_file.h"
 #include "tools/editor_session.h"
 #include "tools/json_text.h"
 

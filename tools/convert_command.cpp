@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/document.h"
-#include "app/model_file.h"
+#include "app/files/model_file.h"
+#include "document/document.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
 #include "model/version1_losses.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/model_file.h"
+#include "app/files/model_file.h"
 #include "model/model_differences.h"
 #include "tools/editor_session.h"
 #include "tools/file_failure.h"

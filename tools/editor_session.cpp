@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/document.h"
-#include "app/model_file.h"
-#include "app/program_records.h"
+#include "app/files/model_file.h"
+#include "app/startup/program_records.h"
+#include "document/document.h"
 #include "model/outline.h"
 #include "tools/file_failure.h"
 #include "view/view_state.h"

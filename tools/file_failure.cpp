@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/posix/file_access.h"
+#include "boundary/file_access.h"
 #include "tools/json_text.h"
 
 namespace {

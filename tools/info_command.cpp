@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/document.h"
-#include "app/model_file.h"
+#include "app/files/model_file.h"
+#include "document/document.h"
 #include "estimate/speed_estimates.h"
 #include "model/flight_model.h"
 #include "model/outline.h"

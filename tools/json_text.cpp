@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/shown_text.h"
+#include "app/files/shown_text.h"
 
 void AppendInt(std::string& out, int64_t value) {
   char buffer[24];

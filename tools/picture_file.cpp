@@ -4,7 +4,7 @@
 #include <QImageWriter>
 #include <cerrno>
 
-#include "platform/posix/file_access.h"
+#include "boundary/file_access.h"
 #include "tools/file_failure.h"
 
 QByteArray PictureFormatFor(const std::string& path) {

@@ -13,7 +13,7 @@
 #include <map>
 #include <string>
 
-#include "app/display_commands.h"
+#include "app/display/display_commands.h"
 #include "platform/qt/qt_surface.h"
 #include "tools/batch_runner.h"
 #include "tools/command_common.h"
@@ -66,11 +66,11 @@ std::string OutputPathFor(const char* file) {
 
 // The Display menu's commands, from the start-up state the session left.
 void ApplyDisplayOptions() {
-  SetZoomLevel(nullptr, tool_options.zoom_level);
-  if (tool_options.feet) SetUnits(nullptr, 1);
-  if (tool_options.no_grid) ToggleShowGrid(nullptr);
-  if (tool_options.no_fill) ToggleShowFilled(nullptr);
-  if (tool_options.no_vertices) ToggleShowVertices(nullptr);
+  SetZoomLevel(tool_options.zoom_level);
+  if (tool_options.feet) SetUnits(1);
+  if (tool_options.no_grid) ToggleShowGrid();
+  if (tool_options.no_fill) ToggleShowFilled();
+  if (tool_options.no_vertices) ToggleShowVertices();
 }
 
 void RenderTask(const char* file, FileResult& result) {

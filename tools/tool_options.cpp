@@ -11,13 +11,14 @@ ToolOptions tool_options;
 
 namespace {
 
-struct OptionSpec {
+// An option's rule: its name, the flag that stands for it, and whether a value follows it.
+struct OptionRule {
   const char* name;
   unsigned flag;
   bool takes_value;
 };
 
-const OptionSpec kOptionSpecs[] = {
+const OptionRule kOptionRules[] = {
     {"--json", kOptionJson, false},
     {"--jobs", kOptionJobs, true},
     {"--to", kOptionTo, true},
@@ -87,9 +88,9 @@ void ApplySwitch(unsigned flag, ToolOptions& options) {
   if (flag == kOptionNoVertices) options.no_vertices = true;
 }
 
-const OptionSpec* FindOption(std::string_view name, unsigned accepted) {
-  for (const OptionSpec& spec : kOptionSpecs) {
-    if ((spec.flag & accepted) != 0 && name == spec.name) return &spec;
+const OptionRule* FindOption(std::string_view name, unsigned accepted) {
+  for (const OptionRule& rule : kOptionRules) {
+    if ((rule.flag & accepted) != 0 && name == rule.name) return &rule;
   }
   return nullptr;
 }
@@ -100,22 +101,22 @@ bool ReadOption(int argc, char** argv, int& i, unsigned accepted, ToolOptions& o
   std::string_view arg = argv[i];
   const size_t equals = arg.find('=');
   const std::string_view name = arg.substr(0, equals);
-  const OptionSpec* spec = FindOption(name, accepted);
-  if (spec == nullptr) {
+  const OptionRule* rule = FindOption(name, accepted);
+  if (rule == nullptr) {
     error = "unknown option '" + std::string(name) + "'";
     return false;
   }
-  if (!spec->takes_value) {
+  if (!rule->takes_value) {
     if (equals != std::string_view::npos) error = std::string(name) + " takes no value";
-    ApplySwitch(spec->flag, options);
+    ApplySwitch(rule->flag, options);
     return equals == std::string_view::npos;
   }
   const char* value = equals != std::string_view::npos ? argv[i] + equals + 1
                       : i + 1 < argc                   ? argv[++i]
                                                        : nullptr;
-  if (value == nullptr || !ApplyValue(spec->flag, value, options)) {
+  if (value == nullptr || !ApplyValue(rule->flag, value, options)) {
     error = value == nullptr ? std::string(name) + " needs a value"
-                             : "invalid value '" + std::string(value) + "' for " + spec->name;
+                             : "invalid value '" + std::string(value) + "' for " + rule->name;
     return false;
   }
   return true;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 
 namespace {
 

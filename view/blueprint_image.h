@@ -1,5 +1,5 @@
 // The blueprint's picture: PNG, JPEG and BMP held in memory, decoded by the platform's own
-// decoders (app/platform.h) under the editor's rule: the size read from the header first and
+// decoders (boundary/window_services.h) under the editor's rule: the size read from the header first and
 // held to the limits, a picture whose data is far larger than its size allows refused, and the
 // decoded pixels laid over white paper.
 #pragma once

@@ -1,20 +1,36 @@
 #include "view/view_state.h"
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "model/numeric.h"
 
 ViewState view_state = kInitialViewState;
 DisplayOptions display_options = kInitialDisplayOptions;
 
+namespace {
+
+// Pixels between the panels and the client area's right and bottom edges.
+constexpr int32_t kLayoutMargin = 6;
+// The status strip under the plan panel, in pixels.
+constexpr int32_t kStatusStripHeight = 24;
+// The origin stands 6/10 of the plan panel's width across and 4/10 of its height down.
+constexpr int32_t kOriginTenthsAcross = 6;
+constexpr int32_t kOriginTenthsDown = 4;
+
+}  // namespace
+
 void UpdateLayout(int32_t width, int32_t height) {
-  view_state.panel_right = width - 6;
-  view_state.plan_bottom = height - 30;
-  view_state.status_top = height - 30;
-  view_state.status_bottom = height - 6;
-  view_state.plan_width = width - 12;
-  view_state.plan_height = height - 36;
-  view_state.x_centre = (view_state.plan_width * 6) / 10;
-  view_state.y_centre = (view_state.plan_height * 4) / 10;
+  view_state.panel_right = width - kLayoutMargin;
+  view_state.plan_bottom = height - kLayoutMargin - kStatusStripHeight;
+  view_state.status_top = view_state.plan_bottom;
+  view_state.status_bottom = height - kLayoutMargin;
+  view_state.plan_width = width - 2 * kLayoutMargin;
+  view_state.plan_height = height - 2 * kLayoutMargin - kStatusStripHeight;
+  PlaceOriginByLayout();
+}
+
+void PlaceOriginByLayout() {
+  view_state.x_centre = (view_state.plan_width * kOriginTenthsAcross) / 10;
+  view_state.y_centre = (view_state.plan_height * kOriginTenthsDown) / 10;
 }
 
 // The integer parts are summed first, the zoom applied in double precision, then truncated.

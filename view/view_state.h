@@ -41,6 +41,9 @@ extern DisplayOptions display_options;
 
 // Lays the client area of width w and height h out (32-bit arithmetic, truncating divisions).
 void UpdateLayout(int32_t width, int32_t height);
+// The origin where the layout puts it for the plan panel's size: the size message and every
+// load place it there, whatever a file said.
+void PlaceOriginByLayout();
 
 int32_t ModelToScreenX(int32_t x);
 int32_t ModelToScreenY(int32_t y);

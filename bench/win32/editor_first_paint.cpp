@@ -2,9 +2,9 @@
 // start-up benchmark times and weighs.
 #include <windows.h>
 
-#include "app/startup.h"
+#include "app/startup/startup.h"
 #include "bench/win32/first_paint_probe.h"
-#include "platform/win32/win32_window.h"
+#include "platform/win32/win32_shared.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
   InstallFirstPaintProbe();

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/model_reset.h"
+#include "app/document/model_reset.h"
 #include "platform/win32/gdi_surface.h"
 #include "render/renderer.h"
 #include "view/drag_state.h"

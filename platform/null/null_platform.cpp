@@ -5,7 +5,7 @@
 // commands and the fuzz targets run the core on it.
 #include <chrono>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 
 void PlatformSetWindowTitle(const char*) {}
 void PlatformRepaintNow() {}

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/posix/file_access.h"
+#include "boundary/file_access.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // system's words for an error (NoteSystemError) are each platform's own.
 #include <cstdio>
 
-#include "platform/posix/file_access.h"
+#include "boundary/file_access.h"
 
 namespace {
 

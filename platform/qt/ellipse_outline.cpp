@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int64_t kLargestBatchedSide = 512;
-
 struct OutlineTarget {
   const PixelTarget& target;
   uint32_t value;
@@ -19,12 +17,6 @@ void SetPixel(void* context, int32_t x, int32_t y) {
 }
 
 }  // namespace
-
-bool EllipseOutlineBatched(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  return EllipseBoxDrawn(left, top, right, bottom) &&
-         int64_t{right} - left <= kLargestBatchedSide &&
-         int64_t{bottom} - top <= kLargestBatchedSide;
-}
 
 void DrawEllipseOutline(const PixelTarget& target, int32_t left, int32_t top, int32_t right,
                         int32_t bottom, uint32_t value) {

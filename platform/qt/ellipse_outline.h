@@ -6,10 +6,6 @@
 
 #include "platform/qt/pixel_lines.h"
 
-// True for the boxes whose outline waits in the batch with the other figures (a few hundred
-// pixels a side at most, since each band of rows walks the whole outline); a larger one is
-// drawn at once over the whole image.
-bool EllipseOutlineBatched(int32_t left, int32_t top, int32_t right, int32_t bottom);
 // The whole ellipse inscribed in the box, columns left..right-1 and rows top..bottom-1, outline
 // only, set to value, clipped to the target.
 void DrawEllipseOutline(const PixelTarget& target, int32_t left, int32_t top, int32_t right,

@@ -1,6 +1,6 @@
 // The editor's entry: the whole run, its command line included, is the core's; Qt is put away
 // afterwards.
-#include "app/command_line.h"
+#include "app/startup/command_line.h"
 #include "platform/qt/qt_window_system.h"
 
 int main(int argc, char** argv) {

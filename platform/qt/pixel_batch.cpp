@@ -3,18 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "platform/qt/ellipse_outline.h"
 #include "platform/qt/pixel_polygon.h"
 
 namespace {
-
-// Rows are drawn in bands of about this many bytes, which stay in the core's cache while every
-// waiting figure draws its part of them.
-constexpr int64_t kBandBytes = 128 * 1024;
 
 // A new figure at the end of the batch, with rows lo..hi-1 clipped; null when none are left. It is
 // written where it stays: a figure built elsewhere and copied in is read back while its parts are
@@ -24,12 +16,6 @@ PixelFigure* Add(PixelBatch* batch, const PixelClip& clip, int64_t lo, int64_t h
   lo = std::max<int64_t>(lo, clip.top);
   hi = std::min<int64_t>(hi, clip.bottom);
   if (lo >= hi) return nullptr;
-  if (batch->figures.empty()) {
-    batch->top = lo;
-    batch->bottom = hi;
-  }
-  batch->top = std::min(batch->top, lo);
-  batch->bottom = std::max(batch->bottom, hi);
   PixelFigure& figure = batch->figures.emplace_back();
   figure.kind = kind;
   figure.mix = mix;
@@ -198,33 +184,8 @@ void DrawRectRows(const PixelTarget& target, const PixelFigure& r) {
   }
 }
 
-// Images larger than this do not stay in the cache a core can count on (the last level's
-// share of it): their template rows are streamed. A smaller image stays in that cache from one
-// paint to the next, and a streamed store to a line that is in the cache costs more.
-constexpr int64_t kStreamingBytes = 16 * 1024 * 1024;
-
-// Copies `count` pixels of a template row. Streamed (on x86-64), the stores go straight to
-// memory, past the cache: a template row covers most of a large paint, and an ordinary store
-// would first read every line it writes from memory.
-void CopyRow(uint32_t* out, const uint32_t* row, int64_t count, bool streamed) {
-#if defined(__SSE2__)
-  if (streamed) {
-    int64_t i = 0;
-    for (; i < count && (reinterpret_cast<uintptr_t>(out + i) & 15) != 0; ++i) out[i] = row[i];
-    for (; i + 4 <= count; i += 4) {
-      _mm_stream_si128(reinterpret_cast<__m128i*>(out + i),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)));
-    }
-    for (; i < count; ++i) out[i] = row[i];
-    return;
-  }
-#endif
-  std::memcpy(out, row, size_t(count) * sizeof(uint32_t));
-}
-
 // The template row copied into the figure's part of the target's rows and columns.
-void DrawTemplateRows(const PixelTarget& target, const PixelFigure& f, const uint32_t* row,
-                      bool streamed) {
+void DrawTemplateRows(const PixelTarget& target, const PixelFigure& f, const uint32_t* row) {
   const int64_t top = std::max(f.y0, target.top);
   const int64_t rows = std::min(f.y1, target.bottom) - top;
   const int64_t left = std::max(f.x0, target.left);
@@ -232,17 +193,17 @@ void DrawTemplateRows(const PixelTarget& target, const PixelFigure& f, const uin
   if (rows <= 0 || width <= 0) return;
   uint32_t* out = target.pixels + top * target.row_pitch + left;
   for (int64_t y = 0; y < rows; ++y, out += target.row_pitch) {
-    CopyRow(out, row + (left - f.x0), width, streamed);
+    std::memcpy(out, row + (left - f.x0), size_t(width) * sizeof(uint32_t));
   }
 }
 
-// The figure's part of the band: its rows in it, within its columns.
-void DrawFigure(const PixelBatch& batch, const PixelFigure& f, const PixelTarget& band) {
-  PixelTarget rows = band;
-  rows.top = std::max(band.top, f.top);
-  rows.bottom = std::min(band.bottom, f.bottom);
-  rows.left = std::max(band.left, f.clip_left);
-  rows.right = std::min(band.right, f.clip_right);
+// The figure's part of the target: its rows in it, within its columns.
+void DrawFigure(const PixelBatch& batch, const PixelFigure& f, const PixelTarget& target) {
+  PixelTarget rows = target;
+  rows.top = std::max(target.top, f.top);
+  rows.bottom = std::min(target.bottom, f.bottom);
+  rows.left = std::max(target.left, f.clip_left);
+  rows.right = std::min(target.right, f.clip_right);
   switch (f.kind) {
     case FigureKind::kRect:
       DrawRectRows(rows, f);
@@ -263,30 +224,11 @@ void DrawFigure(const PixelBatch& batch, const PixelFigure& f, const PixelTarget
       DrawScaledPicture(rows, *batch.pictures[f.first]);
       break;
     case FigureKind::kRows:
-      DrawTemplateRows(rows, f, batch.rows.data() + f.first, batch.stream_rows);
+      DrawTemplateRows(rows, f, batch.rows.data() + f.first);
       break;
   }
 }
 
-// How many rows of the target make about `bytes`; at least one.
-int64_t RowsOf(const PixelTarget& target, int64_t bytes) {
-  return std::max<int64_t>(1, bytes / (target.row_pitch * 4 + 1));
-}
-
-// The target, with only rows top..bottom-1 drawn in.
-PixelTarget RowsFrom(const PixelTarget& target, int64_t top, int64_t bottom) {
-  PixelTarget rows = target;
-  rows.top = static_cast<int32_t>(top);
-  rows.bottom = static_cast<int32_t>(bottom);
-  return rows;
-}
-
-// Every figure's part in the band's rows, in drawing order.
-void DrawBand(const PixelBatch& batch, const PixelTarget& rows) {
-  for (const PixelFigure& f : batch.figures) {
-    if (f.top < rows.bottom && rows.top < f.bottom) DrawFigure(batch, f, rows);
-  }
-}
 
 }  // namespace
 
@@ -368,39 +310,11 @@ bool PixelBatchHoldsPicture(const PixelBatch& batch) {
   return !batch.pictures.empty();
 }
 
-namespace {
-
-// Counts, for each band of `band` rows from `top`, the figures that touch it: +1 in the band
-// where a figure starts and -1 after the one where it ends, summed up.
-void CountFiguresInBands(PixelBatch* batch, int64_t top, int64_t band, int64_t end) {
-  const int64_t count = (end - top + band - 1) / band;
-  batch->bands.assign(size_t(count) + 1, 0);
-  for (const PixelFigure& f : batch->figures) {
-    const int64_t first = std::max<int64_t>(f.top, top), last = std::min<int64_t>(f.bottom, end);
-    if (first >= last) continue;
-    ++batch->bands[size_t((first - top) / band)];
-    --batch->bands[size_t((last - 1 - top) / band + 1)];
-  }
-  for (size_t i = 1; i < batch->bands.size(); ++i) batch->bands[i] += batch->bands[i - 1];
-}
-
-}  // namespace
-
-// Only the bands some figure touches are visited: a drag move draws the marker and the live
-// text far apart, and every band between them has nothing to draw.
+// Every figure in drawing order, each clipped to its own rows.
 void FlushPixelBatch(PixelBatch* batch, const PixelTarget& target) {
-  const int64_t band = RowsOf(target, kBandBytes);
-  const int64_t top = std::max<int64_t>(batch->top, target.top);
-  const int64_t end = std::min<int64_t>(batch->bottom, target.bottom);
-  if (top < end) CountFiguresInBands(batch, top, band, end);
-  batch->stream_rows = int64_t{target.bottom} * target.row_pitch * 4 > kStreamingBytes;
-  for (int64_t at = top, i = 0; at < end; at += band, ++i) {
-    if (batch->bands[size_t(i)] > 0)
-      DrawBand(*batch, RowsFrom(target, at, std::min(at + band, end)));
+  for (const PixelFigure& f : batch->figures) {
+    if (f.top < target.bottom && target.top < f.bottom) DrawFigure(*batch, f, target);
   }
-#if defined(__SSE2__)
-  _mm_sfence();  // the streamed rows reach memory before anyone else reads the image
-#endif
   batch->figures.clear();
   batch->vertices.clear();
   batch->texts.clear();

@@ -1,10 +1,8 @@
-// Figures held back and then drawn band by band of rows. A paint starts with two fills over
-// nearly the whole image and a grid of lines across it, and ends with frames down its sides;
-// drawn one after the other, each is a pass over the whole image's memory (a vertical line
-// touches a new cache line at every pixel, and a small window's image is already larger than a
-// core's cache). Drawn band by band, every band is finished while it is in the cache, and the
-// result is the same, since each pixel still sees the drawing in its order: every figure draws
-// exactly the pixels in the band that it would draw in the whole image.
+// Figures held back and then drawn together, in their order, so that two rules can save a
+// paint most of its writes with the picture unchanged: a large opaque fill takes the pixels it
+// covers out of the rectangles waiting beneath it (the background under the plan panel), and a
+// one-pixel column drawn just after an opaque fill of the same rows goes into the fill's
+// template row (the grid's vertical lines), which is then copied into each row.
 #pragma once
 
 #include <cstdint>
@@ -46,10 +44,6 @@ struct PixelBatch {
   std::vector<const ScaledPicture*> pictures;  // each must stay as it is until drawn
   std::vector<uint32_t> rows;                  // the template rows, each x1 - x0 pixels
   std::vector<PixelFigure> scratch;            // room for the figures a large fill leaves
-  std::vector<int32_t> bands;                  // room for counting the figures in each band
-  bool stream_rows = false;                    // while drawn: template rows go past the cache
-  int64_t top = 0;                             // the rows they cover
-  int64_t bottom = 0;
 };
 
 // Where figures may draw: columns left..right-1 and rows top..bottom-1, inside the image (the
@@ -68,7 +62,6 @@ void BatchPixelLine(PixelBatch* batch, const PixelClip& clip, int32_t x0, int32_
 // The interior only, by the even-odd rule; the border joins as lines.
 void BatchPixelPolygon(PixelBatch* batch, const PixelClip& clip, const SurfacePoint* points,
                        int count, uint32_t value);
-// Only for boxes EllipseOutlineBatched accepts.
 void BatchEllipseOutline(PixelBatch* batch, const PixelClip& clip, int32_t left, int32_t top,
                          int32_t right, int32_t bottom, uint32_t value);
 // The text's cell with its top-left corner at (x, y).
@@ -85,5 +78,5 @@ inline bool PixelBatchFull(const PixelBatch& batch) {
   return batch.figures.size() >= kBatchLimit;
 }
 
-// Draws what the batch holds, band by band of rows, and empties it.
+// Draws what the batch holds, in its order, and empties it.
 void FlushPixelBatch(PixelBatch* batch, const PixelTarget& target);

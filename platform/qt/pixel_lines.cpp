@@ -60,7 +60,7 @@ int64_t FirstStepReaching(const LineAxes& a, int64_t k) {
 }
 
 // Narrows the steps first..last of a sloped line to those whose minor coordinate lies inside
-// the target: a band's rows, for a line that runs across many bands.
+// the target: the clip's rows, for a line that runs far beyond them.
 void MinorVisibleSteps(const LineAxes& a, int64_t* first, int64_t* last) {
   const int64_t lowest =
       a.minor_sign > 0 ? a.minor_from - a.minor_start : a.minor_start - (a.minor_to - 1);

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// The image's pixels, and the columns and rows that may be drawn in: all of them, or one band
-// of rows when figures are drawn band by band (pixel_batch.h), or the surface's clip. Every
+// The image's pixels, and the columns and rows that may be drawn in: all of them, or the rows
+// and columns a figure of the batch may touch (pixel_batch.h), or the surface's clip. Every
 // routine here clips to them.
 struct PixelTarget {
   uint32_t* pixels;  // row 0, column 0

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QRegion>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/recorded_drawing.h"
@@ -118,8 +118,20 @@ void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
 }
 
 constexpr SurfaceOps kTrackingOps = {
-    SelectPen,     SelectBrush,       MoveTo,  LineTo,     Polygon, Ellipse,  FillRect,
-    SetTextColour, SetBackgroundMode, TextOut, SetMixMode, SetClip, DrawImage};
+    .select_pen = SelectPen,
+    .select_brush = SelectBrush,
+    .move_to = MoveTo,
+    .line_to = LineTo,
+    .polygon = Polygon,
+    .ellipse = Ellipse,
+    .fill_rect = FillRect,
+    .set_text_colour = SetTextColour,
+    .set_background_mode = SetBackgroundMode,
+    .text_out = TextOut,
+    .set_mix_mode = SetMixMode,
+    .set_clip = SetClip,
+    .draw_image = DrawImage,
+};
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "platform/qt/qt_panel.h"
 #include "resources/templates.h"
 

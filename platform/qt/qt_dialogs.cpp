@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "app/platform.h"
-#include "app/shown_text.h"
-#include "platform/posix/file_list.h"
+#include "app/files/shown_text.h"
+#include "boundary/file_list.h"
+#include "boundary/window_services.h"
 #include "platform/qt/qt_dialog_builder.h"
 #include "platform/qt/qt_main_window_ref.h"
 #include "resources/templates.h"

@@ -1,5 +1,5 @@
 // Modal dialogs built from their templates (resources/), driven by the core's dialog handlers.
-// The platform functions themselves are declared in app/platform.h; these are for tests that
+// The platform functions themselves are declared in boundary/window_services.h; these are for tests that
 // act on the real widgets while a dialog runs (from a single-shot timer, say).
 #pragma once
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstring>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_main_window.h"
 

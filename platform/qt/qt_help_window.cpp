@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "app/help_text.h"
-#include "app/platform.h"
+#include "app/help/help_text.h"
+#include "boundary/window_services.h"
 #include "platform/qt/qt_main_window_ref.h"
 
 namespace {

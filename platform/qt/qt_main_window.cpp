@@ -15,13 +15,12 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "platform/qt/qt_keys.h"
-#include "render/minimum_size.h"
 #include "platform/qt/qt_main_window_ref.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_window_frame.h"
-#include "platform/qt/qt_window_image.h"
+#include "render/minimum_size.h"
 #include "resources/templates.h"
 
 namespace {
@@ -57,11 +56,11 @@ WindowEvent WheelEvent(const QWheelEvent* event) {
   return e;
 }
 
-// The whole client area of the size, painted by the core on the surface.
-void PaintThrough(QtSurface& surface, QSize size) {
+// The whole client area, painted by the core on the surface.
+void PaintClient(DrawingSurface* surface, const ClientRect& client) {
   WindowEvent e{kWindowPaint};
-  e.surface = surface.surface();
-  e.client = {0, 0, size.width(), size.height()};
+  e.surface = surface;
+  e.client = client;
   MainWindowProc(e);
 }
 
@@ -71,7 +70,7 @@ QtMainWindow* QtCurrentMainWindow() {
   return current_window.data();
 }
 
-QtDrawingArea::QtDrawingArea(QWidget* parent) : QWidget(parent) {
+QtDrawingArea::QtDrawingArea(QWidget* parent) : QWidget(parent), picture_(this, PaintClient) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setCursor(Qt::CrossCursor);
@@ -82,7 +81,7 @@ QtDrawingArea::QtDrawingArea(QWidget* parent) : QWidget(parent) {
 // A hidden window is not painted (its first paint comes when it is shown); the picture is then
 // brought up to date by that paint.
 void QtDrawingArea::PaintNow() {
-  stale_ = true;
+  picture_.MarkStale();
   if (isVisible()) repaint();
 }
 
@@ -90,35 +89,16 @@ void QtDrawingArea::PaintNow() {
 void QtDrawingArea::ShowArea(const QRegion& area) {
   const QRegion shown = area.intersected(rect());
   if (shown.isEmpty()) {
-    ClearDrawing(&waiting_);
+    ClearDrawing(&picture_.waiting());
     return;
   }
   repaint(shown);
 }
 
-QImage QtDrawingArea::backing_image() const {
-  if (size().isEmpty()) return QImage();
-  if (!own_image_.isNull()) return own_image_.copy();
-  return ShownPixels(this).copy();
-}
-
-void QtDrawingArea::DrawPicture(QImage& picture) {
-  QtSurface surface(picture);
-  if (stale_) {
-    stale_ = false;
-    ClearDrawing(&waiting_);  // made on a picture that is now painted afresh
-    PaintThrough(surface, picture.size());
-  } else {
-    ReplayDrawing(waiting_, surface.surface());
-    ClearDrawing(&waiting_);
-  }
-}
-
-// The window's image keeps its pixels from one paint to the next, but a new one (the window
+// The backing store keeps its pixels from one paint to the next, but a new one (the window
 // was resized or shown again, or the window system made it anew) holds nothing yet.
 void QtDrawingArea::resizeEvent(QResizeEvent*) {
-  stale_ = true;
-  own_image_ = QImage();
+  picture_.MarkStale();
   WindowEvent e{kWindowSize};
   e.width = static_cast<uint16_t>(width());
   e.height = static_cast<uint16_t>(height());
@@ -126,53 +106,15 @@ void QtDrawingArea::resizeEvent(QResizeEvent*) {
 }
 
 void QtDrawingArea::moveEvent(QMoveEvent*) {
-  stale_ = true;
+  picture_.MarkStale();
 }
 
 void QtDrawingArea::showEvent(QShowEvent*) {
-  stale_ = true;
+  picture_.MarkStale();
 }
 
-// A paint for the screen draws into the window's image and is done, or, where that image
-// cannot be drawn into, draws into the area's own and copies from it. A paint elsewhere (a grab
-// into a pixmap) copies the picture.
 void QtDrawingArea::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  if (!PaintsWindowImage(painter, this)) {
-    CopyPicture(painter, event->region());
-    return;
-  }
-  QImage shown = PaintedPixels(painter, this);
-  if (shown.isNull()) {
-    if (own_image_.size() != size()) {
-      own_image_ = QImage(size(), QImage::Format_RGB32);
-      stale_ = true;
-    }
-    DrawPicture(own_image_);
-    for (const QRect& area : event->region()) painter.drawImage(area, own_image_, area);
-    return;
-  }
-  painter.end();
-  own_image_ = QImage();
-  if (shown.constBits() != shown_bits_) stale_ = true;
-  shown_bits_ = shown.constBits();
-  DrawPicture(shown);
-}
-
-// The picture as it is shown, or painted afresh where none is shown yet.
-void QtDrawingArea::CopyPicture(QPainter& painter, const QRegion& region) {
-  QImage picture;
-  if (!stale_ && !own_image_.isNull()) picture = own_image_;
-  if (!stale_ && own_image_.isNull()) {
-    picture = ShownPixels(this);
-    if (picture.constBits() != shown_bits_) picture = QImage();
-  }
-  if (picture.size() != size()) {
-    picture = QImage(size(), QImage::Format_RGB32);
-    QtSurface surface(picture);
-    PaintThrough(surface, picture.size());
-  }
-  for (const QRect& area : region) painter.drawImage(area, picture, area);
+  picture_.Paint(event);
 }
 
 void QtDrawingArea::SendButton(QMouseEvent* event, WindowMessage left, WindowMessage right) {
@@ -308,9 +250,7 @@ void PlatformCreateMainWindow(int32_t x, int32_t y, int32_t width, int32_t heigh
   window->setWindowTitle(QString::fromLocal8Bit(title));
   window->move(x, y);  // a window's position is its frame's
   window->resize(width, height);
-  WindowEvent e{kWindowCreate};
-  e.window = window;
-  MainWindowProc(e);
+  MainWindowProc(WindowEvent{kWindowCreate});
 }
 
 // The window was created with its outer size. Where the window manager tells its frame before

@@ -10,18 +10,15 @@
 #include <QWidget>
 #include <map>
 
-#include "app/main_window.h"
-#include "platform/qt/recorded_drawing.h"
+#include "app/startup/main_window.h"
+#include "platform/qt/qt_shown_picture.h"
 
 struct MenuTemplate;
 class QAction;
 
-// The client area. The core paints it where the window system shows it, in the window's own
-// image (Qt's backing store), so that no finished picture is copied; that image keeps what was
-// painted from one paint to the next, which the drag marker's XOR relies on. Where that image
-// cannot be drawn into as it is (another pixel format, a scaled screen), the picture is painted
-// into an image of the area's own and copied, as a paint of any widget would. No background is
-// erased first, so nothing flickers.
+// The client area: its mouse events become the core's messages, and its picture, which the
+// core paints, is kept by a QtShownPicture (qt_shown_picture.h tells how a paint reaches the
+// screen). No background is erased first, so nothing flickers.
 class QtDrawingArea : public QWidget {
   Q_OBJECT
 
@@ -33,12 +30,12 @@ class QtDrawingArea : public QWidget {
   // Draws what waits in waiting_drawing() and puts that area on the screen at once.
   void ShowArea(const QRegion& area);
   // Drawing made outside a paint, drawn onto what is shown at the next paint.
-  RecordedDrawing& waiting_drawing() { return waiting_; }
+  RecordedDrawing& waiting_drawing() { return picture_.waiting(); }
   // A copy of the picture as it is shown; null for a client area of no pixels.
-  QImage backing_image() const;
-  // True where the window's image could not be drawn into, so that the picture is painted in
-  // an image of the area's own and copied.
-  bool HoldsOwnPicture() const { return !own_image_.isNull(); }
+  QImage backing_image() const { return picture_.Copy(); }
+  // True where the window's backing store could not be drawn into, so that the picture is an
+  // image of its own, copied.
+  bool HoldsOwnPicture() const { return picture_.HoldsOwnImage(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -52,16 +49,9 @@ class QtDrawingArea : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  // Brings `picture` up to date: the whole client area through the core when it is stale, else
-  // what waits to be drawn onto it.
-  void DrawPicture(QImage& picture);
-  void CopyPicture(QPainter& painter, const QRegion& region);
   void SendButton(QMouseEvent* event, WindowMessage left, WindowMessage right);
 
-  QImage own_image_;                   // only where the window's image cannot be drawn into
-  bool stale_ = true;                  // what is shown does not show the records yet
-  const uchar* shown_bits_ = nullptr;  // where the last paint found the window's image
-  RecordedDrawing waiting_;
+  QtShownPicture picture_;
 };
 
 class QtMainWindow : public QMainWindow {

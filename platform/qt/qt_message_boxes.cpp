@@ -3,7 +3,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_main_window_ref.h"
 

@@ -1,12 +1,12 @@
-// A panel control of a dialog template: an area the core paints through the drawing surface.
-// Each paint draws the whole panel through the painter, straight into the window's image where
-// it can (as the main window's client area is painted), else into an image of its own, copied.
+// A panel control of a dialog template: an area the core paints through the drawing surface,
+// whole at every paint. Its picture is kept by a QtShownPicture, as the client area's is.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
+#include "platform/qt/qt_shown_picture.h"
 
 class QtPanel : public QWidget {
  public:
@@ -14,14 +14,12 @@ class QtPanel : public QWidget {
 
   void SetPainter(PanelPainter painter) { painter_ = painter; }
   // A copy of the panel's picture as it is shown.
-  QImage picture() const;
+  QImage picture() const { return picture_.Copy(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void PaintInto(QImage& image);
-
   PanelPainter painter_ = nullptr;
-  QImage own_image_;  // only where the window's image cannot be drawn into
+  QtShownPicture picture_;
 };

@@ -12,9 +12,9 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "app/keyboard_editing.h"
-#include "app/main_window.h"
-#include "app/platform.h"
+#include "app/editing/keyboard_editing.h"
+#include "app/startup/main_window.h"
+#include "boundary/window_services.h"
 #include "platform/qt/qt_dialog_builder.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_keys.h"

@@ -1,5 +1,5 @@
 // The Performance window on Qt: a modeless QDialog built from its template beside the main
-// window. The platform functions are declared in app/platform.h; this is for tests.
+// window. The platform functions are declared in boundary/window_services.h; this is for tests.
 #pragma once
 
 class QDialog;

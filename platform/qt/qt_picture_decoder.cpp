@@ -8,7 +8,7 @@
 #include <cstring>
 #include <utility>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 
 namespace {
 

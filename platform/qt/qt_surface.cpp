@@ -13,8 +13,8 @@
 // Lines, polygons, ellipses and fills are written straight into the image's pixels (QPainter
 // does not leave out a line's end pixel in every direction, nor draw the ellipse of the
 // surface's rule, and it takes microseconds per polygon); texts are rendered by QPainter once
-// and then copied. Every figure waits in a batch and is drawn band by band (pixel_batch.h)
-// when the surface goes, or before a large ellipse is drawn.
+// and then copied. Every figure waits in a batch (pixel_batch.h) and is drawn, in its order,
+// when the surface goes.
 namespace {
 
 struct SurfaceState {
@@ -103,19 +103,10 @@ void Polygon(void* impl, const SurfacePoint* points, int count) {
   }
 }
 
-// The outline by the surface's rule; a small box waits with the other figures, a large one is
-// drawn over the whole image once what waits is drawn.
+// The outline by the surface's rule, waiting with the other figures.
 void Ellipse(void* impl, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   SurfaceState* s = Self(impl);
-  if (EllipseOutlineBatched(left, top, right, bottom)) {
-    BatchEllipseOutline(Batch(s), ClipOf(s), left, top, right, bottom, OpaquePixel(s->pen));
-    return;
-  }
-  Flush(s);
-  PixelTarget target = Pixels(s);
-  const PixelClip& c = s->clip;
-  target.left = c.left, target.right = c.right, target.top = c.top, target.bottom = c.bottom;
-  DrawEllipseOutline(target, left, top, right, bottom, OpaquePixel(s->pen));
+  BatchEllipseOutline(Batch(s), ClipOf(s), left, top, right, bottom, OpaquePixel(s->pen));
 }
 
 void FillRect(void* impl, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour colour) {
@@ -189,8 +180,20 @@ void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
 }
 
 const SurfaceOps kQtSurfaceOps = {
-    SelectPen,     SelectBrush,       MoveTo,  LineTo,     Polygon, Ellipse,  FillRect,
-    SetTextColour, SetBackgroundMode, TextOut, SetMixMode, SetClip, DrawImage};
+    .select_pen = SelectPen,
+    .select_brush = SelectBrush,
+    .move_to = MoveTo,
+    .line_to = LineTo,
+    .polygon = Polygon,
+    .ellipse = Ellipse,
+    .fill_rect = FillRect,
+    .set_text_colour = SetTextColour,
+    .set_background_mode = SetBackgroundMode,
+    .text_out = TextOut,
+    .set_mix_mode = SetMixMode,
+    .set_clip = SetClip,
+    .draw_image = DrawImage,
+};
 
 // The pixels are written as RGB32; an image in another format is converted first.
 QImage& AsRgb32(QImage& image) {

@@ -8,8 +8,8 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "app/main_window.h"
-#include "app/platform.h"
+#include "app/startup/main_window.h"
+#include "boundary/window_services.h"
 #include "platform/qt/qt_main_window.h"
 
 namespace {

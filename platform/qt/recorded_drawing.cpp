@@ -70,8 +70,20 @@ void TextOut(void* impl, int32_t x, int32_t y, const char* text, int length) {
 }
 
 constexpr SurfaceOps kRecordingOps = {
-    SelectPen,     SelectBrush,       MoveTo,  LineTo,     Polygon, Ellipse,  FillRect,
-    SetTextColour, SetBackgroundMode, TextOut, SetMixMode, SetClip, DrawImage};
+    .select_pen = SelectPen,
+    .select_brush = SelectBrush,
+    .move_to = MoveTo,
+    .line_to = LineTo,
+    .polygon = Polygon,
+    .ellipse = Ellipse,
+    .fill_rect = FillRect,
+    .set_text_colour = SetTextColour,
+    .set_background_mode = SetBackgroundMode,
+    .text_out = TextOut,
+    .set_mix_mode = SetMixMode,
+    .set_clip = SetClip,
+    .draw_image = DrawImage,
+};
 
 void Replay(const RecordedDrawing& d, const RecordedCall& c, DrawingSurface* s) {
   switch (c.op) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/win32/win32_performance_window.h"
-#include "platform/win32/win32_window.h"
+#include "platform/win32/win32_shared.h"
 #include "resources/templates.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/platform.h"
-#include "app/shown_text.h"
+#include "app/files/shown_text.h"
+#include "boundary/window_services.h"
 #include "platform/win32/win32_dialog_template.h"
-#include "platform/win32/win32_window.h"
+#include "platform/win32/win32_shared.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/platform.h"
-#include "platform/win32/win32_window.h"
+#include "boundary/window_services.h"
+#include "platform/win32/win32_shared.h"
 
 int PlatformAskFileToOpen(const char* caption, const char* kind, const char* patterns,
                           const char* start_dir, char* path, int size) {

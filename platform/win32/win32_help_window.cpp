@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "app/help_text.h"
-#include "app/platform.h"
-#include "platform/win32/win32_window.h"
+#include "app/help/help_text.h"
+#include "boundary/window_services.h"
+#include "platform/win32/win32_shared.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/command_line.h"
-#include "platform/win32/win32_window.h"
+#include "app/startup/command_line.h"
+#include "platform/win32/win32_shared.h"
 
 namespace {
 

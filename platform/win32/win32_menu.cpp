@@ -1,7 +1,7 @@
 // The main window's menu, built from its template with the menu calls.
 #include <windows.h>
 
-#include "platform/win32/win32_window.h"
+#include "platform/win32/win32_shared.h"
 #include "resources/templates.h"
 
 namespace {

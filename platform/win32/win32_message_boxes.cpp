@@ -3,8 +3,8 @@
 // answers are the numbers the core names.
 #include <windows.h>
 
-#include "app/platform.h"
-#include "platform/win32/win32_window.h"
+#include "boundary/window_services.h"
+#include "platform/win32/win32_shared.h"
 
 static_assert(kAnswerYes == IDYES && kAnswerNo == IDNO && kAnswerCancel == IDCANCEL);
 

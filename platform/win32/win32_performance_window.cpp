@@ -9,11 +9,11 @@
 
 #include <vector>
 
-#include "app/keyboard_editing.h"
-#include "app/platform.h"
+#include "app/editing/keyboard_editing.h"
+#include "boundary/window_services.h"
 #include "platform/win32/gdi_surface.h"
 #include "platform/win32/win32_dialog_template.h"
-#include "platform/win32/win32_window.h"
+#include "platform/win32/win32_shared.h"
 #include "resources/templates.h"
 
 namespace {

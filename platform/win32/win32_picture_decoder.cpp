@@ -5,7 +5,7 @@
 #include <initguid.h>
 #include <wincodec.h>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 
 namespace {
 

@@ -1,22 +1,18 @@
 // The main window on Windows: a window class of the core's name, the window centred where the
 // core puts it, and its messages turned into the core's window events for MainWindowProc.
-#include "platform/win32/win32_window.h"
+#include "platform/win32/win32_shared.h"
 
 #include <mmsystem.h>
 
-#include "app/main_window.h"
-#include "app/platform.h"
+#include "app/startup/main_window.h"
+#include "boundary/window_services.h"
 #include "platform/win32/gdi_surface.h"
-#include "render/minimum_size.h"
 #include "platform/win32/win32_performance_window.h"
+#include "render/minimum_size.h"
 #include "resources/templates.h"
-
-HINSTANCE win32_instance = nullptr;
-int win32_show_command = SW_SHOWDEFAULT;
 
 namespace {
 
-HWND main_hwnd = nullptr;
 const char* class_name = nullptr;
 
 int HeldModifiers(WPARAM key_state) {
@@ -118,8 +114,7 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
   WindowEvent e{kWindowCreate};
   switch (message) {
     case WM_CREATE:
-      main_hwnd = window;
-      e.window = window;
+      Win32KeepMainWindow(window);
       return MainWindowProc(e);
     case WM_GETMINMAXINFO:
       KeepMinimumClientSize(window, reinterpret_cast<MINMAXINFO*>(lparam));
@@ -137,7 +132,7 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
     case WM_QUERYENDSESSION:
       return MainWindowProc(WindowEvent{kWindowQueryEndSession});
     case WM_DESTROY:
-      main_hwnd = nullptr;
+      Win32KeepMainWindow(nullptr);
       return MainWindowProc(WindowEvent{kWindowDestroy});
     case WM_COMMAND:
       e.message = kWindowCommand;
@@ -155,19 +150,6 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
 }
 
 }  // namespace
-
-HWND Win32MainWindow() {
-  return main_hwnd;
-}
-
-std::wstring ToWide(const char* utf8) {
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-  if (n <= 1) return {};
-  std::wstring wide(size_t(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide.data(), n);
-  wide.resize(size_t(n - 1));
-  return wide;
-}
 
 // --- the main window's part of the platform boundary ---
 
@@ -198,9 +180,9 @@ void PlatformCreateMainWindow(int32_t x, int32_t y, int32_t width, int32_t heigh
 }
 
 void PlatformShowMainWindow() {
-  if (!main_hwnd) return;
-  ShowWindow(main_hwnd, win32_show_command);
-  UpdateWindow(main_hwnd);
+  if (!Win32MainWindow()) return;
+  ShowWindow(Win32MainWindow(), win32_show_command);
+  UpdateWindow(Win32MainWindow());
 }
 
 int PlatformRunMessageLoop() {
@@ -218,45 +200,45 @@ void PlatformPostQuit(int exit_code) {
 }
 
 void PlatformDestroyWindow() {
-  if (main_hwnd) DestroyWindow(main_hwnd);
+  if (Win32MainWindow()) DestroyWindow(Win32MainWindow());
 }
 
 void PlatformSetWindowTitle(const char* title) {
-  if (main_hwnd) SetWindowTextA(main_hwnd, title);
+  if (Win32MainWindow()) SetWindowTextA(Win32MainWindow(), title);
 }
 
 // Paints before it returns, as the core's repaint request wants.
 void PlatformRepaintNow() {
-  if (main_hwnd) RedrawWindow(main_hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  if (Win32MainWindow()) RedrawWindow(Win32MainWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 // In the font a window's device context starts with, which the drawing keeps.
 void PlatformMeasureText(const char* text, int length, int32_t* width, int32_t* height) {
-  HDC dc = GetDC(main_hwnd);
+  HDC dc = GetDC(Win32MainWindow());
   const HGDIOBJ before = SelectObject(dc, GetStockObject(SYSTEM_FONT));
   SIZE size = {0, 0};
   GetTextExtentPoint32A(dc, text, length, &size);
   SelectObject(dc, before);
-  ReleaseDC(main_hwnd, dc);
+  ReleaseDC(Win32MainWindow(), dc);
   *width = size.cx;
   *height = size.cy;
 }
 
 void PlatformCheckMenuItem(int command, int checked) {
-  if (!main_hwnd) return;
-  CheckMenuItem(GetMenu(main_hwnd), UINT(command),
+  if (!Win32MainWindow()) return;
+  CheckMenuItem(GetMenu(Win32MainWindow()), UINT(command),
                 MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void PlatformEnableMenuItem(int command, int enabled) {
-  if (!main_hwnd) return;
-  EnableMenuItem(GetMenu(main_hwnd), UINT(command),
+  if (!Win32MainWindow()) return;
+  EnableMenuItem(GetMenu(Win32MainWindow()), UINT(command),
                  MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
-  DrawMenuBar(main_hwnd);
+  DrawMenuBar(Win32MainWindow());
 }
 
 void PlatformCaptureMouse() {
-  if (main_hwnd) SetCapture(main_hwnd);
+  if (Win32MainWindow()) SetCapture(Win32MainWindow());
 }
 
 void PlatformReleaseMouse() {
@@ -275,14 +257,14 @@ HDC borrowed_dc = nullptr;
 }  // namespace
 
 DrawingSurface* PlatformBorrowSurface() {
-  if (!main_hwnd || borrowed_dc) return nullptr;
-  borrowed_dc = GetDC(main_hwnd);
+  if (!Win32MainWindow() || borrowed_dc) return nullptr;
+  borrowed_dc = GetDC(Win32MainWindow());
   return borrowed_dc ? GdiSurfaceBegin(&borrowed, borrowed_dc) : nullptr;
 }
 
 void PlatformReturnSurface(DrawingSurface* surface) {
   if (!surface || surface != &borrowed.surface || !borrowed_dc) return;
   GdiSurfaceEnd(&borrowed);
-  ReleaseDC(main_hwnd, borrowed_dc);
+  ReleaseDC(Win32MainWindow(), borrowed_dc);
   borrowed_dc = nullptr;
 }

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <limits>
 
-#include "app/document.h"
 #include "dialogs/power_plant_dialog.h"
 #include "dialogs/properties_dialog.h"
+#include "document/document.h"
 #include "model/flight_model.h"
 #include "resources/parameter_dialogs.h"
 #include "tests/support/core_fixture.h"

@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "app/document.h"
-#include "app/model_reset.h"
+#include "app/document/model_reset.h"
+#include "document/document.h"
 #include "model/flight_model.h"
 #include "resources/parameter_dialogs.h"
 #include "tests/support/core_fixture.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "app/document.h"
+#include "document/document.h"
 #include "model/flight_model.h"
 #include "resources/parameter_dialogs.h"
 #include "tests/support/core_fixture.h"

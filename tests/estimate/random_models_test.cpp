@@ -7,7 +7,7 @@
 #include <cstring>
 #include <random>
 
-#include "app/model_reset.h"
+#include "app/document/model_reset.h"
 #include "estimate/speed_estimates.h"
 #include "model/flight_model.h"
 #include "model/outline.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/model_reset.h"
+#include "app/document/model_reset.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
 #include "tests/support/core_fixture.h"

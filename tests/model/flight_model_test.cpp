@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/document.h"
-#include "app/model_reset.h"
+#include "app/document/model_reset.h"
+#include "document/document.h"
 #include "model/outline.h"
 #include "tests/support/core_fixture.h"
 #include "view/view_state.h"

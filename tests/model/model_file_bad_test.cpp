@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "app/model_file.h"
-#include "app/model_reset.h"
+#include "app/document/model_reset.h"
+#include "app/files/model_file.h"
+#include "boundary/file_access.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
-#include "platform/posix/file_access.h"
 #include "tests/model/model_file_fixture.h"
 
 namespace {

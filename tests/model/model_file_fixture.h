@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/document.h"
+#include "document/document.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/temp_directory.h"
 

@@ -1,4 +1,4 @@
-#include "app/model_file.h"
+#include "app/files/model_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/document.h"
-#include "app/model_reset.h"
+#include "app/document/model_reset.h"
+#include "document/document.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
 #include "tests/model/model_file_fixture.h"

@@ -1,7 +1,7 @@
 // Saving loses nothing: a save that cannot be completed leaves the file on the disk as it was,
 // reports 0 and leaves no stray file behind. A save writes the file a name stands for, through
 // links, keeping what the file is: its other names, its owner, group and permissions.
-#include "platform/posix/file_access.h"
+#include "boundary/file_access.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -15,8 +15,8 @@
 #include <functional>
 #include <string>
 
-#include "app/document_life.h"
-#include "app/model_file.h"
+#include "app/document/document_life.h"
+#include "app/files/model_file.h"
 #include "tests/model/model_file_fixture.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/document_life.h"
+#include "app/document/document_life.h"
+#include "boundary/file_access.h"
 #include "model/model_file_text.h"
-#include "platform/posix/file_access.h"
 #include "tests/model/model_file_fixture.h"
 #include "tests/support/fake_platform.h"
 

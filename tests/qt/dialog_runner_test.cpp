@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "resources/templates.h"
 #include "tests/qt/dialog_script.h"
 

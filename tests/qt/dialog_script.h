@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "platform/qt/qt_dialogs.h"
 
 inline void WhenDialogShown(std::function<void()> script) {

@@ -4,8 +4,8 @@
 #include <QSet>
 #include <QtTest>
 
-#include "app/model_reset.h"
-#include "app/mouse_editing.h"
+#include "app/document/model_reset.h"
+#include "app/editing/mouse_editing.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
 #include "platform/qt/qt_surface.h"

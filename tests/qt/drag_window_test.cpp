@@ -7,8 +7,8 @@
 #include <QRegion>
 #include <QtTest>
 
-#include "app/document.h"
-#include "app/mouse_editing.h"
+#include "app/editing/mouse_editing.h"
+#include "document/document.h"
 #include "estimate/speed_estimates.h"
 #include "model/outline.h"
 #include "platform/qt/qt_surface.h"

@@ -10,10 +10,10 @@
 #include <sstream>
 #include <vector>
 
-#include "app/document.h"
-#include "app/edit_history.h"
-#include "app/model_file.h"
-#include "app/mouse_editing.h"
+#include "app/editing/mouse_editing.h"
+#include "app/files/model_file.h"
+#include "app/history/edit_history.h"
+#include "document/document.h"
 #include "model/outline.h"
 #include "platform/qt/qt_surface.h"
 #include "resources/shell_resources.h"

@@ -9,12 +9,12 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/document.h"
-#include "app/edit_history.h"
-#include "app/model_reset.h"
-#include "app/platform.h"
-#include "app/startup.h"
-#include "app/view_navigation.h"
+#include "app/display/view_navigation.h"
+#include "app/document/model_reset.h"
+#include "app/history/edit_history.h"
+#include "app/startup/startup.h"
+#include "boundary/window_services.h"
+#include "document/document.h"
 #include "model/flight_model.h"
 #include "platform/qt/qt_main_window.h"
 #include "view/view_state.h"

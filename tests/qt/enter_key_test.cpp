@@ -10,11 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/about_dialog.h"
-#include "app/document.h"
-#include "app/model_file.h"
+#include "app/files/model_file.h"
+#include "app/help/about_dialog.h"
 #include "dialogs/power_plant_dialog.h"
 #include "dialogs/properties_dialog.h"
+#include "document/document.h"
 #include "platform/qt/qt_dialogs.h"
 #include "resources/parameter_dialogs.h"
 #include "resources/shell_resources.h"

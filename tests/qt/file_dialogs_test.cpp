@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/document.h"
-#include "app/model_file.h"
-#include "app/model_reset.h"
+#include "app/document/model_reset.h"
+#include "app/files/model_file.h"
+#include "document/document.h"
 #include "platform/qt/qt_dialogs.h"
 #include "resources/shell_resources.h"
 #include "tests/qt/dialog_script.h"

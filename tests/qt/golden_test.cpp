@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QtTest>
 
-#include "app/model_reset.h"
+#include "app/document/model_reset.h"
 #include "model/flight_model.h"
 #include "platform/qt/qt_surface.h"
 #include "tests/surface/surface_rules.h"

@@ -7,8 +7,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <set>
 
-#include "app/document_life.h"
+#include "app/document/document_life.h"
 #include "model/outline.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_surface.h"
@@ -56,6 +57,34 @@ class PaintCounter : public QObject {
     return false;
   }
 };
+
+// The template as DumpMenu writes the real menu, with the check marks it starts with and the
+// items in `greyed` greyed.
+QString TemplateMenu(const MenuTemplate& menu, const std::set<int>& greyed) {
+  QString out;
+  int depth = 0;
+  for (int i = 0; i < menu.entry_count; ++i) {
+    const MenuEntry& entry = menu.entries[i];
+    if (entry.kind == MenuEntryKind::kEndPopup) {
+      --depth;
+      continue;
+    }
+    out += QString(depth * 2, ' ');
+    if (entry.kind == MenuEntryKind::kSeparator) {
+      out += "-\n";
+    } else if (entry.kind == MenuEntryKind::kPopup) {
+      out += QString::fromUtf8(entry.text) + "\n";
+      ++depth;
+    } else {
+      out += QString("%1 %2%3%4\n")
+                 .arg(QString::fromUtf8(entry.text))
+                 .arg(entry.command)
+                 .arg(entry.checked ? " checked" : "")
+                 .arg(greyed.count(entry.command) ? " greyed" : "");
+    }
+  }
+  return out;
+}
 
 QPoint OnScreen(int point) {
   return QPoint(ModelToScreenX(outline[point].x), ModelToScreenY(outline[point].y));
@@ -118,57 +147,75 @@ class MainWindowTest : public QObject {
     QVERIFY(window->drawing_area()->height() > least.height);
   }
 
+  // The real menu is the template's, entry for entry, with its texts, commands and check
+  // marks; the core greys what has nothing to act on yet.
   void menuIsBuiltFromTheTemplate() {
+    const std::set<int> greyed = {kCommandStopComparing, kCommandUndo,
+                                  kCommandRedo,          kCommandShowBlueprint,
+                                  kCommandOpacity25,     kCommandOpacity50,
+                                  kCommandOpacity75,     kCommandOpacity100,
+                                  kCommandSetBlueprintScale, kCommandRemoveBlueprint,
+                                  kCommandDifferences};
     QString menu;
     DumpMenu(QtCurrentMainWindow()->menuBar()->actions(), 0, &menu);
-    QCOMPARE(menu, QString("&File\n"
-                           "  &New\tCtrl+N 1005\n"
-                           "  &Open\tCtrl+O 1001\n"
-                           "  &Save\tCtrl+S 1002\n"
-                           "  Save &As 1006\n"
-                           "  Compare &With... 1060\n"
-                           "  Stop &Comparing 1061 greyed\n"
-                           "  Compare With Sa&ved 1062\n"
-                           "  -\n"
-                           "  A&bout 1004\n"
-                           "  E&xit\tCtrl+Q 1003\n"
-                           "&Edit\n"
-                           "  &Properties 1011\n"
-                           "  &Engine 1012\n"
-                           "  -\n"
-                           "  &Undo\tCtrl+Z 1031 greyed\n"
-                           "  &Redo\tCtrl+Y 1032 greyed\n"
-                           "&Display\n"
-                           "  &Grid 1016 checked\n"
-                           "  &Vertex 1015 checked\n"
-                           "  &Filled 1014 checked\n"
-                           "  -\n"
-                           "  &Units\n"
-                           "    Fee&t 1022\n"
-                           "    Met&res 1023 checked\n"
-                           "  &Zoom\n"
-                           "     50% 1017\n"
-                           "     75% 1018\n"
-                           "    100% 1019 checked\n"
-                           "    150% 1020\n"
-                           "    200% 1021\n"
-                           "    -\n"
-                           "    Zoom to &Fit\tHome 1050\n"
-                           "    &Reset View\tCtrl+0 1051\n"
-                           "  &Blueprint\n"
-                           "    &Load Blueprint... 1040\n"
-                           "    &Show Blueprint 1041 greyed\n"
-                           "    &Opacity\n"
-                           "      25% 1042 greyed\n"
-                           "      50% 1043 checked greyed\n"
-                           "      75% 1044 greyed\n"
-                           "      100% 1045 greyed\n"
-                           "    Set S&cale... 1046 greyed\n"
-                           "    &Remove Blueprint 1047 greyed\n"
-                           "  -\n"
-                           "  &Differences... 1063 greyed\n"
-                           "  &Performance\tF2 1070\n"
-                           "&Help 999\n"));
+    QCOMPARE(menu, TemplateMenu(kMenu1, greyed));
+  }
+
+  // Every command of the menu carries the number it has always had: help files, scripts and
+  // the accelerator table name them by it.
+  void everyCommandCarriesItsNumber() {
+    const struct {
+      int command;
+      int number;
+    } pinned[] = {
+        {kCommandHelp, 999},
+        {kCommandOpen, 1001},
+        {kCommandSave, 1002},
+        {kCommandExit, 1003},
+        {kCommandAbout, 1004},
+        {kCommandNew, 1005},
+        {kCommandSaveAs, 1006},
+        {kCommandProperties, 1011},
+        {kCommandEngine, 1012},
+        {kCommandFilled, 1014},
+        {kCommandVertex, 1015},
+        {kCommandGrid, 1016},
+        {kCommandZoom50, 1017},
+        {kCommandZoom75, 1018},
+        {kCommandZoom100, 1019},
+        {kCommandZoom150, 1020},
+        {kCommandZoom200, 1021},
+        {kCommandFeet, 1022},
+        {kCommandMetres, 1023},
+        {kCommandUndo, 1031},
+        {kCommandRedo, 1032},
+        {kCommandLoadBlueprint, 1040},
+        {kCommandShowBlueprint, 1041},
+        {kCommandOpacity25, 1042},
+        {kCommandOpacity50, 1043},
+        {kCommandOpacity75, 1044},
+        {kCommandOpacity100, 1045},
+        {kCommandSetBlueprintScale, 1046},
+        {kCommandRemoveBlueprint, 1047},
+        {kCommandZoomToFit, 1050},
+        {kCommandResetView, 1051},
+        {kCommandCompareWith, 1060},
+        {kCommandStopComparing, 1061},
+        {kCommandCompareWithSaved, 1062},
+        {kCommandDifferences, 1063},
+        {kCommandPerformance, 1070},
+    };
+    std::set<int> items;
+    for (int i = 0; i < kMenu1.entry_count; ++i) {
+      if (kMenu1.entries[i].kind == MenuEntryKind::kItem) items.insert(kMenu1.entries[i].command);
+    }
+    std::set<int> numbers;
+    for (const auto& p : pinned) {
+      QCOMPARE(p.command, p.number);
+      QVERIFY2(Command(p.number) != nullptr, qPrintable(QString::number(p.number)));
+      numbers.insert(p.number);
+    }
+    QCOMPARE(numbers, items);  // a command added to the menu is pinned here too
   }
 
   void checkMarksChangeOnlyAsTheCommandsSay() {

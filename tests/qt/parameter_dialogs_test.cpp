@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/document.h"
-#include "app/model_reset.h"
+#include "app/document/model_reset.h"
 #include "dialogs/power_plant_dialog.h"
 #include "dialogs/properties_dialog.h"
+#include "document/document.h"
 #include "model/flight_model.h"
 #include "tests/qt/dialog_script.h"
 

@@ -1,6 +1,6 @@
 // The Performance window on real widgets: opened with F2 beside the main window, its panel's
 // pixels, and a target found, applied and undone with the main window's keys.
-#include "app/performance_window.h"
+#include "app/performance/performance_window.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/edit_history.h"
+#include "app/history/edit_history.h"
 #include "platform/qt/qt_panel.h"
 #include "platform/qt/qt_performance_window.h"
 #include "resources/shell_resources.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "tests/pictures/decoded_picture.h"
 #include "tests/pictures/probe_pictures.h"
 #include "view/blueprint_image.h"

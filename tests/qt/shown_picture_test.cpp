@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QtTest>
 
-#include "app/mouse_editing.h"
+#include "app/editing/mouse_editing.h"
 #include "model/outline.h"
 #include "platform/qt/qt_surface.h"
 #include "tests/qt/editor_window.h"

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/document.h"
-#include "app/model_file.h"
-#include "app/model_reset.h"
+#include "app/document/model_reset.h"
+#include "app/files/model_file.h"
+#include "document/document.h"
 #include "model/flight_model.h"
 
 // Returns nullptr when a file could not be written.

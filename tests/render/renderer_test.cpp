@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/display_commands.h"
+#include "app/display/display_commands.h"
 #include "estimate/speed_estimates.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
@@ -291,7 +291,7 @@ TEST_F(RendererTest, StatusTextsFollowUnitsAndZoom) {
   for (const auto& c : cases) {
     recorder.calls.clear();
     display_options.metric_units = c.metric;
-    SetZoomLevel(nullptr, c.zoom_level);
+    SetZoomLevel(c.zoom_level);
     drag_state.selected_point = c.selected;
     DrawStatusStrip(surface);
     const std::vector<SurfaceCall> texts = recorder.Calls(SurfaceCallKind::kTextOut);

@@ -1,6 +1,6 @@
 #include "tests/support/core_fixture.h"
 
-#include "app/program_records.h"
+#include "app/startup/program_records.h"
 #include "tests/support/fake_platform.h"
 
 void ResetProgramState() {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/main_window.h"
+#include "app/startup/main_window.h"
 
 namespace fake {
 
@@ -352,9 +352,7 @@ void PlatformCreateMainWindow(int32_t x, int32_t y, int32_t width, int32_t heigh
   std::snprintf(line, sizeof line, "create %d %d %d %d ", x, y, width, height);
   fake::Log(line + std::string(title) + " " + menu.name);
   state.title = title;
-  WindowEvent created{kWindowCreate};
-  created.window = &state;
-  MainWindowProc(created);
+  MainWindowProc(WindowEvent{kWindowCreate});
 }
 
 void PlatformShowMainWindow() {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "render/surface.h"
 #include "resources/templates.h"
 

@@ -97,8 +97,20 @@ void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
 }
 
 const SurfaceOps kRecordingOps = {
-    SelectPen,     SelectBrush,       MoveTo,  LineTo,     Polygon, Ellipse,  FillRect,
-    SetTextColour, SetBackgroundMode, TextOut, SetMixMode, SetClip, DrawImage};
+    .select_pen = SelectPen,
+    .select_brush = SelectBrush,
+    .move_to = MoveTo,
+    .line_to = LineTo,
+    .polygon = Polygon,
+    .ellipse = Ellipse,
+    .fill_rect = FillRect,
+    .set_text_colour = SetTextColour,
+    .set_background_mode = SetBackgroundMode,
+    .text_out = TextOut,
+    .set_mix_mode = SetMixMode,
+    .set_clip = SetClip,
+    .draw_image = DrawImage,
+};
 
 std::string PointsText(const std::vector<SurfacePoint>& points) {
   std::string text;

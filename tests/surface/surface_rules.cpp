@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/model_reset.h"
+#include "app/document/model_reset.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
 #include "render/ellipse_pixels.h"
@@ -327,7 +327,8 @@ std::string EllipseFollowsTheMidpointRule(RulePicture& p) {
 
 // The rule's outline drawn out for the boxes the drawing uses, the origin's two circles (9 and
 // 13 across), and for a flat one, a narrow one (whose tips GDI's own Ellipse leaves out under
-// Wine), one two pixels high and one of a single pixel (which it leaves out).
+// Wine), one two pixels high and one of a single pixel (which it leaves out), and more boxes
+// whose pixels were worked out from the rule's text, not from the function that draws them.
 std::string EllipseOutlinesOfKnownBoxes(RulePicture& p) {
   const struct {
     int width, height;
@@ -374,6 +375,52 @@ std::string EllipseOutlinesOfKnownBoxes(RulePicture& p) {
        ".#."},
       {5, 2, "##########"},
       {1, 1, "#"},
+      // Worked out by hand from the rule in render/surface.h: the smallest walked box, even
+      // sides (the walk starts at row h/2, so both middle rows of an even height are set),
+      // flat and tall boxes, and the boxes of two pixels or less that are filled whole.
+      {3, 3,
+       ".#."
+       "#.#"
+       ".#."},
+      {4, 4,
+       ".##."
+       "#..#"
+       "#..#"
+       ".##."},
+      {6, 4,
+       ".####."
+       "#....#"
+       "#....#"
+       ".####."},
+      {10, 6,
+       "..######.."
+       ".#......#."
+       "#........#"
+       "#........#"
+       ".#......#."
+       "..######.."},
+      {12, 3,
+       "..########.."
+       "##........##"
+       "..########.."},
+      {5, 9,
+       "..#.."
+       ".#.#."
+       "#...#"
+       "#...#"
+       "#...#"
+       "#...#"
+       "#...#"
+       ".#.#."
+       "..#.."},
+      {2, 2,
+       "##"
+       "##"},
+      {1, 4,
+       "#"
+       "#"
+       "#"
+       "#"},
   };
   Faults f;
   for (const auto& box : boxes) {

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/compare_commands.h"
-#include "app/program_records.h"
+#include "app/compare/compare_commands.h"
+#include "app/startup/program_records.h"
 #include "model/outline.h"
 #include "view/comparison.h"
 
 #include "platform/win32/win32_dialog_template.h"
-#include "platform/win32/win32_window.h"
+#include "platform/win32/win32_shared.h"
 #include "resources/parameter_dialogs.h"
 #include "resources/shell_resources.h"
 #include "resources/templates.h"

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/about_dialog.h"
-#include "app/document.h"
-#include "app/file_dialogs.h"
-#include "app/model_reset.h"
-#include "app/platform.h"
-#include "app/startup.h"
-#include "platform/win32/win32_window.h"
+#include "app/document/file_dialogs.h"
+#include "app/document/model_reset.h"
+#include "app/help/about_dialog.h"
+#include "app/startup/startup.h"
+#include "boundary/window_services.h"
+#include "document/document.h"
+#include "platform/win32/win32_shared.h"
 #include "render/minimum_size.h"
 #include "resources/shell_resources.h"
 #include "view/view_state.h"

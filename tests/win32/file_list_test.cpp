@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform.h"
+#include "boundary/window_services.h"
 #include "resources/shell_resources.h"
 
 namespace {

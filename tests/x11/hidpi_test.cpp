@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <cstdlib>
 
-#include "app/startup.h"
+#include "app/startup/startup.h"
 #include "platform/qt/qt_surface.h"
 #include "tests/qt/editor_window.h"
 #include "tests/qt/image_compare.h"

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/about_dialog.h"
-#include "app/platform.h"
-#include "app/startup.h"
+#include "app/help/about_dialog.h"
+#include "app/startup/startup.h"
+#include "boundary/window_services.h"
 #include "platform/qt/qt_dialogs.h"
 #include "tests/qt/editor_window.h"
 #include "view/view_state.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "app/model_file.h"
-#include "platform/posix/file_access.h"
+#include "app/files/model_file.h"
+#include "boundary/file_access.h"
 #include "tests/model/model_file_fixture.h"
 
 namespace {

@@ -1,0 +1,24 @@
+// The Display menu's Blueprint submenu and the blueprint's mouse editing: loading a picture,
+// showing or hiding it, its opacity, Set Scale (two clicks on the drawing and their real
+// distance), Shift+left drag to move it, and removing it. Every change marks the document
+// changed. The presses of Set Scale and of a Shift+left drag never pick or drag a point.
+#pragma once
+
+struct WindowEvent;
+
+// The submenu's commands; returns 1 when the command was one of them.
+int HandleBlueprintCommand(int command);
+
+void LoadBlueprint();
+void ToggleShowBlueprint();
+void SetBlueprintOpacity(int percent);
+// Waits for two clicks on the drawing, then asks their real distance in the current units.
+void StartSetBlueprintScale();
+void RemoveBlueprint();
+
+// A mouse message the blueprint takes: every press while Set Scale waits for a click (a right
+// press cancels it), and a Shift+left press, its moves and release while there is a picture to
+// move. Returns 1 when taken; the outline then sees nothing of it.
+int HandleBlueprintMouse(const WindowEvent& event);
+// Escape cancels Set Scale. Returns 1 when the key was taken.
+int HandleBlueprintKey(int key);

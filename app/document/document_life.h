@@ -1,0 +1,31 @@
+// The life of the open document: new, open, save, save as, the unsaved-changes prompt, the
+// window title and the model file extension.
+#pragma once
+
+#include "document/document.h"
+
+// Asks about unsaved changes as Open does; unless cancelled, resets to the default aircraft,
+// untitled, and the zoom marks follow the reset.
+void NewDocument();
+// Asks about unsaved changes, then loads the file chosen from the project directory's list; a
+// failed load is reported and changes nothing. Repaints unless the prompt was cancelled.
+void OpenDocument();
+// Loads dialog_path from the project directory as Open does once a file is chosen: the name,
+// the title and dirty follow; a file that cannot be read is reported and changes nothing.
+void OpenChosenFile();
+// Writes a named document under its name; an untitled one goes through SaveDocumentAs.
+void SaveDocument();
+// Asks for a name and a version and writes the document. Returns 1 when it was written (the
+// name, the title and dirty follow), 0 when cancelled, refused or the write failed (then the
+// document keeps its name, title and dirty; a failed write is reported).
+int SaveDocumentAs();
+
+// "Save current changes?" with Yes, No and Cancel; Yes runs SaveDocumentAs and becomes Cancel
+// when nothing was saved. Returns kAnswerYes, kAnswerNo or kAnswerCancel.
+int AskSaveChanges();
+// 1 when the changes may be left behind: nothing unsaved, or the prompt answered Yes or No.
+int MayLeaveDocument();
+
+// Replaces the part from the last '.' on by ".fmd", or appends it. Returns 0 and leaves the
+// name alone when it starts with '*' (untitled) or would no longer fit the buffer.
+int ForceModelExtension(char (&name)[kPathBufferSize]);

@@ -1,0 +1,86 @@
+#include "app/document/file_dialogs.h"
+
+#include <cstdio>
+
+#include "boundary/window_services.h"
+#include "document/document.h"
+#include "resources/shell_resources.h"
+
+namespace {
+
+// Names are read into dialog_path as at most 254 characters and a terminator.
+constexpr int kChosenNameSize = kPathBufferSize - 1;
+
+// The Save As listing pattern, kept apart so that dialog_path keeps the document's name; room
+// for the longest project directory and "*.fmd".
+char save_list_pattern[kPathBufferSize + 8];
+
+// Reaching the open list by keyboard selects its first name, so that Enter opens a file and the
+// arrow keys move from there.
+void SelectFirstNameIfNone() {
+  char name[kPathBufferSize];
+  if (!PlatformGetListSelection(kIdOpenFileList, name, sizeof name)) {
+    PlatformSelectListItem(kIdOpenFileList, 0);
+  }
+}
+
+int OpenDialogHandler(int event, int control, int notification) {
+  if (event == kDialogInitialise) {
+    PlatformFillFileList(kIdOpenFileList, dialog_path);
+    return 1;
+  }
+  if (event == kDialogDestroy) {
+    PlatformEndDialog(0);  // a result already given by OK or Cancel stands
+  } else if (control == kIdOpenFileList && notification == kNotifyFocus) {
+    SelectFirstNameIfNone();
+  } else if (control == kIdOk) {
+    // With nothing selected OK does nothing: the user picks a name or cancels.
+    if (PlatformGetListSelection(kIdOpenFileList, dialog_path, kChosenNameSize)) {
+      PlatformEndDialog(1);
+    }
+  } else if (control == kIdCancel) {
+    PlatformEndDialog(0);
+  }
+  return 0;
+}
+
+void InitialiseSaveDialog() {
+  std::snprintf(save_list_pattern, sizeof save_list_pattern, "%s%s", document.project_dir,
+                kUntitledName);
+  PlatformSetControlText(kIdNameBox, dialog_path);
+  PlatformSetButtonCheck(kIdNewModelFile, document.format_version > 1 ? 1 : 0);
+  PlatformFillFileList(kIdSaveFileList, save_list_pattern);
+}
+
+void ConfirmSaveDialog() {
+  PlatformGetControlText(kIdNameBox, dialog_path, kChosenNameSize);
+  document.format_version = PlatformIsButtonChecked(kIdNewModelFile) ? 2 : 1;
+  PlatformEndDialog(1);
+}
+
+int SaveDialogHandler(int event, int control, int notification) {
+  if (event == kDialogInitialise) {
+    InitialiseSaveDialog();
+    return 1;
+  }
+  if (event != kDialogCommand) return 0;
+  if (control == kIdSaveFileList && notification == kNotifySelectionChange) {
+    PlatformGetListSelection(kIdSaveFileList, dialog_path, kChosenNameSize);
+    PlatformSetControlText(kIdNameBox, dialog_path);
+  } else if (control == kIdOk) {
+    ConfirmSaveDialog();
+  } else if (control == kIdCancel) {
+    PlatformEndDialog(0);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int ChooseFileToOpen() {
+  return PlatformRunDialog(kDialog5, OpenDialogHandler);
+}
+
+int ChooseFileToSave() {
+  return PlatformRunDialog(kDialog14, SaveDialogHandler);
+}

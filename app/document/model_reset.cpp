@@ -1,0 +1,20 @@
+#include "app/document/model_reset.h"
+
+#include <cstring>
+
+#include "document/document.h"
+#include "model/flight_model.h"
+#include "model/outline.h"
+#include "view/blueprint.h"
+#include "view/view_state.h"
+
+void ResetModel() {
+  view_state.pan_x = 0;
+  view_state.pan_y = 0;
+  view_state.zoom = 1.0f;
+  MarkDocumentUnchanged();
+  flight_model = kModelDefaults;
+  std::memcpy(outline, kDefaultOutline, sizeof(kDefaultOutline));
+  blueprint = Blueprint{};
+  blueprint_edit = BlueprintEdit{};
+}

@@ -1,0 +1,63 @@
+#include "app/editing/keyboard_editing.h"
+
+#include "app/commands/commands.h"
+#include "app/history/edit_history.h"
+#include "document/document.h"
+#include "model/numeric.h"
+#include "model/outline.h"
+#include "resources/shell_resources.h"
+#include "view/drag_state.h"
+#include "view/view_state.h"
+
+namespace {
+
+constexpr int32_t kLargeStep = 10;  // model units a Shift+arrow moves
+
+struct ArrowKey {
+  int key;
+  int32_t dx, dy;
+};
+// +y is drawn downwards, so the up arrow lowers y.
+constexpr ArrowKey kArrowKeys[] = {
+    {kKeyArrowLeft, -1, 0}, {kKeyArrowRight, 1, 0}, {kKeyArrowUp, 0, -1}, {kKeyArrowDown, 0, 1}};
+
+// Returns 1 when the key is an arrow, alone or with Shift.
+int HandleArrowKey(int key, int modifiers) {
+  if (modifiers != 0 && modifiers != kModifierShift) return 0;
+  const int32_t step = modifiers == kModifierShift ? kLargeStep : 1;
+  for (const ArrowKey& arrow : kArrowKeys) {
+    if (arrow.key != key) continue;
+    MoveSelectedPoint(arrow.dx * step, arrow.dy * step);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int FindAcceleratorCommand(int key, int modifiers) {
+  for (int i = 0; i < kAccelerators1.entry_count; ++i) {
+    const Accelerator& a = kAccelerators1.entries[i];
+    if (a.key == key && a.modifiers == modifiers) return a.command;
+  }
+  return 0;
+}
+
+int HandleKeyDown(int key, int modifiers) {
+  if (drag_state.drag_active) return 0;
+  if (const int command = FindAcceleratorCommand(key, modifiers)) return HandleCommand(command);
+  return HandleArrowKey(key, modifiers);
+}
+
+void MoveSelectedPoint(int32_t dx, int32_t dy) {
+  const int n = drag_state.selected_point;
+  if (n < 0 || n >= kEditablePointCount) return;  // only what the mouse could pick
+  EditState before;
+  CaptureEditState(&before);
+  outline[n].x = SaturateToInt32(int64_t{outline[n].x} + dx);
+  outline[n].y = SaturateToInt32(int64_t{outline[n].y} + dy);
+  ApplyOutlineConstraints(n, CurrentOutlineBounds());
+  MarkDocumentChanged();
+  RecordEdit(before, n);
+  RequestRepaint();
+}

@@ -1,0 +1,155 @@
+#include "app/performance/performance_window.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/history/edit_history.h"
+#include "boundary/window_services.h"
+#include "dialogs/text_to_number.h"
+#include "document/document.h"
+#include "estimate/speed_target.h"
+#include "model/decimal_text.h"
+#include "render/performance_panel.h"
+#include "resources/shell_resources.h"
+#include "view/view_state.h"
+
+namespace {
+
+// What the window remembers between its events: the parameter chosen and the last target found.
+struct PerformanceWindowState {
+  int parameter = kInputDryWeight;
+  int has_result = 0;
+  int result_parameter = 0;
+  double result_value = 0;
+};
+
+PerformanceWindowState window_state;
+
+constexpr const char* kSpeedNames[] = {"max speed", "min speed"};
+
+int FormatValue(char* buffer, int size, int input, double value) {
+  if (IsWholeNumberInput(input)) return std::snprintf(buffer, size_t(size), "%d", int(value));
+  return FormatFixed2(buffer, size, float(value));
+}
+
+void ForgetResult(const char* text) {
+  window_state.has_result = 0;
+  PlatformSetPerformanceText(kIdTargetResult, text);
+  PlatformEnablePerformanceControl(kIdApplyTarget, 0);
+}
+
+void FillChoices() {
+  for (int i = 0; i < kParameterInputCount; ++i) {
+    PlatformAddPerformanceChoice(kIdParameterChoice, PerformanceInputName(i));
+  }
+  PlatformSetPerformanceChoice(kIdParameterChoice, window_state.parameter);
+  PlatformAddPerformanceChoice(kIdTargetSpeedChoice, "Max speed");
+  PlatformAddPerformanceChoice(kIdTargetSpeedChoice, "Min speed");
+  PlatformSetPerformanceChoice(kIdTargetSpeedChoice, kTargetMaxSpeed);
+  ForgetResult("Type a speed and choose Find.");
+}
+
+void ShowResult(const TargetResult& r, int target, int32_t wanted) {
+  const char* name = PerformanceInputName(window_state.parameter);
+  char value[48];
+  FormatValue(value, sizeof value, window_state.parameter, r.value);
+  char text[200];
+  if (r.reached) {
+    std::snprintf(text, sizeof text, "%s %s gives a %s of %d.", name, value, kSpeedNames[target],
+                  wanted);
+  } else if (r.speed == kSpeedUndefined) {
+    std::snprintf(text, sizeof text, "No %s within its limits gives a %s of %d; nearest: none.",
+                  name, kSpeedNames[target], wanted);
+  } else {
+    std::snprintf(text, sizeof text, "No %s within its limits gives %d; nearest: %s gives %d.",
+                  name, wanted, value, r.speed);
+  }
+  PlatformSetPerformanceText(kIdTargetResult, text);
+  window_state.has_result = r.speed != kSpeedUndefined;
+  window_state.result_parameter = window_state.parameter;
+  window_state.result_value = r.value;
+  PlatformEnablePerformanceControl(kIdApplyTarget, window_state.has_result);
+}
+
+void FindTarget() {
+  char typed[kBoxTextLimit + 1];
+  PlatformGetPerformanceText(kIdTargetSpeedBox, typed, sizeof typed);
+  const int target = PlatformGetPerformanceChoice(kIdTargetSpeedChoice) == kTargetMinSpeed
+                         ? kTargetMinSpeed
+                         : kTargetMaxSpeed;
+  const int32_t wanted = LeadingInteger(typed);
+  const TargetResult r =
+      FindInputForSpeed(CurrentPerformanceInputs(), window_state.parameter, target, wanted);
+  ShowResult(r, target, wanted);
+}
+
+void ChooseParameter() {
+  const int chosen = PlatformGetPerformanceChoice(kIdParameterChoice);
+  if (chosen < 0 || chosen >= kParameterInputCount) return;
+  window_state.parameter = chosen;
+  ForgetResult("");
+  PlatformRepaintPerformancePanel();
+}
+
+void HidePerformanceWindow() {
+  PlatformHidePerformanceWindow();
+  PlatformCheckMenuItem(kCommandPerformance, 0);
+}
+
+}  // namespace
+
+void ForgetPerformanceWindow() {
+  window_state = PerformanceWindowState{};
+}
+
+void TogglePerformanceWindow() {
+  if (PlatformIsPerformanceWindowShown()) {
+    HidePerformanceWindow();
+    return;
+  }
+  PlatformShowPerformanceWindow(kDialog21, HandlePerformanceWindow, PaintPerformancePanel);
+  PlatformCheckMenuItem(kCommandPerformance, PlatformIsPerformanceWindowShown());
+}
+
+void RefreshPerformanceWindow() {
+  if (PlatformIsPerformanceWindowShown()) PlatformRepaintPerformancePanel();
+}
+
+int HandlePerformanceWindow(int event, int control, int notification) {
+  if (event == kDialogInitialise) {
+    FillChoices();
+    return 1;
+  }
+  if (event != kDialogCommand) return 0;
+  if (control == kIdCancel) HidePerformanceWindow();
+  if (control == kIdFindTarget) FindTarget();
+  if (control == kIdApplyTarget) ApplyPerformanceTarget();
+  if (control == kIdParameterChoice && notification == kNotifySelectionChange) ChooseParameter();
+  if (control == kIdTargetSpeedChoice && notification == kNotifySelectionChange) ForgetResult("");
+  return 0;
+}
+
+// The outline as it is now: during a drag, with the point where the drag has it.
+void PaintPerformancePanel(DrawingSurface* surface, const ClientRect& area) {
+  PerformancePicture picture;
+  ComputePerformancePicture(CurrentPerformanceInputs(), window_state.parameter, &picture);
+  DrawPerformancePanel(surface, area, picture);
+}
+
+// As a parameter dialog's OK: the value is set, dirty is set, and ClampModel brings every field
+// within its limits; the edit is one step when the model's bytes changed.
+int ApplyPerformanceTarget() {
+  if (!window_state.has_result) return 0;
+  EditState before;
+  CaptureEditState(&before);
+  PerformanceInputs inputs = CurrentPerformanceInputs();
+  SetPerformanceInput(&inputs, window_state.result_parameter, window_state.result_value);
+  flight_model = inputs.model;
+  MarkDocumentChanged();
+  ClampModel();
+  if (std::memcmp(&before.model, &flight_model, sizeof flight_model) != 0) {
+    RecordEdit(before, kNoEditRun);
+  }
+  RequestRepaint();
+  return 1;
+}

@@ -1,0 +1,39 @@
+#include "app/startup/startup.h"
+
+#include "app/document/document_life.h"
+#include "app/startup/file_argument.h"
+#include "app/startup/program_records.h"
+#include "app/startup/project_directory.h"
+#include "boundary/window_services.h"
+#include "document/document.h"
+#include "render/renderer.h"
+#include "resources/shell_resources.h"
+
+WindowPosition MainWindowPosition(int32_t screen_width, int32_t screen_height) {
+  return {(screen_width - kMainWindowWidth) / 2, (screen_height - kMainWindowHeight) / 2};
+}
+
+void CreateMainWindow() {
+  int32_t screen_width = 0;
+  int32_t screen_height = 0;
+  PlatformGetScreenSize(&screen_width, &screen_height);
+  const WindowPosition at = MainWindowPosition(screen_width, screen_height);
+  PlatformCreateMainWindow(at.x, at.y, kMainWindowWidth, kMainWindowHeight, kEditorTitle, kMenu1);
+}
+
+int RunEditor(const char* model_file) {
+  ResetProgramRecords();
+  if (!PlatformRegisterWindowClass(kWindowClassName)) return 0;
+  int entered = 0;  // both ways reset the model
+  if (model_file == nullptr) {
+    ReadProjectDirectory();
+  } else {
+    entered = EnterFileArgumentFolder(model_file);
+  }
+  CreateMainWindow();
+  PlatformShowMainWindow();
+  if (model_file != nullptr) OpenFileArgument(model_file, entered);
+  const int exit_code = PlatformRunMessageLoop();
+  DestroyDrawingPalette();
+  return exit_code;
+}

@@ -1,0 +1,28 @@
+// What the pieces of the Windows layer share: the program's instance, its show command and
+// the main window (kept in win32_shared.cpp, so that every window of the layer can reach them
+// without reaching into another's file).
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// Set by WinMain before the core starts.
+extern HINSTANCE win32_instance;
+extern int win32_show_command;
+
+// The main window while it exists; null before it is created and once it is destroyed.
+HWND Win32MainWindow();
+// The main window's procedure keeps it at its creation, and null at its destruction.
+void Win32KeepMainWindow(HWND window);
+
+// When a modal dialog or box has ended: the window under it, the dialog it came from or else the
+// main window, is activated again, as a window manager would (Wine without one leaves it be).
+void Win32ActivateOwnerAfterModal();
+
+// The menu of a template: popups, items with their mnemonics and check marks, separators.
+struct MenuTemplate;
+HMENU BuildMenu(const MenuTemplate& menu);
+
+// A UTF-8 text of the core's (templates, help) in the wide form windows show.
+std::wstring ToWide(const char* utf8);

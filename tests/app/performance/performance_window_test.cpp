@@ -1,0 +1,175 @@
+#include "app/performance/performance_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/commands/commands.h"
+#include "document/document.h"
+#include "app/history/edit_history.h"
+#include "app/editing/keyboard_editing.h"
+#include "app/startup/main_window.h"
+#include "app/editing/mouse_editing.h"
+#include "estimate/speed_target.h"
+#include "model/flight_model.h"
+#include "model/outline.h"
+#include "render/renderer.h"
+#include "resources/shell_resources.h"
+#include "tests/support/core_fixture.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/recording_surface.h"
+#include "view/drag_state.h"
+#include "view/view_state.h"
+
+namespace {
+
+constexpr int32_t kWidth = 464;
+constexpr int32_t kHeight = 496;
+constexpr int kClose = 2;
+
+class PerformanceWindowTest : public CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    UpdateLayout(kWidth, kHeight);
+    fake::state.on_repaint = [this] { Paint(); };
+    fake::state.performance.surface = &panel.surface;
+    fake::state.performance.area = ClientRect{0, 0, 420, 470};
+  }
+
+  // What the main window does at a repaint.
+  void Paint() {
+    WindowEvent e{kWindowPaint};
+    RecordingSurface view;
+    e.surface = &view.surface;
+    e.client = ClientRect{0, 0, kWidth, kHeight};
+    panel.calls.clear();
+    MainWindowProc(e);
+  }
+
+  // The panel's texts as last painted.
+  std::vector<std::string> PanelTexts() const {
+    std::vector<std::string> texts;
+    for (const SurfaceCall& call : panel.Calls(SurfaceCallKind::kTextOut)) {
+      texts.push_back(call.text);
+    }
+    return texts;
+  }
+
+  bool PanelShows(const std::string& text) const {
+    const std::vector<std::string> texts = PanelTexts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+
+  void Find(int parameter, int target, const char* speed) {
+    fake::ChoosePerformance(kIdParameterChoice, parameter);
+    fake::ChoosePerformance(kIdTargetSpeedChoice, target);
+    fake::FindPerformance(kIdTargetSpeedBox).text = speed;
+    fake::ClickPerformance(kIdFindTarget);
+  }
+
+  std::string Result() { return fake::FindPerformance(kIdTargetResult).text; }
+
+  RecordingSurface panel;
+};
+
+TEST_F(PerformanceWindowTest, F2ShowsAndHidesItWithTheMenuCheck) {
+  EXPECT_EQ(0, PlatformIsPerformanceWindowShown());
+  EXPECT_EQ(1, HandleKeyDown(kKeyF2, 0));
+  EXPECT_EQ(1, PlatformIsPerformanceWindowShown());
+  EXPECT_EQ(1, fake::state.menu_checks[kCommandPerformance]);
+  // Made once, with the six parameters and the two speeds to choose from, dry weight first.
+  const fake::Control& parameters = fake::FindPerformance(kIdParameterChoice);
+  ASSERT_EQ(6u, parameters.list.size());
+  EXPECT_EQ("Dry weight", parameters.list[0]);
+  EXPECT_EQ("Engines", parameters.list[5]);
+  EXPECT_EQ(0, parameters.selection);
+  EXPECT_EQ(2u, fake::FindPerformance(kIdTargetSpeedChoice).list.size());
+  EXPECT_EQ(0, fake::FindPerformance(kIdApplyTarget).enabled);
+  HandleCommand(kCommandPerformance);
+  EXPECT_EQ(0, PlatformIsPerformanceWindowShown());
+  EXPECT_EQ(0, fake::state.menu_checks[kCommandPerformance]);
+  HandleKeyDown(kKeyF2, 0);
+  fake::ClickPerformance(kClose);  // Close, Escape and the caption's button
+  EXPECT_EQ(0, PlatformIsPerformanceWindowShown());
+  EXPECT_EQ(0, fake::state.menu_checks[kCommandPerformance]);
+}
+
+TEST_F(PerformanceWindowTest, EveryPaintOfTheViewPaintsThePanelWhileShown) {
+  Paint();
+  EXPECT_EQ(0, fake::state.performance.repaints);
+  TogglePerformanceWindow();
+  Paint();
+  EXPECT_EQ(1, fake::state.performance.repaints);
+  EXPECT_TRUE(PanelShows("Max speed = 244"));
+  EXPECT_TRUE(PanelShows("Min speed = 61"));
+  EXPECT_TRUE(PanelShows("Speeds over Dry weight"));
+  EXPECT_TRUE(PanelShows("+12 -13"));  // thrust's pull on the maximum
+  fake::ChoosePerformance(kIdParameterChoice, kInputThrust);
+  EXPECT_TRUE(PanelShows("Speeds over Thrust"));
+}
+
+// The panel follows the drag; the view's own texts wait for the release.
+TEST_F(PerformanceWindowTest, ADragMoveShowsTheSpeedsWithThePointWhereTheDragHasIt) {
+  TogglePerformanceWindow();
+  Paint();
+  const int repaints = fake::state.performance.repaints;
+  const int tip = 7;
+  HandleButtonDown(ModelToScreenX(outline[tip].x), ModelToScreenY(outline[tip].y),
+                   kLeftButton);
+  fake::state.clock += kDragDelayMs + 1;
+  panel.calls.clear();
+  HandleDragMove(ModelToScreenX(outline[tip].x), ModelToScreenY(outline[tip].y) + 60);
+  EXPECT_EQ(repaints + 1, fake::state.performance.repaints);
+  EXPECT_FALSE(PanelShows("Max speed = 244"));  // a longer wing: more drag
+  const PerformanceInputs live = CurrentPerformanceInputs();
+  char expected[40];
+  std::snprintf(expected, sizeof expected, "Max speed = %d", EstimateSpeeds(live).max_speed);
+  EXPECT_TRUE(PanelShows(expected));
+}
+
+TEST_F(PerformanceWindowTest, ApplySetsTheValueFoundAsOneUndoStep) {
+  TogglePerformanceWindow();
+  Find(kInputThrust, kTargetMaxSpeed, "300");
+  EXPECT_EQ("Thrust 4527 gives a max speed of 300.", Result());
+  EXPECT_EQ(1, fake::FindPerformance(kIdApplyTarget).enabled);
+  const int repaints = fake::state.repaints;
+  fake::ClickPerformance(kIdApplyTarget);
+  EXPECT_EQ(4527, flight_model.thrust);
+  EXPECT_EQ(1, document.dirty);
+  EXPECT_EQ("KVN Model Editor *", fake::state.title);  // the unsaved mark follows the edit
+  EXPECT_EQ(repaints + 1, fake::state.repaints);
+  EXPECT_TRUE(PanelShows("Max speed = 300"));
+  ASSERT_EQ(1, UndoEdit());
+  EXPECT_EQ(3000, flight_model.thrust);
+  EXPECT_EQ(0, document.dirty);
+  EXPECT_EQ(0, CanUndoEdit());
+  ASSERT_EQ(1, RedoEdit());
+  EXPECT_EQ(4527, flight_model.thrust);
+}
+
+TEST_F(PerformanceWindowTest, ApplyBringsTheModelWithinItsLimitsAsTheDialogsDo) {
+  flight_model.airframe_drag = 50.0f;  // as a file may hold it
+  flight_model.num_engines = 0;
+  TogglePerformanceWindow();
+  Find(kInputDryWeight, kTargetMinSpeed, "70");
+  fake::ClickPerformance(kIdApplyTarget);
+  EXPECT_EQ(10.0f, flight_model.airframe_drag);
+  EXPECT_EQ(1, flight_model.num_engines);
+  EXPECT_EQ(70, EstimateSpeeds(CurrentPerformanceInputs()).min_speed);
+}
+
+TEST_F(PerformanceWindowTest, NoValueReachesTheSpeedAndTheNearestIsGiven) {
+  TogglePerformanceWindow();
+  Find(kInputDryWeight, kTargetMaxSpeed, "300");  // the weight cancels in the maximum
+  EXPECT_EQ("No Dry weight within its limits gives 300; nearest: 5000 gives 244.", Result());
+  fake::ClickPerformance(kIdApplyTarget);  // the value now: nothing changes
+  EXPECT_EQ(0, CanUndoEdit());
+  // Another parameter forgets what was found.
+  fake::ChoosePerformance(kIdParameterChoice, kInputStallAngle);
+  EXPECT_EQ(0, fake::FindPerformance(kIdApplyTarget).enabled);
+  EXPECT_EQ(0, ApplyPerformanceTarget());
+}
+
+}  // namespace
