@@ -78,6 +78,11 @@ void FindTarget() {
                          ? kTargetMinSpeed
                          : kTargetMaxSpeed;
   const int32_t wanted = LeadingInteger(typed);
+  // An empty box, letters or a speed of zero or less name no speed an aircraft could fly at.
+  if (wanted <= 0) {
+    ForgetResult("Type a speed above zero and choose Find.");
+    return;
+  }
   const TargetResult r =
       FindInputForSpeed(CurrentPerformanceInputs(), window_state.parameter, target, wanted);
   ShowResult(r, target, wanted);

@@ -172,4 +172,15 @@ TEST_F(PerformanceWindowTest, NoValueReachesTheSpeedAndTheNearestIsGiven) {
   EXPECT_EQ(0, ApplyPerformanceTarget());
 }
 
+// A box that names no speed is asked again, and nothing found before stays to be applied.
+TEST_F(PerformanceWindowTest, ABoxWithoutASpeedAsksForOne) {
+  TogglePerformanceWindow();
+  for (const char* typed : {"", "fast", "0", "-20"}) {
+    Find(kInputThrust, kTargetMaxSpeed, "300");
+    Find(kInputThrust, kTargetMaxSpeed, typed);
+    EXPECT_EQ("Type a speed above zero and choose Find.", Result()) << typed;
+    EXPECT_EQ(0, fake::FindPerformance(kIdApplyTarget).enabled) << typed;
+  }
+}
+
 }  // namespace
