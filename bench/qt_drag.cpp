@@ -38,36 +38,19 @@ void BM_DragMoveBesidePaintView(benchmark::State& state) {
   const int32_t x = ModelToScreenX(outline[7].x), y = ModelToScreenY(outline[7].y);
   HandleButtonDown(x, y, kLeftButton);
   drag_state.press_time = PlatformMilliseconds() - 1000;  // past the delay, without waiting
-  QImage plain(width, height, QImage::Format_RGB32);
-  std::vector<double> returned, shown, paint;
-  bool on_display = false;
   int step = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+  const BesidePaintTimes t = TimeBesidePaintView(state, width, height, [&] {
     HandleDragMove(x + (step & 1) * 5, y + (step & 1) * 3);
     ++step;
-    const auto moved = std::chrono::steady_clock::now();
-    on_display = WaitForDisplay();
-    const auto on_screen = std::chrono::steady_clock::now();
-    {
-      QtSurface surface(plain);
-      PaintView(surface.surface(), ClientRect{0, 0, width, height});
-    }
-    benchmark::DoNotOptimize(plain.constBits());
-    const auto painted = std::chrono::steady_clock::now();
-    returned.push_back(Microseconds(moved - start));
-    shown.push_back(Microseconds(on_screen - start));
-    paint.push_back(Microseconds(painted - on_screen));
-    state.SetIterationTime(Microseconds(on_screen - start) / 1e6);
-  }
+  });
   HandleButtonUp(x, y, kLeftButton);
   CloseMainWindow();
   state.counters["pixels"] = double(width) * height;
-  state.counters["move_returned_us"] = Median(returned);
-  state.counters["move_shown_us"] = Median(shown);
-  state.counters["paint_view_us"] = Median(paint);
-  state.counters["shown_ratio"] = Median(shown) / Median(paint);
-  state.SetLabel(on_display ? "X server round trip" : "no display server");
+  state.counters["move_returned_us"] = Median(t.returned);
+  state.counters["move_shown_us"] = Median(t.shown);
+  state.counters["paint_view_us"] = Median(t.paint);
+  state.counters["shown_ratio"] = Median(t.shown) / Median(t.paint);
+  state.SetLabel(t.on_display ? "X server round trip" : "no display server");
 }
 
 BENCHMARK(BM_DragMoveBesidePaintView)

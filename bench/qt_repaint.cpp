@@ -30,33 +30,14 @@ void BM_RepaintBesidePaintView(benchmark::State& state) {
     CloseMainWindow();
     return;
   }
-  QImage plain(width, height, QImage::Format_RGB32);
-  std::vector<double> returned, shown, paint;
-  bool on_display = false;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    PlatformRepaintNow();
-    const auto repainted = std::chrono::steady_clock::now();
-    on_display = WaitForDisplay();
-    const auto on_screen = std::chrono::steady_clock::now();
-    {
-      QtSurface surface(plain);
-      PaintView(surface.surface(), ClientRect{0, 0, width, height});
-    }
-    benchmark::DoNotOptimize(plain.constBits());
-    const auto painted = std::chrono::steady_clock::now();
-    returned.push_back(Microseconds(repainted - start));
-    shown.push_back(Microseconds(on_screen - start));
-    paint.push_back(Microseconds(painted - on_screen));
-    state.SetIterationTime(Microseconds(on_screen - start) / 1e6);
-  }
+  const BesidePaintTimes t = TimeBesidePaintView(state, width, height, [] { PlatformRepaintNow(); });
   CloseMainWindow();
-  state.counters["repaint_returned_us"] = Median(returned);
-  state.counters["repaint_shown_us"] = Median(shown);
-  state.counters["paint_view_us"] = Median(paint);
-  state.counters["shown_ratio"] = Median(shown) / Median(paint);
-  state.counters["returned_ratio"] = Median(returned) / Median(paint);
-  state.SetLabel(on_display ? "X server round trip" : "no display server");
+  state.counters["repaint_returned_us"] = Median(t.returned);
+  state.counters["repaint_shown_us"] = Median(t.shown);
+  state.counters["paint_view_us"] = Median(t.paint);
+  state.counters["shown_ratio"] = Median(t.shown) / Median(t.paint);
+  state.counters["returned_ratio"] = Median(t.returned) / Median(t.paint);
+  state.SetLabel(t.on_display ? "X server round trip" : "no display server");
 }
 
 BENCHMARK(BM_RepaintBesidePaintView)

@@ -61,33 +61,18 @@ void BM_UndoDragBesidePaintView(benchmark::State& state) {
   QtDrawingArea* area = QtCurrentMainWindow()->drawing_area();
   const int width = area->width(), height = area->height();
   DragWingTip();
-  QImage plain(width, height, QImage::Format_RGB32);
-  std::vector<double> step_times, paint_times;
-  bool on_display = false;
   int step = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+  const BesidePaintTimes t = TimeBesidePaintView(state, width, height, [&] {
     benchmark::DoNotOptimize((step++ & 1) ? RedoEdit() : UndoEdit());
-    on_display = WaitForDisplay();
-    const auto stepped = std::chrono::steady_clock::now();
-    {
-      QtSurface surface(plain);
-      PaintView(surface.surface(), ClientRect{0, 0, width, height});
-    }
-    benchmark::DoNotOptimize(plain.constBits());
-    const auto painted = std::chrono::steady_clock::now();
-    step_times.push_back(Microseconds(stepped - start));
-    paint_times.push_back(Microseconds(painted - stepped));
-    state.SetIterationTime(Microseconds(stepped - start) / 1e6);
-  }
+  });
   delete QtCurrentMainWindow();
   QApplication::processEvents();
   state.counters["width"] = width;
   state.counters["height"] = height;
-  state.counters["undo_us"] = Median(step_times);
-  state.counters["paint_view_us"] = Median(paint_times);
-  state.counters["ratio"] = Median(step_times) / Median(paint_times);
-  state.SetLabel(on_display ? "X server round trip" : "no display server");
+  state.counters["undo_us"] = Median(t.shown);
+  state.counters["paint_view_us"] = Median(t.paint);
+  state.counters["ratio"] = Median(t.shown) / Median(t.paint);
+  state.SetLabel(t.on_display ? "X server round trip" : "no display server");
 }
 
 BENCHMARK(BM_UndoDragWithoutPaint)->Unit(benchmark::kMicrosecond);

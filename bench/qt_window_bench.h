@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QSize>
 #include <algorithm>
 #include <chrono>
@@ -20,6 +21,8 @@
 #include "app/startup/startup.h"
 #include "boundary/window_services.h"
 #include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_surface.h"
+#include "render/renderer.h"
 
 // The main window with a drawing area of width x height, shown and painted. The caller checks
 // the size: a window manager may refuse it.
@@ -61,6 +64,40 @@ inline double Microseconds(std::chrono::steady_clock::duration d) {
 inline double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// One action on the real window timed in the same loop as a whole PaintView of a client area of
+// the same size into a plain image, so that both see the same load of the machine: each
+// iteration's action until it returned, until the X server has shown it (a round trip; the
+// same as returned offscreen), and the paint. The iteration's time is the shown one.
+struct BesidePaintTimes {
+  std::vector<double> returned, shown, paint;
+  bool on_display = false;
+};
+
+template <typename Action>
+BesidePaintTimes TimeBesidePaintView(benchmark::State& state, int width, int height,
+                                     Action action) {
+  BesidePaintTimes t;
+  QImage plain(width, height, QImage::Format_RGB32);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    const auto acted = std::chrono::steady_clock::now();
+    t.on_display = WaitForDisplay();
+    const auto on_screen = std::chrono::steady_clock::now();
+    {
+      QtSurface surface(plain);
+      PaintView(surface.surface(), ClientRect{0, 0, width, height});
+    }
+    benchmark::DoNotOptimize(plain.constBits());
+    const auto painted = std::chrono::steady_clock::now();
+    t.returned.push_back(Microseconds(acted - start));
+    t.shown.push_back(Microseconds(on_screen - start));
+    t.paint.push_back(Microseconds(painted - on_screen));
+    state.SetIterationTime(Microseconds(on_screen - start) / 1e6);
+  }
+  return t;
 }
 
 inline int RunWindowBenchmarks(int argc, char** argv) {
