@@ -34,6 +34,8 @@ bool ScaledPictureFits(const ScaledPicture& s, const SurfaceImage& image, const 
 
 void ScalePicture(ScaledPicture* s, const SurfaceImage& image, const ClientRect& t,
                   const ClientRect& area, int32_t opacity) {
+  static uint64_t made = 0;
+  s->made = ++made;
   s->source = image.pixels;
   s->id = image.id;
   s->target = t;

@@ -20,6 +20,7 @@ struct ScaledPicture {
   uint32_t id = 0;
   ClientRect target = {};
   int32_t opacity = -1;
+  uint64_t made = 0;  // differs after every ScalePicture, in every ScaledPicture
 };
 
 // The part of the target rectangle drawn on an image of width x height: inside the clip and the

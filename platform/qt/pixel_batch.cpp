@@ -66,9 +66,27 @@ bool FoldIntoRows(PixelBatch* batch, const PixelClip& clip, const PixelRect& r) 
   return true;
 }
 
+// A one-pixel column drawn just after a picture, under the same clip and inside the picture's
+// rows and columns, is set in the picture's rows as they are copied (the grid over a blueprint).
+bool FoldIntoPicture(PixelBatch* batch, const PixelClip& clip, const PixelRect& r) {
+  if (batch->figures.empty() || r.mix != PixelMix::kCopy || r.right - r.left != 1) return false;
+  PixelFigure& picture = batch->figures.back();
+  if (picture.kind != FigureKind::kPicture || picture.clip_left != clip.left ||
+      picture.clip_right != clip.right || r.top < picture.top || r.bottom > picture.bottom) {
+    return false;
+  }
+  const ScaledPicture& s = batch->pictures[picture.first]->scaled;
+  if (r.left < s.left || r.left >= s.right || r.top < s.top || r.bottom > s.bottom) return false;
+  if (picture.count == 0) picture.x0 = static_cast<int32_t>(batch->columns.size());
+  batch->columns.push_back({static_cast<int32_t>(r.left), static_cast<int32_t>(r.top),
+                            static_cast<int32_t>(r.bottom), r.value});
+  ++picture.count;
+  return true;
+}
+
 // A rectangle already clipped.
 void AddRect(PixelBatch* batch, const PixelClip& clip, const PixelRect& r) {
-  if (FoldIntoRows(batch, clip, r)) return;
+  if (FoldIntoRows(batch, clip, r) || FoldIntoPicture(batch, clip, r)) return;
   PixelFigure* f = Add(batch, clip, r.top, r.bottom, FigureKind::kRect, r.value, r.mix);
   if (!f) return;
   f->x0 = static_cast<int32_t>(r.left);
@@ -221,14 +239,14 @@ void DrawFigure(const PixelBatch& batch, const PixelFigure& f, const PixelTarget
       DrawRenderedText(rows, f.x0, f.y0, batch.texts[f.first]);
       break;
     case FigureKind::kPicture:
-      DrawScaledPicture(rows, *batch.pictures[f.first]);
+      DrawKeptPicture(rows, batch.pictures[f.first],
+                      f.count ? batch.columns.data() + f.x0 : nullptr, f.count);
       break;
     case FigureKind::kRows:
       DrawTemplateRows(rows, f, batch.rows.data() + f.first);
       break;
   }
 }
-
 
 }  // namespace
 
@@ -295,15 +313,17 @@ void BatchRenderedText(PixelBatch* batch, const PixelClip& clip, int32_t x, int3
   batch->texts.push_back(text);
 }
 
-void BatchScaledPicture(PixelBatch* batch, const PixelClip& clip, const ScaledPicture& picture) {
+void BatchKeptPicture(PixelBatch* batch, const PixelClip& clip, KeptPicture* kept) {
+  const ScaledPicture& picture = kept->scaled;
   const PixelRect r =
       Clipped({picture.left, picture.top, picture.right, picture.bottom, 0, PixelMix::kCopy}, clip);
   if (r.left >= r.right || r.top >= r.bottom) return;
   if (Covers(*batch, r)) UncoverWaiting(batch, r);
   PixelFigure* f = Add(batch, clip, r.top, r.bottom, FigureKind::kPicture, 0, PixelMix::kCopy);
   if (!f) return;
+  f->count = 0;  // no columns over it yet
   f->first = static_cast<uint32_t>(batch->pictures.size());
-  batch->pictures.push_back(&picture);
+  batch->pictures.push_back(kept);
 }
 
 bool PixelBatchHoldsPicture(const PixelBatch& batch) {
@@ -320,4 +340,5 @@ void FlushPixelBatch(PixelBatch* batch, const PixelTarget& target) {
   batch->texts.clear();
   batch->rows.clear();
   batch->pictures.clear();
+  batch->columns.clear();
 }

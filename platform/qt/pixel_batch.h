@@ -2,7 +2,8 @@
 // paint most of its writes with the picture unchanged: a large opaque fill takes the pixels it
 // covers out of the rectangles waiting beneath it (the background under the plan panel), and a
 // one-pixel column drawn just after an opaque fill of the same rows goes into the fill's
-// template row (the grid's vertical lines), which is then copied into each row.
+// template row (the grid's vertical lines), which is then copied into each row; over a kept
+// picture (a blueprint) such a column is set in the picture itself (pixel_image.h).
 #pragma once
 
 #include <cstdint>
@@ -41,9 +42,10 @@ struct PixelBatch {
   std::vector<PixelFigure> figures;  // in drawing order
   std::vector<SurfacePoint> vertices;
   std::vector<RenderedText> texts;
-  std::vector<const ScaledPicture*> pictures;  // each must stay as it is until drawn
-  std::vector<uint32_t> rows;                  // the template rows, each x1 - x0 pixels
-  std::vector<PixelFigure> scratch;            // room for the figures a large fill leaves
+  std::vector<KeptPicture*> pictures;  // each must stay as it is until drawn
+  std::vector<uint32_t> rows;          // the template rows, each x1 - x0 pixels
+  std::vector<PixelColumn> columns;    // over pictures, from a picture's x0 on
+  std::vector<PixelFigure> scratch;    // room for the figures a large fill leaves
 };
 
 // Where figures may draw: columns left..right-1 and rows top..bottom-1, inside the image (the
@@ -67,8 +69,8 @@ void BatchEllipseOutline(PixelBatch* batch, const PixelClip& clip, int32_t left,
 // The text's cell with its top-left corner at (x, y).
 void BatchRenderedText(PixelBatch* batch, const PixelClip& clip, int32_t x, int32_t y,
                        const RenderedText& text);
-// The scaled picture over its area; opaque, so it covers what waits beneath it as a fill does.
-void BatchScaledPicture(PixelBatch* batch, const PixelClip& clip, const ScaledPicture& picture);
+// The kept picture over its area; opaque, so it covers what waits beneath it as a fill does.
+void BatchKeptPicture(PixelBatch* batch, const PixelClip& clip, KeptPicture* picture);
 // True while a scaled picture waits to be drawn.
 bool PixelBatchHoldsPicture(const PixelBatch& batch);
 // True once so many figures wait that the batch should be drawn before more are added, so that

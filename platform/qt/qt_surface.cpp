@@ -155,8 +155,8 @@ void SetClip(void* impl, const ClientRect* clip) {
 
 // The picture as the last paint scaled it: one is drawn per paint, and most paints draw it
 // exactly as the one before.
-ScaledPicture& KeptPicture() {
-  static ScaledPicture kept;
+KeptPicture& Kept() {
+  static KeptPicture kept;
   return kept;
 }
 
@@ -171,12 +171,12 @@ void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
   const ClientRect area = DrawnPictureArea(target, inside, s->whole.right, s->whole.bottom);
   if (area.left >= area.right || area.top >= area.bottom) return;
   opacity = std::clamp(opacity, 0, 100);
-  ScaledPicture& scaled = KeptPicture();
-  if (!ScaledPictureFits(scaled, image, target, area, opacity)) {
+  KeptPicture& kept = Kept();
+  if (!ScaledPictureFits(kept.scaled, image, target, area, opacity)) {
     if (PixelBatchHoldsPicture(s->batch)) Flush(s);  // it is drawn from the kept picture
-    ScalePicture(&scaled, image, target, area, opacity);
+    ScalePicture(&kept.scaled, image, target, area, opacity);
   }
-  BatchScaledPicture(Batch(s), ClipOf(s), scaled);
+  BatchKeptPicture(Batch(s), ClipOf(s), &kept);
 }
 
 const SurfaceOps kQtSurfaceOps = {

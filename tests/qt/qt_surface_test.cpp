@@ -144,6 +144,81 @@ class QtSurfaceTest : public QObject {
     }
   }
 
+  // A picture with lines over it (a blueprint under the grid) is drawn in one pass over each
+  // row: every pixel is still what the picture and then each line, drawn alone, give, grey or
+  // in colour, in an image within the cache and in one whose picture is written past it.
+  void picturesWithLinesOverThemAreDrawnAsEachAlone() {
+    constexpr int kWidth = 300, kHeight = 200;
+    static std::vector<uint32_t> grey(kWidth * kHeight), colour(kWidth * kHeight);
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+      grey[size_t(i)] = uint32_t((i * 7 + i / kWidth) % 256) * 0x010101u;
+      colour[size_t(i)] = (uint32_t(i) * 0x0A1B2Cu) & 0xFFFFFF;
+    }
+    static uint32_t id = 7000;
+    const uint32_t grey_id = ++id, colour_id = ++id;
+    for (const bool in_colour : {false, true}) {
+      for (const QSize size : {QSize(640, 480), QSize(2400, 2000)}) {
+        const SurfaceImage picture = {in_colour ? colour.data() : grey.data(), kWidth, kHeight,
+                                      in_colour ? colour_id : grey_id};
+        const ClientRect target = {3, 2, size.width() - 5, size.height() - 1};
+        const auto draw_picture = [&](DrawingSurface* s) {
+          SurfaceDrawImage(s, picture, target, ClientRect{0, 0, size.width(), size.height()}, 50);
+        };
+        std::vector<std::pair<int, Colour>> grey_lines;
+        for (int x = 4; x < size.width() - 5; x += 23) {
+          grey_lines.push_back({x, x % 5 ? Rgb(223, 223, 223) : Rgb(128, 128, 128)});
+        }
+        // A red line under a grey one of the same column, and another on its own.
+        std::vector<std::pair<int, Colour>> with_red = grey_lines;
+        with_red.insert(with_red.begin() + 3, {grey_lines[3].first, Rgb(255, 0, 0)});
+        with_red.push_back({grey_lines[5].first + 1, Rgb(255, 0, 0)});
+        const auto draw_line = [&](DrawingSurface* s, const std::pair<int, Colour>& line) {
+          SurfaceSelectPen(s, line.second);
+          SurfaceMoveTo(s, line.first, 2);
+          SurfaceLineTo(s, line.first, size.height() - 3);
+        };
+        QImage together = Blank(size.width(), size.height());
+        QImage alone = together.copy();
+        for (const auto* lines : {&grey_lines, &with_red, &grey_lines}) {
+          together.fill(kBackground);
+          {
+            QtSurface surface(together);
+            draw_picture(surface.surface());
+            for (const auto& line : *lines) draw_line(surface.surface(), line);
+          }
+          alone.fill(kBackground);
+          {
+            QtSurface surface(alone);
+            draw_picture(surface.surface());
+          }
+          // Row 1 and the bottom row hold the picture alone, by the rule.
+          for (int x = 0; x < size.width(); ++x) {
+            for (const int y : {1, size.height() - 2}) {
+              QRgb expected = kBackground;
+              if (x >= target.left && x < target.right && y >= target.top) {
+                const int64_t u = ((2 * int64_t(x - target.left) + 1) * kWidth) /
+                                  (2 * int64_t(target.right - target.left));
+                const int64_t v = ((2 * int64_t(y - target.top) + 1) * kHeight) /
+                                  (2 * int64_t(target.bottom - target.top));
+                const uint32_t c = picture.pixels[size_t(v * kWidth + u)];
+                const auto blend = [](uint32_t channel) {
+                  return int(255 - ((255 - channel) * 50 + 50) / 100);
+                };
+                expected = qRgb(blend((c >> 16) & 0xFF), blend((c >> 8) & 0xFF), blend(c & 0xFF));
+              }
+              QCOMPARE(alone.pixel(x, y), expected);
+            }
+          }
+          for (const auto& line : *lines) {
+            QtSurface surface(alone);
+            draw_line(surface.surface(), line);
+          }
+          QCOMPARE(together, alone);
+        }
+      }
+    }
+  }
+
   void emptyClientAreaRendersAnEmptyImage() { QVERIFY(RenderClientArea(0, 0).isNull()); }
 };
 

@@ -549,6 +549,77 @@ std::string ImageIsScaledClippedAndBlendedByTheRule(RulePicture& p) {
   return f.text;
 }
 
+// Vertical lines drawn just after a picture (a grid over a blueprint) cover it where they pass,
+// in their order, on a grey picture and on one of colour, with grey lines and with a red one
+// among them; paints in a row with the lines moved, or gone, leave none of them behind.
+std::string LinesOverAPictureCoverItInOrder(RulePicture& p) {
+  constexpr int w = 9, h = 7;
+  static uint32_t grey[w * h], colour[w * h];
+  for (int i = 0; i < w * h; ++i) {
+    grey[i] = uint32_t((i * 37) % 256) * 0x010101u;
+    colour[i] = uint32_t(i * 0x0A1B2C) & 0xFFFFFF;
+  }
+  static uint32_t id = 3000;
+  struct Column {
+    int x, top, bottom;
+    Colour pen;
+  };
+  const std::vector<Column> grid = {{8, 2, 60, kGrey},
+                                    {20, 2, 60, kPaleGrey},
+                                    {20, 10, 30, kGrey},
+                                    {33, 2, 60, kPaleGrey},
+                                    {61, 0, 64, kGrey}};
+  const std::vector<Column> moved = {{9, 2, 60, kGrey}, {21, 5, 50, kPaleGrey}};
+  std::vector<Column> with_red = grid;
+  with_red.insert(with_red.begin() + 1, Column{20, 0, 64, kRed});
+  const ClientRect target = {2, 1, 62, 63};
+  const struct {
+    const char* name;
+    const uint32_t* pixels;
+    int opacity;
+    const std::vector<Column>* columns;
+  } paints[] = {
+      {"grey, grid", grey, 50, &grid},
+      {"grey, grid again", grey, 50, &grid},
+      {"grey, grid moved", grey, 50, &moved},
+      {"grey, no grid", grey, 50, nullptr},
+      {"grey, red among", grey, 50, &with_red},
+      {"grey, grid back", grey, 50, &grid},
+      {"colour, grid", colour, 75, &grid},
+      {"colour, grid again", colour, 75, &grid},
+      {"colour, red among", colour, 75, &with_red},
+  };
+  Faults f;
+  uint32_t grey_id = ++id, colour_id = ++id;
+  for (const auto& paint : paints) {
+    const SurfaceImage picture = {paint.pixels, w, h, paint.pixels == grey ? grey_id : colour_id};
+    const std::vector<Column> none;
+    const std::vector<Column>& columns = paint.columns ? *paint.columns : none;
+    const Snapshot image = Drawn(p, 64, 64, [&](DrawingSurface* s) {
+      SurfaceFillRect(s, 0, 0, 64, 64, kWhite);
+      SurfaceDrawImage(s, picture, target, ClientRect{0, 0, 64, 64}, paint.opacity);
+      for (const Column& c : columns) Line(s, c.x, c.top, c.x, c.bottom, c.pen);
+    });
+    int wrong = 0;
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        const bool inside =
+            x >= target.left && x < target.right && y >= target.top && y < target.bottom;
+        Colour expected =
+            inside ? ExpectedPicturePixel(picture, target, paint.opacity, x, y) : kWhite;
+        for (const Column& c : columns) {
+          if (c.x == x && y >= c.top && y < c.bottom) expected = c.pen;
+        }
+        if (image(x, y) != expected && wrong++ == 0) {
+          f.Expect(false, std::string(paint.name) + ": " + Hex(image(x, y)) + " at " + At(x, y) +
+                              ", not " + Hex(expected));
+        }
+      }
+    }
+  }
+  return f.text;
+}
+
 // The surface's own clip holds for a picture as for any figure, and lines drawn after a
 // picture stay on top of it, while what was beneath it is covered as by a fill.
 std::string ImageKeepsToTheClipAndUnderLaterLines(RulePicture& p) {
@@ -763,6 +834,7 @@ const SurfaceRule kSurfaceRules[] = {
     {"ClipKeepsEachFigureInsideItsBox", ClipKeepsEachFigureInsideItsBox},
     {"ImageIsScaledClippedAndBlendedByTheRule", ImageIsScaledClippedAndBlendedByTheRule},
     {"ImageKeepsToTheClipAndUnderLaterLines", ImageKeepsToTheClipAndUnderLaterLines},
+    {"LinesOverAPictureCoverItInOrder", LinesOverAPictureCoverItInOrder},
     {"TextIsPlacedByItsCorner", TextIsPlacedByItsCorner},
     {"DefaultPictureColoursAndPlaces", DefaultPictureColoursAndPlaces},
     {"ComparedOutlineIsAGhostInsideThePanel", ComparedOutlineIsAGhostInsideThePanel},
