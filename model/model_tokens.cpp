@@ -1,7 +1,9 @@
 #include "model/model_tokens.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cstring>
 #include <system_error>
 
 #include "model/number_scan.h"
@@ -11,6 +13,13 @@
 #endif
 
 namespace {
+
+// Small steps of the reader's fast path, inlined where GCC would otherwise call them.
+#if defined(__GNUC__)
+#define KVN_INLINE [[gnu::always_inline]] inline
+#else
+#define KVN_INLINE inline
+#endif
 
 bool IsLineEnd(char c) {
   return c == '\n' || c == '\r';
@@ -29,6 +38,7 @@ bool Fill(TokenReader& reader) {
     }
     reader.next = piece;
     reader.end = piece + got;
+    reader.window = nullptr;
   }
   return reader.next != reader.end;
 }
@@ -42,7 +52,8 @@ __m128i BlankBytes(__m128i c) {
 }
 
 __m128i LineEndBytes(__m128i c) {
-  return _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(c, _mm_set1_epi8('\r')));
+  return _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8('\n')),
+                      _mm_cmpeq_epi8(c, _mm_set1_epi8('\r')));
 }
 
 __m128i Load(const char* bytes) {
@@ -110,6 +121,68 @@ const char* TokenBlocks(const char* next, const char*) {
   return next;
 }
 #endif
+
+constexpr ptrdiff_t kWindow = 64;
+
+// Looks at up to 64 bytes of the current piece from reader.next: where 8 more follow them in
+// the piece, in place; nearer its end, in a copy with no blank after them.
+void LookAtWindow(TokenReader& reader) {
+  reader.window = reader.next;
+  reader.window_data = reader.next;
+  if (reader.end - reader.next < kWindow + 8) {
+    std::memset(reader.window_bytes, 'x', sizeof reader.window_bytes);
+    std::memcpy(reader.window_bytes, reader.next, size_t(reader.end - reader.next));
+    reader.window_data = reader.window_bytes;
+  }
+  const char* bytes = reader.window_data;
+  uint64_t blanks = 0, line_ends = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+  for (int i = 0; i < 4; ++i) {
+    const __m128i c = Load(bytes + 16 * i);
+    blanks |= uint64_t{unsigned(_mm_movemask_epi8(BlankBytes(c)))} << (16 * i);
+    line_ends |= uint64_t{unsigned(_mm_movemask_epi8(LineEndBytes(c)))} << (16 * i);
+  }
+#else
+  for (int i = 0; i < kWindow; ++i) {
+    blanks |= uint64_t{IsBlank(bytes[i])} << i;
+    line_ends |= uint64_t{IsLineEnd(bytes[i])} << i;
+  }
+#endif
+  reader.window_blanks = blanks;
+  reader.window_line_ends = line_ends;
+}
+
+// The bits from..63, for a `from` of 0 to 63.
+KVN_INLINE uint64_t BitsFrom(int from) {
+  return ~uint64_t{0} << from;
+}
+
+// Where two tokens lie in the window, by their bytes: the first from start1 to the blank at
+// stop1, the second from start2 to the blank at stop2.
+struct TwoTokens {
+  int start1, stop1, start2, stop2;
+};
+
+// The first token at or after byte `from` of the window, when it also ends inside it.
+KVN_INLINE bool TokenInWindow(uint64_t blanks, int from, int* start, int* stop) {
+  const uint64_t others = ~blanks & BitsFrom(from);
+  if (others == 0) return false;
+  *start = std::countr_zero(others);
+  const uint64_t blanks_after = blanks & BitsFrom(*start);
+  if (blanks_after == 0) return false;
+  *stop = std::countr_zero(blanks_after);
+  return true;
+}
+
+KVN_INLINE bool TwoTokensInWindow(uint64_t blanks, int from, TwoTokens* t) {
+  return TokenInWindow(blanks, from, &t->start1, &t->stop1) &&
+         TokenInWindow(blanks, t->stop1, &t->start2, &t->stop2);
+}
+
+// A line end among bytes from..to-1 (0 <= from <= to <= 63).
+KVN_INLINE bool LineEndIn(uint64_t line_ends, int from, int to) {
+  return (line_ends & BitsFrom(from) & ~BitsFrom(to)) != 0;
+}
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -182,6 +255,100 @@ bool ReadPlainToken(const char* start, const char* stop, TokenValue* token) {
   token->int_value = negative ? -whole : whole;
   token->float_value = negative ? -magnitude : magnitude;
   return true;
+}
+
+// Eight bytes from memory as one number, the first the lowest.
+KVN_INLINE uint64_t EightBytes(const char* at) {
+  uint64_t bytes = 0;
+  std::memcpy(&bytes, at, sizeof bytes);
+  return bytes;
+}
+
+// The value of the first `count` (one to seven) of eight bytes when they are all digits,
+// checked and summed eight bytes at once; false when one of them is not a digit.
+KVN_INLINE bool DigitsValue(uint64_t bytes, ptrdiff_t count, int32_t* value) {
+  if (count < 1 || count > 7) return false;
+  // The digits move to the last bytes, behind '0's.
+  const int missing = int(8 - count);
+  bytes = (bytes << (8 * missing)) | (0x3030303030303030u >> (8 * (8 - missing)));
+  if (((bytes & 0xF0F0F0F0F0F0F0F0u) |
+       (((bytes + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) != 0x3333333333333333u) {
+    return false;
+  }
+  uint64_t v = bytes - 0x3030303030303030u;
+  v = v * 10 + (v >> 8);  // pairs of digits
+  v = (((v & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+       (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
+      32;
+  *value = int32_t(v);
+  return true;
+}
+
+// A whole number of one to seven digits, perhaps after a minus sign, as ReadPlainToken reads
+// it: false for any other token. Eight bytes must be readable from the token's start on.
+KVN_INLINE bool ShortInteger(const char* start, const char* stop, bool* negative, int32_t* whole) {
+  *negative = *start == '-';
+  const char* digits = start + (*negative ? 1 : 0);
+  return DigitsValue(EightBytes(digits), stop - digits, whole);
+}
+
+// The same, or digits, a point and digits (seven digits in all), as a float: the value
+// ReadPlainToken gives, the digits as a whole number over a power of ten, both exact floats.
+KVN_INLINE bool ShortDecimal(const char* start, const char* stop, float* value) {
+  static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f};
+  const bool negative = *start == '-';
+  const char* digits = start + (negative ? 1 : 0);
+  const ptrdiff_t count = stop - digits;
+  const uint64_t bytes = EightBytes(digits);
+  int32_t whole = 0;
+  float magnitude = 0;
+  if (DigitsValue(bytes, count, &whole)) {
+    magnitude = float(whole);
+  } else {
+    if (count < 3 || count > 8) return false;
+    // The first point among the token's bytes: the lowest zero byte of bytes ^ "........".
+    const uint64_t points = bytes ^ 0x2E2E2E2E2E2E2E2Eu;
+    uint64_t zero = (points - 0x0101010101010101u) & ~points & 0x8080808080808080u;
+    if (count < 8) zero &= (uint64_t{1} << (8 * count)) - 1;
+    if (zero == 0) return false;
+    const int point = std::countr_zero(zero) / 8;
+    if (point < 1 || point > count - 2) return false;  // digits before and after it
+    // The point taken out: the digits after it move down one byte.
+    const uint64_t below = (uint64_t{1} << (8 * point)) - 1;
+    if (!DigitsValue((bytes & below) | ((bytes >> 8) & ~below), count - 1, &whole)) return false;
+    magnitude = float(whole) / kPowersOfTen[count - 1 - point];
+  }
+  *value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+KVN_INLINE bool ShortNumber(const char* start, const char* stop, int32_t* value) {
+  bool negative = false;
+  int32_t whole = 0;
+  if (!ShortInteger(start, stop, &negative, &whole)) return false;
+  *value = negative ? -whole : whole;
+  return true;
+}
+
+KVN_INLINE bool ShortNumber(const char* start, const char* stop, float* value) {
+  return ShortDecimal(start, stop, value);
+}
+
+// A whole number of up to seven digits as the token ReadPlainToken makes of it.
+KVN_INLINE bool ReadShortInteger(const char* start, const char* stop, TokenValue* token) {
+  bool negative = false;
+  int32_t whole = 0;
+  if (!ShortInteger(start, stop, &negative, &whole)) return false;
+  token->is_int = true;
+  token->is_float = true;
+  token->int_value = negative ? -whole : whole;
+  token->float_value = negative ? -float(whole) : float(whole);
+  return true;
+}
+
+// A token inside the window.
+bool ReadWindowToken(const char* start, const char* stop, TokenValue* token) {
+  return ReadShortInteger(start, stop, token) || ReadPlainToken(start, stop, token);
 }
 
 // Where the blanks from `next` end within [next, end), noting a line end among them.
@@ -260,6 +427,60 @@ void TakeValue(TokenReader& reader, bool starts_entry, bool& entry_failed, Numbe
   if (!entry_failed) *value = parsed;
 }
 
+// Where the next two tokens lie in the window (looked at again from reader.next when they are
+// not both inside it), when nothing has been looked at yet and both end within 64 bytes of the
+// current piece, as nearly every entry of a file does. `from` is reader.next's byte.
+bool FindTwoTokens(TokenReader& reader, TwoTokens* t, int* from) {
+  if (reader.peeked || reader.next == reader.end) return false;
+  const ptrdiff_t at = reader.window ? reader.next - reader.window : -1;
+  if (at >= 0 && at < kWindow && TwoTokensInWindow(reader.window_blanks, int(at), t)) {
+    *from = int(at);
+    return true;
+  }
+  if (at == 0) return false;  // the window starts where the entry does: it does not fit
+  LookAtWindow(reader);
+  *from = 0;
+  return TwoTokensInWindow(reader.window_blanks, 0, t);
+}
+
+// The next two tokens at once, when both are plain (see ReadPlainToken) and lie in the window:
+// what taking the one and then looking at the other would give. The first is read only when
+// `read_first`. False, with nothing taken, otherwise.
+bool ScanTwoPlainTokens(TokenReader& reader, bool read_first, TokenValue* first,
+                        TokenValue* second) {
+  TwoTokens t{};
+  int from = 0;
+  if (!FindTwoTokens(reader, &t, &from)) return false;
+  const char* bytes = reader.window_data;
+  if (read_first && !ReadWindowToken(bytes + t.start1, bytes + t.stop1, first)) return false;
+  if (!ReadWindowToken(bytes + t.start2, bytes + t.stop2, second)) return false;
+  first->new_line = LineEndIn(reader.window_line_ends, from, t.start1);
+  second->new_line = LineEndIn(reader.window_line_ends, t.stop1, t.start2);
+  reader.next = reader.window + t.stop2;
+  return true;
+}
+
+// The commonest entry of all, a key or a number then a short number, in one step from the
+// window: the line ends between them do not matter when both read as numbers.
+template <typename Number>
+bool TakeShortEntry(TokenReader& reader, Number* value) {
+  TwoTokens t{};
+  int from = 0;
+  if (!FindTwoTokens(reader, &t, &from)) return false;
+  const char* bytes = reader.window_data;
+  if (!ShortNumber(bytes + t.start2, bytes + t.stop2, value)) return false;
+  reader.next = reader.window + t.stop2;
+  return true;
+}
+
+// The second token of an entry, scanned with the first: a value that TakeValue would leave
+// untaken (not a number, at the start of a line after a failed or non-number token) is left
+// as the token looked at.
+void LeaveUntaken(TokenReader& reader, const TokenValue& token) {
+  reader.token = token;
+  reader.peeked = true;
+}
+
 // Takes the key of a parameter line, whatever it says; false at the end of the text.
 bool TakeKey(TokenReader& reader) {
   if (PeekToken(reader) == nullptr) return false;
@@ -269,6 +490,16 @@ bool TakeKey(TokenReader& reader) {
 
 template <typename Number>
 bool ReadKeyedEntry(TokenReader& reader, Number* value) {
+  if (TakeShortEntry(reader, value)) return true;
+  TokenValue key, token;
+  if (ScanTwoPlainTokens(reader, false, &key, &token)) {
+    Number parsed{};
+    const bool number = NumberOf(token, &parsed);
+    if (token.new_line && !number) LeaveUntaken(reader, token);
+    if (!number) return false;
+    *value = parsed;
+    return true;
+  }
   if (!TakeKey(reader)) return false;
   bool failed = false;
   TakeValue(reader, false, failed, value);
@@ -297,6 +528,30 @@ bool ReadFloatEntry(TokenReader& reader, float* value) {
 }
 
 bool ReadPointEntry(TokenReader& reader, int32_t* x, int32_t* y) {
+  TwoTokens t{};
+  int from = 0;
+  if (FindTwoTokens(reader, &t, &from)) {
+    const char* bytes = reader.window_data;
+    int32_t px = 0, py = 0;
+    if (ShortNumber(bytes + t.start1, bytes + t.stop1, &px) &&
+        ShortNumber(bytes + t.start2, bytes + t.stop2, &py)) {
+      reader.next = reader.window + t.stop2;
+      *x = px;
+      *y = py;
+      return true;
+    }
+  }
+  TokenValue first, second;
+  if (ScanTwoPlainTokens(reader, true, &first, &second)) {
+    int32_t px = 0, py = 0;
+    const bool x_read = NumberOf(first, &px);
+    const bool y_read = NumberOf(second, &py);
+    if (second.new_line && !(x_read && y_read)) LeaveUntaken(reader, second);
+    if (!(x_read && y_read)) return false;
+    *x = px;
+    *y = py;
+    return true;
+  }
   bool failed = false;
   int32_t px = 0;
   int32_t py = 0;

@@ -18,16 +18,28 @@ namespace {
 
 // Hands out the text a few bytes at a time, so that tokens straddle the pieces.
 // Or all at once, when whole is set, so that every token lies inside the piece.
+// Or, with `reused` set, that many bytes at a time, each piece in the same memory, as a file is
+// read.
 struct Pieces {
   std::string text;
   size_t at = 0;
   size_t step = 1;
   bool whole = false;
+  size_t reused = 0;
+  std::string buffer = {};
 };
 
 long NextPiece(void* context, const char** piece) {
   Pieces& pieces = *static_cast<Pieces*>(context);
   const size_t left = pieces.text.size() - pieces.at;
+  if (pieces.reused > 0) {
+    const size_t size = std::min(pieces.reused, left);
+    pieces.buffer.assign(pieces.reused, '\0');
+    pieces.buffer.replace(0, size, pieces.text, pieces.at, size);
+    *piece = pieces.buffer.data();
+    pieces.at += size;
+    return long(size);
+  }
   const size_t size = pieces.whole ? left : std::min(pieces.step, left);
   *piece = pieces.text.data() + pieces.at;
   pieces.at += size;
@@ -233,6 +245,60 @@ TEST(ModelTokensTest, TextInPiecesReadsAsTheWholeText) {
     Pieces pieces{text};
     ASSERT_EQ(1, ParseModelSource(TextSource{NextPiece, &pieces}, 24, &pieced));
     EXPECT_EQ(0, std::memcmp(&whole, &pieced, sizeof whole)) << text;
+  }
+}
+
+// Texts of many entries, every kind of token among them (short and long numbers, points and
+// signs, words, odd texts), with blanks and line ends of every length between them, so that
+// entries fall across every place of a 64-byte stretch and the end of the text: read whole,
+// or in pieces of 40 to 130 bytes one after another in the same memory, every entry reads as it
+// does in pieces of a few bytes, values, failures and what is left for the next entry alike.
+TEST(ModelTokensTest, EntriesReadWholeAsInPieces) {
+  const char* kTokens[] = {
+      "0",        "7",        "-3",         "18000",   "-120",      "1234567",
+      "12345678", "-9999999", "2147483648", "007",     "-0",        "+5",
+      "1.60",     "-2.00",    "0.05",       "12.3456", "1.234567",  "123456.7",
+      "1.",       ".5",       "1.2.3",      "1..2",    "-.5",       "3.1e2",
+      "inf",      "nan",      "Info",       "x",       "key",       "airframe_weight",
+      "-",        "1x",       "--1",        "0x1p3",   "9.9999999", "1e40"};
+  const char* kBlanks[] = {" ", "  ", "\t", "\r\n", "\n", "       ", " \r\n  "};
+  std::srand(11);
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    const int tokens = 2 + std::rand() % 60;
+    for (int i = 0; i < tokens; ++i) {
+      text += kTokens[std::rand() % (sizeof kTokens / sizeof *kTokens)];
+      const int run = std::rand() % 10 == 0 ? 1 + std::rand() % 70 : 1;
+      const char* blank = kBlanks[std::rand() % (sizeof kBlanks / sizeof *kBlanks)];
+      for (int k = 0; k < run; ++k) text += blank;
+    }
+    if (std::rand() % 2) text.pop_back();  // a last token that ends the text
+    Pieces pieced{text};
+    const size_t kReused[] = {0, 40, 0, 72, 0, 130};
+    Pieces whole{text, 0, 1, round % 2 == 0, kReused[round % 6]};
+    TokenReader a = StartTokens(TextSource{NextPiece, &pieced});
+    TokenReader b = StartTokens(TextSource{NextPiece, &whole});
+    for (int entry = 0; entry < 80; ++entry) {
+      const int kind = (round + entry) % 3;
+      bool read_a = false, read_b = false;
+      int32_t ia = -1, ib = -1, ja = -1, jb = -1;
+      float fa = -1, fb = -1;
+      if (kind == 0) {
+        read_a = ReadIntEntry(a, &ia);
+        read_b = ReadIntEntry(b, &ib);
+      } else if (kind == 1) {
+        read_a = ReadFloatEntry(a, &fa);
+        read_b = ReadFloatEntry(b, &fb);
+      } else {
+        read_a = ReadPointEntry(a, &ia, &ja);
+        read_b = ReadPointEntry(b, &ib, &jb);
+      }
+      ASSERT_EQ(read_a, read_b) << "round " << round << " entry " << entry << ": " << text;
+      ASSERT_EQ(ia, ib) << "round " << round << " entry " << entry << ": " << text;
+      ASSERT_EQ(ja, jb) << "round " << round << " entry " << entry << ": " << text;
+      ASSERT_TRUE(SameFloat(fa, fb)) << "round " << round << " entry " << entry << ": " << text;
+    }
+    ASSERT_EQ(TextEnded(a), TextEnded(b)) << "round " << round << ": " << text;
   }
 }
 
