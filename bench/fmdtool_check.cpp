@@ -1,17 +1,21 @@
-// fmdtool check over 10,000 generated model files, side by side in each iteration with cat of
-// the same files, the floor of merely reading them: files per second of both and the ratio of
-// their times, with one job and with one per processor (cat then runs as that many processes,
-// each with its share of the files). And fmdtool info of one 60 MiB file (blanks, then a model)
-// beside cat of it.
+// fmdtool check over 100,000 generated model files, side by side in each iteration with a raw
+// read of the same files (this program started again to open, fstat, read and close each one),
+// the floor of merely reading them: files per second of both and the ratio of their times, with
+// one job and with one per processor (the raw read then runs as that many processes, each with
+// its share of the files). And fmdtool info of one 60 MiB file (blanks, then a model) beside cat
+// of it.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -23,7 +27,7 @@
 
 namespace {
 
-constexpr int kFileCount = 10000;
+constexpr int kFileCount = 100000;
 
 // The generated files, in a temporary directory removed at exit.
 struct Corpus {
@@ -119,9 +123,29 @@ double TimeRuns(const std::vector<std::vector<std::string>>& commands, int worst
   return ok ? elapsed.count() : -1;
 }
 
-// cat split into `processes` shares, taken in turn as fmdtool's workers take them.
-std::vector<std::vector<std::string>> CatCommands(int processes) {
-  std::vector<std::vector<std::string>> commands(processes, {"cat"});
+constexpr const char* kRawRead = "--raw-read";
+std::string self_path;
+
+// Run as its own process (this program started again with kRawRead): each file opened, its
+// size asked for, read whole and closed, as fmdtool's reader does, and nothing else.
+int RawRead(int count, char** names) {
+  static char buffer[65536];
+  long total = 0;
+  for (int i = 0; i < count; ++i) {
+    const int fd = open(names[i], O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 1;
+    struct stat status;
+    if (fstat(fd, &status) != 0) return 1;
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got > 0) total += got;
+    close(fd);
+  }
+  return total > 0 ? 0 : 1;
+}
+
+// The raw read split into `processes` shares, taken in turn as fmdtool's workers take them.
+std::vector<std::vector<std::string>> RawReadCommands(int processes) {
+  std::vector<std::vector<std::string>> commands(processes, {self_path, kRawRead});
   const auto& names = GetCorpus().names;
   for (size_t i = 0; i < names.size(); ++i) commands[i % processes].push_back(names[i]);
   return commands;
@@ -139,38 +163,42 @@ int AllProcessors() {
   return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
 }
 
-// range(0): the jobs, 0 for one per processor. The iteration time is fmdtool's.
-void BM_CheckBesideCat(benchmark::State& state) {
+// range(0): the jobs, 0 for one per processor. The iteration time is fmdtool's; the ratio is
+// the median of the iterations' own ratios, each pair run back to back.
+void BM_CheckBesideRawRead(benchmark::State& state) {
   const int jobs = state.range(0) > 0 ? int(state.range(0)) : AllProcessors();
-  const auto cat = CatCommands(jobs);
+  const auto raw = RawReadCommands(jobs);
   const auto check = CheckCommand(jobs);
-  double cat_seconds = 0;
+  double raw_seconds = 0;
   double check_seconds = 0;
+  std::vector<double> ratios;
   for (auto _ : state) {
-    const double c = TimeRuns(cat, 0);
+    const double r = TimeRuns(raw, 0);
     const double f = TimeRuns({check}, 1);  // 1: the check found something, as it should
-    if (c < 0 || f < 0) {
-      state.SkipWithError("cat or fmdtool check failed");
+    if (r < 0 || f < 0) {
+      state.SkipWithError("the raw read or fmdtool check failed");
       return;
     }
-    cat_seconds += c;
+    raw_seconds += r;
     check_seconds += f;
+    ratios.push_back(f / r);
     state.SetIterationTime(f);
   }
+  std::sort(ratios.begin(), ratios.end());
   const double files = double(kFileCount) * double(state.iterations());
   state.counters["jobs"] = jobs;
   state.counters["fmdtool_files_per_s"] = files / check_seconds;
-  state.counters["cat_files_per_s"] = files / cat_seconds;
-  state.counters["time_ratio"] = check_seconds / cat_seconds;
+  state.counters["raw_files_per_s"] = files / raw_seconds;
+  state.counters["time_ratio"] = ratios[ratios.size() / 2];
 }
 
-BENCHMARK(BM_CheckBesideCat)
+BENCHMARK(BM_CheckBesideRawRead)
     ->ArgName("jobs")
     ->Arg(1)
     ->Arg(0)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(9);
 
 // A model file of 60 MiB: blanks of every kind, then a model, as the editor saved it.
 const std::string& BlankFile() {
@@ -215,4 +243,12 @@ BENCHMARK(BM_InfoOfBlankFileBesideCat)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], kRawRead) == 0) return RawRead(argc - 2, argv + 2);
+  self_path = std::filesystem::canonical("/proc/self/exe").string();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
