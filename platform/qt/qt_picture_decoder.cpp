@@ -61,11 +61,12 @@ int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width,
   QBuffer buffer;
   QImageReader reader;
   if (!OpenReader(data, size, &bytes, &buffer, &reader)) return kPictureUnknown;
-  // No image larger than the header allowed, at four bytes a pixel, is allocated by the reader
-  // (the limit is Qt's, for every reader: it is put back after).
+  // No image larger than the header allows is allocated by the reader, at eight bytes a pixel:
+  // a PNG of 16 bits a channel is read into pixels of that size (the limit is Qt's, for every
+  // reader: it is put back after).
   const int64_t row = int64_t{width} * 4;
   const int limit = QImageReader::allocationLimit();
-  QImageReader::setAllocationLimit(int((row * height >> 20) + 1));
+  QImageReader::setAllocationLimit(int((row * 2 * height >> 20) + 1));
   // The reader decodes straight into argb where its own format is this one (a colour JPEG's,
   // whose words are then 0xFFRRGGBB, every one opaque): the largest pictures take no second
   // copy and no pass.

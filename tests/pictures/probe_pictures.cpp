@@ -32,12 +32,13 @@ void PutChunk(std::string* png, const char* type, const std::string& data) {
   Put32(png, Crc32(body));
 }
 
-std::string PngStart(int width, int height) {
+std::string PngStart(int width, int height, int bits = 8) {
   std::string png = "\x89PNG\r\n\x1a\n";
   std::string header;
   Put32(&header, uint32_t(width));
   Put32(&header, uint32_t(height));
-  header += std::string("\x08\x06\0\0\0", 5);  // 8 bits, RGBA, deflate, no filter, no interlace
+  header += char(bits);
+  header += std::string("\x06\0\0\0", 4);  // RGBA, deflate, no filter, no interlace
   PutChunk(&png, "IHDR", header);
   return png;
 }
@@ -95,17 +96,20 @@ struct BitWriter {
 
 }  // namespace
 
-std::string MakePng(int width, int height, const std::vector<uint32_t>& argb,
-                    bool empty_first_idat) {
+std::string MakePng(int width, int height, const std::vector<uint32_t>& argb, bool empty_first_idat,
+                    int bits) {
   std::string raw;
   for (int y = 0; y < height; ++y) {
     raw += '\0';  // no filter
     for (int x = 0; x < width; ++x) {
       const uint32_t p = argb[size_t(y) * width + x];
-      for (int shift : {16, 8, 0, 24}) raw += char((p >> shift) & 0xFF);
+      for (int shift : {16, 8, 0, 24}) {
+        raw += char((p >> shift) & 0xFF);
+        if (bits == 16) raw += char((p >> shift) & 0xFF);  // c * 257: c again at 8 bits
+      }
     }
   }
-  std::string png = PngStart(width, height);
+  std::string png = PngStart(width, height, bits);
   if (empty_first_idat) PutChunk(&png, "IDAT", "");
   PutChunk(&png, "IDAT", StoredZlib(raw));
   PutChunk(&png, "IEND", "");

@@ -9,9 +9,10 @@
 #include <vector>
 
 // A PNG of width x height RGBA pixels (0xAARRGGBB, rows from the top), stored uncompressed;
-// with empty_first_idat, its data follows an IDAT chunk of length 0.
+// with empty_first_idat, its data follows an IDAT chunk of length 0. With 16 bits a channel,
+// each channel c is stored as c * 257, which is c again at 8 bits.
 std::string MakePng(int width, int height, const std::vector<uint32_t>& argb,
-                    bool empty_first_idat = false);
+                    bool empty_first_idat = false, int bits = 8);
 // The start of a PNG that claims to be width x height pixels: its header and a first IDAT chunk
 // with the compressed stream's first two bytes, and its end.
 std::string MakePngHeader(uint32_t width, uint32_t height);

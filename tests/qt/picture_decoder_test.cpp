@@ -70,7 +70,8 @@ class PictureDecoderTest : public QObject {
 
   // Black at half transparency on white paper is mid grey; fully transparent is the paper.
   void transparencyIsShownOverWhite() {
-    QCOMPARE(DecodePicture(Saved(3, 3, qRgba(0, 0, 0, 127), "PNG")).picture->pixels[4], 0xFF808080u);
+    QCOMPARE(DecodePicture(Saved(3, 3, qRgba(0, 0, 0, 127), "PNG")).picture->pixels[4],
+             0xFF808080u);
     QCOMPARE(DecodePicture(Saved(3, 3, qRgba(0x12, 0x34, 0x56, 0), "PNG")).picture->pixels[4],
              0xFFFFFFFFu);
   }
@@ -100,11 +101,27 @@ class PictureDecoderTest : public QObject {
     }
   }
 
+  // A PNG of 16 bits a channel, large enough that its decoded rows take twice the memory of
+  // the picture at 8 bits: it decodes to its colours like any other.
+  void aPngOfSixteenBitsAChannelDecodes() {
+    const int width = 640, height = 480;
+    std::vector<uint32_t> argb(size_t(width) * height);
+    for (size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+    const DecodedPicture d = DecodePicture(MakePng(width, height, argb, false, 16));
+    QVERIFY2(d.picture, d.reason.c_str());
+    QCOMPARE(d.width, width);
+    QCOMPARE(d.height, height);
+    for (const size_t i : {size_t(0), size_t(width) + 7, argb.size() - 1}) {
+      QCOMPARE(d.picture->pixels[i], argb[i]);
+    }
+  }
+
   // A BMP whose pixel data stops rows short of its height (found by the fuzz target): what
   // the reader leaves unwritten must still come out opaque, laid over white like the rest.
   void aBmpCutShortOfItsRowsIsOpaqueThroughout() {
     const QByteArray bytes = QByteArray::fromBase64(
-        "Qk1OAAAAAAAAADYAAAAoAAAAAwAAAAsAAAABABgAAAAAABgAAAATCwAAEwsAAAAAAAAAAAAAAAD/AP8A/wAAAAAAAAAA"
+        "Qk1OAAAAAAAAADYAAAAoAAAAAwAAAAsAAAABABgAAAAAABgAAAATCwAAEwsAAAAAAAAAAAAAAAD/AP8A/"
+        "wAAAAAAAAAA"
         "////gICAAAAA");
     for (int round = 0; round < 50; ++round) {  // on memory other pictures used before
       const DecodedPicture d = DecodePicture(bytes.toStdString());

@@ -57,6 +57,21 @@ TEST(Win32PictureDecoderTest, PixelsKeepTheirPlacesInPngAndBothKindsOfBmp) {
   }
 }
 
+// A PNG of 16 bits a channel, large enough that its decoded rows take twice the memory of the
+// picture at 8 bits: it decodes to its colours like any other.
+TEST(Win32PictureDecoderTest, APngOfSixteenBitsAChannelDecodes) {
+  const int width = 640, height = 480;
+  std::vector<uint32_t> argb(size_t(width) * height);
+  for (size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+  const DecodedPicture d = DecodePicture(MakePng(width, height, argb, false, 16));
+  ASSERT_TRUE(d.picture) << d.reason;
+  EXPECT_EQ(width, d.width);
+  EXPECT_EQ(height, d.height);
+  for (const size_t i : {size_t(0), size_t(width) + 7, argb.size() - 1}) {
+    EXPECT_EQ(argb[i], d.picture->pixels[i]) << i;
+  }
+}
+
 // Black at half transparency on white paper is mid grey.
 TEST(Win32PictureDecoderTest, TransparencyIsShownOverWhite) {
   const DecodedPicture d = DecodePicture(MakePng(1, 1, {0x7F000000}));
