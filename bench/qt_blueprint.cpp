@@ -31,12 +31,13 @@ void ClientSizes(benchmark::internal::Benchmark* b) {
   b->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 }
 
-// A drawing-like picture: lines and text on white, 4,000 x 3,000, as JPEG bytes.
-QByteArray DrawingJpeg() {
+// A drawing-like picture: lines and text on white, 4,000 x 3,000, as JPEG bytes; black, as a
+// plan drawing or a scan is, or in colour.
+QByteArray DrawingJpeg(bool colour = false) {
   QImage picture(4000, 3000, QImage::Format_RGB32);
   picture.fill(Qt::white);
   QPainter painter(&picture);
-  painter.setPen(QPen(Qt::black, 3));
+  painter.setPen(QPen(colour ? QColor(200, 30, 30) : QColor(Qt::black), 3));
   for (int i = 0; i < 4000; i += 37) painter.drawLine(i, 0, 4000 - i, 3000);
   painter.setFont(QFont("DejaVu Sans", 60));
   painter.drawText(200, 300, "SPITFIRE Mk IX - PLAN VIEW");
@@ -55,14 +56,16 @@ std::shared_ptr<const BlueprintPixels> Decode(const QByteArray& bytes) {
                               size_t(bytes.size()), &reason, &w, &h);
 }
 
-void PaintWith(benchmark::State& state, bool with_blueprint) {
+void PaintWith(benchmark::State& state, bool with_blueprint, bool colour = false) {
   const int width = int(state.range(0));
   const int height = int(state.range(1));
   ResetModel();
   CreateDrawingPalette();
   UpdateLayout(width, height);
   if (with_blueprint) {
-    static const auto picture = Decode(DrawingJpeg());
+    static const auto grey = Decode(DrawingJpeg());
+    static const auto coloured = Decode(DrawingJpeg(true));
+    const auto& picture = colour ? coloured : grey;
     blueprint.present = 1;
     blueprint.picture = picture;
     // Scaled so that the picture covers the whole panel.
@@ -86,6 +89,12 @@ void BM_PaintWithBlueprint(benchmark::State& state) {
   PaintWith(state, true);
 }
 BENCHMARK(BM_PaintWithBlueprint)->Apply(ClientSizes);
+
+// The same with the drawing in colour, which is kept at four bytes a pixel.
+void BM_PaintWithColourBlueprint(benchmark::State& state) {
+  PaintWith(state, true, true);
+}
+BENCHMARK(BM_PaintWithColourBlueprint)->Apply(ClientSizes);
 
 // --- loading ---
 
