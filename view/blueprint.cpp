@@ -9,6 +9,8 @@ BlueprintEdit blueprint_edit;
 
 namespace {
 
+const Blueprint kNoBlueprint;
+
 bool CentreValid(double v) {
   return std::isfinite(v) && std::fabs(v) <= kFarthestBlueprintCentre;
 }
@@ -19,6 +21,10 @@ int32_t RoundToPixel(double v) {
 }
 
 }  // namespace
+
+void ForgetBlueprint() {
+  blueprint = kNoBlueprint;
+}
 
 bool BlueprintPlacementValid(double scale, double centre_x, double centre_y) {
   return std::isfinite(scale) && scale >= kSmallestBlueprintScale &&
