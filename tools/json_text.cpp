@@ -5,10 +5,6 @@
 
 #include "app/files/shown_text.h"
 
-char* WriteLongInt(char* at, int64_t value) {
-  return std::to_chars(at, at + kIntTextSize, value).ptr;
-}
-
 void AppendInt(std::string& out, int64_t value) {
   char buffer[kIntTextSize];
   out.append(buffer, static_cast<size_t>(WriteInt(buffer, value) - buffer));

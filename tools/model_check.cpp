@@ -63,11 +63,13 @@ bool SamePoint(const OutlinePoint& a, const OutlinePoint& b) {
 #endif
 
 // One bit for each point that differs between the two outlines, point 0 in the lowest. It runs
-// after every release of every file, so two points are compared at once: with SSE2, one
-// byte-wise compare of their 16 bytes, whose mask has point i's bytes in its low 8 bits.
+// after every release of every file, so two points are compared at once (with SSE2, one
+// byte-wise compare of their 16 bytes, whose mask has point i's bytes in its low 8 bits), in
+// eleven steps written out without a loop counter.
 uint32_t ChangedPoints(const Outline& before, const Outline& after) {
   static_assert(kOutlinePointCount % 2 == 0 && sizeof(OutlinePoint) == 8);
   uint32_t changed = 0;
+#pragma GCC unroll 11
   for (int i = 0; i < kOutlinePointCount; i += 2) {
 #if defined(__SSE2__) || defined(_M_X64)
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&before[i]));

@@ -1,6 +1,6 @@
 // fmdtool's integers: the text of std::to_chars for every value, the short ones that take the
 // quick path, the edges of that path and the ends of the range.
-#include "tools/json_text.h"
+#include "tools/int_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "tools/json_text.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ std::string Written(int64_t value) {
   return std::string(text, WriteInt(text, value));
 }
 
-TEST(JsonTextTest, IntegersAreWrittenAsToCharsWritesThem) {
+TEST(IntTextTest, IntegersAreWrittenAsToCharsWritesThem) {
   std::vector<int64_t> values;
   for (int64_t v = -20000; v <= 20000; ++v) values.push_back(v);
   for (int64_t v : {int64_t{INT32_MIN}, int64_t{INT32_MAX}, int64_t{-2147483647}, int64_t{1} << 40,
