@@ -1,6 +1,8 @@
 #include "view/blueprint.h"
 
 #include <cmath>
+#include <memory>
+#include <new>
 
 #include "view/view_state.h"
 
@@ -8,8 +10,6 @@ Blueprint blueprint;
 BlueprintEdit blueprint_edit;
 
 namespace {
-
-const Blueprint kNoBlueprint;
 
 bool CentreValid(double v) {
   return std::isfinite(v) && std::fabs(v) <= kFarthestBlueprintCentre;
@@ -23,7 +23,10 @@ int32_t RoundToPixel(double v) {
 }  // namespace
 
 void ForgetBlueprint() {
-  blueprint = kNoBlueprint;
+  // Made anew where it stands: assigning a new record would clear its long path in the new
+  // record and then copy it, twice the memory of clearing it once.
+  std::destroy_at(&blueprint);
+  ::new (static_cast<void*>(&blueprint)) Blueprint;
 }
 
 bool BlueprintPlacementValid(double scale, double centre_x, double centre_y) {

@@ -71,9 +71,8 @@ struct BlueprintEdit {
 extern Blueprint blueprint;
 extern BlueprintEdit blueprint_edit;
 
-// Puts `blueprint` back as the program starts: no blueprint. It is copied from one such record
-// kept for the purpose, since building a new one fills its long path twice, once in the new
-// record and once more in the copy, and New does it, and fmdtool for every file.
+// Puts `blueprint` back as the program starts: no blueprint. New does it, and fmdtool for
+// every file it opens.
 void ForgetBlueprint();
 
 // Where the picture lies on the client area at the current zoom and pan: its corners, each
