@@ -40,7 +40,8 @@ std::optional<FileResult>& SlotOf(Printer& p, size_t index) {
 
 void PrintOne(Printer& p, const FileResult& result) {
   const OutputFraming& f = p.batch.framing;
-  std::fputs(p.next == 0 ? f.open : f.between, stdout);
+  const char* before = p.next == 0 ? f.open : f.between;
+  if (before[0] != '\0') std::fputs(before, stdout);  // a check's text has none
   std::fwrite(result.out.data(), 1, result.out.size(), stdout);
   if (!result.err.empty()) {
     std::fflush(stdout);
