@@ -40,7 +40,8 @@ std::optional<FileResult>& SlotOf(Printer& p, size_t index) {
 
 void PrintOne(Printer& p, const FileResult& result) {
   const OutputFraming& f = p.batch.framing;
-  std::fputs(p.next == 0 ? f.open : f.between, stdout);
+  const char* before = p.next == 0 ? f.open : f.between;
+  if (before[0] != '\0') std::fputs(before, stdout);  // a check's text has none
   std::fwrite(result.out.data(), 1, result.out.size(), stdout);
   if (!result.err.empty()) {
     std::fflush(stdout);
@@ -49,16 +50,27 @@ void PrintOne(Printer& p, const FileResult& result) {
   p.status = std::max(p.status, result.status);
 }
 
-// `index` lies in the window: from next on, before next plus its size.
-void Deliver(Printer& p, size_t index, FileResult&& result) {
-  SlotOf(p, index) = std::move(result);
+// The result of the file at `next`.
+void PrintNext(Printer& p, const FileResult& result) {
+  // Text for the bar's terminal starts on a clean line; output to a file leaves it alone.
+  if (p.stdout_on_terminal || !result.err.empty()) HideProgressBar(p.bar);
+  PrintOne(p, result);
+  ++p.next;
+}
+
+// `index` lies in the window: from next on, before next plus its size. The result of the file
+// at `next` is printed from where it is, so a caller that gives each file the same FileResult
+// keeps its strings' room from file to file; a later file's waits in the window.
+void Deliver(Printer& p, size_t index, FileResult& result) {
+  if (index == p.next) {
+    PrintNext(p, result);
+  } else {
+    SlotOf(p, index) = std::move(result);
+  }
   while (p.next < p.batch.files.size() && SlotOf(p, p.next)) {
     std::optional<FileResult>& slot = SlotOf(p, p.next);
-    // Text for the bar's terminal starts on a clean line; output to a file leaves it alone.
-    if (p.stdout_on_terminal || !slot->err.empty()) HideProgressBar(p.bar);
-    PrintOne(p, *slot);
+    PrintNext(p, *slot);
     slot.reset();
-    ++p.next;
   }
   // What is printed goes out before the bar is drawn after it.
   if (p.bar.shown && p.stdout_on_terminal) std::fflush(stdout);
@@ -70,12 +82,21 @@ void Finish(Printer& p) {
   std::fflush(stdout);
 }
 
+// As a new FileResult, but keeping the room its strings have: a batch does many files, each
+// with one or two lines of text.
+void ClearResult(FileResult& result) {
+  result.status = 0;
+  result.out.clear();
+  result.err.clear();
+}
+
 void RunInProcess(Printer& p) {
   if (p.batch.setup) p.batch.setup();
+  FileResult result;
   for (size_t i = 0; i < p.batch.files.size(); ++i) {
-    FileResult result;
+    ClearResult(result);
     p.batch.task(p.batch.files[i], result);
-    Deliver(p, i, std::move(result));
+    Deliver(p, i, result);
   }
 }
 
@@ -135,10 +156,11 @@ struct FileRun {
   std::string records;
   auto sent = std::chrono::steady_clock::now();
   FileRun run;
+  FileResult result;
   while (ReadAll(runs, &run, sizeof run)) {
     const size_t end = std::min<size_t>(size_t{run.first} + run.count, batch.files.size());
     for (size_t i = run.first; i < end; ++i) {
-      FileResult result;
+      ClearResult(result);
       batch.task(batch.files[i], result);
       AddRecord(records, i, result);
       const auto now = std::chrono::steady_clock::now();
@@ -275,18 +297,18 @@ bool NextOfWorker(Worker& w, size_t index) {
 void TakeRecords(Printer& p, Worker& w) {
   constexpr size_t kHeaderSize = 4 * sizeof(uint32_t);
   size_t taken = 0;
+  FileResult result;
   while (w.received.size() - taken >= kHeaderSize) {
     const char* record = w.received.data() + taken;
     const size_t out_size = HeaderField(record, 2);
     const size_t err_size = HeaderField(record, 3);
     if (w.received.size() - taken < kHeaderSize + out_size + err_size) break;
     const size_t index = HeaderField(record, 0);
-    FileResult result;
     result.status = static_cast<int>(HeaderField(record, 1));
     result.out.assign(record + kHeaderSize, out_size);
     result.err.assign(record + kHeaderSize + out_size, err_size);
     taken += kHeaderSize + out_size + err_size;
-    if (NextOfWorker(w, index)) Deliver(p, index, std::move(result));
+    if (NextOfWorker(w, index)) Deliver(p, index, result);
   }
   w.received.erase(0, taken);
 }
@@ -301,7 +323,7 @@ std::string WorkerEnd(int wait_status) {
 void Fail(Printer& p, size_t index, const std::string& end) {
   FileResult lost;
   p.batch.failure(p.batch.files[index], end + " before it reported on this file", lost);
-  Deliver(p, index, std::move(lost));
+  Deliver(p, index, lost);
 }
 
 // The worker has ended: each file it was given and did not report on is left to `failure`.

@@ -1,9 +1,9 @@
 #include "tools/check_command.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "app/files/model_file.h"
 #include "tools/command_common.h"
@@ -72,52 +72,60 @@ void AppendLimitText(std::string& out, const CheckReport& r, const LimitFinding&
   AppendParameterValue(out, r.clamped, field);
 }
 
-// A short text built in place and then appended whole: the outline's lines are most of a
-// check's output, and appending each of their pieces to a string costs more than the piece.
-struct TextPiece {
-  char text[128];  // the longest piece: a change between two points of extreme coordinates
-  size_t size = 0;
-
-  template <size_t N>
-  void Add(const char (&literal)[N]) {
-    std::memcpy(text + size, literal, N - 1);
-    size += N - 1;
-  }
-  void AddInt(int32_t value) {
-    size = size_t(std::to_chars(text + size, text + sizeof text, value).ptr - text);
-  }
-  void AddPoint(const OutlinePoint& p) {
-    Add("(");
-    AddInt(p.x);
-    Add(", ");
-    AddInt(p.y);
-    Add(")");
-  }
-};
-
-void AppendOutlineText(std::string& out, const OutlineFinding& f) {
-  TextPiece head;
-  head.Add("point ");
-  head.AddInt(EditorPointNumber(f.released));
-  head.Add(" released where it stands:");
-  out.append(head.text, head.size);
-  for (int k = 0; k < f.change_count; ++k) {
-    const PointChange& c = f.changes[k];
-    TextPiece change;
-    if (c.point == f.released) {
-      change.Add(" it moves from ");
-    } else {
-      change.Add(" its partner ");
-      change.AddInt(EditorPointNumber(c.point));
-      change.Add(" moves from ");
-    }
-    change.AddPoint(c.from);
-    change.Add(" to ");
-    change.AddPoint(c.to);
-    if (k + 1 < f.change_count) change.Add(";");
-    out.append(change.text, change.size);
-  }
+// Writes `literal` at `at`; returns its end.
+template <size_t N>
+char* Put(char* at, const char (&literal)[N]) {
+  std::memcpy(at, literal, N - 1);
+  return at + N - 1;
 }
+
+char* PutPoint(char* at, const OutlinePoint& p) {
+  at = Put(at, "(");
+  at = WriteInt(at, p.x);
+  at = Put(at, ", ");
+  at = WriteInt(at, p.y);
+  return Put(at, ")");
+}
+
+// An outline finding's text, built in place and then appended whole: the outline's lines are
+// most of a check's output, and appending each of their pieces to a string costs more than
+// the piece. (It is written through a local pointer, which the stores of the text cannot
+// change, so that it stays in a register.)
+class OutlineLine {
+ public:
+  explicit OutlineLine(const OutlineFinding& f) {
+    char* at = text_;
+    at = Put(at, "point ");
+    at = WriteInt(at, EditorPointNumber(f.released));
+    at = Put(at, " released where it stands:");
+    for (int k = 0; k < f.change_count; ++k) {
+      const PointChange& c = f.changes[k];
+      if (c.point == f.released) {
+        at = Put(at, " it moves from ");
+      } else {
+        at = Put(at, " its partner ");
+        at = WriteInt(at, EditorPointNumber(c.point));
+        at = Put(at, " moves from ");
+      }
+      at = PutPoint(at, c.from);
+      at = Put(at, " to ");
+      at = PutPoint(at, c.to);
+      if (k + 1 < f.change_count) at = Put(at, ";");
+    }
+    at = Put(at, "\n");
+    size_ = size_t(at - text_);
+  }
+  std::string_view Text() const { return {text_, size_}; }
+
+ private:
+  // The longest line: every point changed, each between two points of extreme coordinates;
+  // and after it the room that WriteInt asks for where it writes the last number.
+  static constexpr size_t kLongestHead = sizeof("point 19 released where it stands:") - 1;
+  static constexpr size_t kLongestChange =
+      sizeof(" its partner 22 moves from (-2147483648, -2147483648) to (-2147483648, -2147483648);") - 1;
+  char text_[kLongestHead + kOutlinePointCount * kLongestChange + 1 + kIntTextSize];  // not cleared
+  size_t size_;
+};
 
 // The findings of the rules, and a file that ends early as one more.
 size_t CheckFindings(const CheckReport& r) {
@@ -125,7 +133,11 @@ size_t CheckFindings(const CheckReport& r) {
 }
 
 void WriteCheckText(const char* file, const CheckReport& r, std::string& out) {
-  std::string prefix = OneLine(file);
+  // The name before every line. Kept from file to file, so that a long name takes no new
+  // allocation for each.
+  static std::string prefix;
+  prefix.clear();
+  AppendOneLine(prefix, file);
   prefix += ": ";
   out.reserve(prefix.size() * (FindingCount(r) + 1) + 96 * FindingCount(r) + 8);
   for (const LimitFinding& f : r.limits) {
@@ -142,8 +154,7 @@ void WriteCheckText(const char* file, const CheckReport& r, std::string& out) {
   }
   for (const OutlineFinding& f : r.outline) {
     out += prefix;
-    AppendOutlineText(out, f);
-    out += '\n';
+    out += OutlineLine(f).Text();
   }
   if (MissingModelEntry()[0] != '\0') {
     out += prefix;

@@ -18,26 +18,33 @@ void StartEditorSession(int32_t client_width, int32_t client_height) {
 namespace {
 
 // The editor takes a name beginning with '*' for the untitled document and opens nothing;
-// "./" in front names the same file without that meaning.
-bool EditorName(const char* file, std::string& name, std::string& reason) {
-  name = file[0] == '*' ? std::string("./") + file : std::string(file);
-  if (name.empty()) {
+// "./" in front names the same file without that meaning. Returns the name to give the
+// editor (`file` itself, or that name kept in `storage`), or null with `reason` filled.
+const char* EditorName(const char* file, std::string& storage, std::string& reason) {
+  const char* name = file;
+  if (file[0] == '*') {
+    storage = std::string("./") + file;
+    name = storage.c_str();
+  }
+  const size_t length = std::strlen(name);
+  if (length == 0) {
     reason = "empty file name";
-    return false;
+    return nullptr;
   }
-  if (name.size() >= kPathBufferSize) {
+  if (length >= kPathBufferSize) {
     reason = "name longer than 255 characters, which the editor cannot open";
-    return false;
+    return nullptr;
   }
-  return true;
+  return name;
 }
 
 }  // namespace
 
 int OpenModelFile(const char* file, std::string& reason) {
-  std::string name;
-  if (!EditorName(file, name, reason)) return 0;
-  if (!LoadModelFile(name.c_str())) {
+  std::string storage;
+  const char* name = EditorName(file, storage, reason);
+  if (name == nullptr) return 0;
+  if (!LoadModelFile(name)) {
     reason = ModelReadFailureReason();
     return 0;
   }
@@ -46,12 +53,13 @@ int OpenModelFile(const char* file, std::string& reason) {
 }
 
 int SaveModelFileAs(const char* file, int32_t version, std::string& reason) {
-  std::string name;
-  if (!EditorName(file, name, reason)) return 0;
+  std::string storage;
+  const char* name = EditorName(file, storage, reason);
+  if (name == nullptr) return 0;
   document.format_version = version;
   errno = 0;
-  if (!SaveModelFile(name.c_str())) {
-    reason = WriteFailureReason(name.c_str(), errno);
+  if (!SaveModelFile(name)) {
+    reason = WriteFailureReason(name, errno);
     return 0;
   }
   reason = KeptCopyWarning();

@@ -6,9 +6,8 @@
 #include "app/files/shown_text.h"
 
 void AppendInt(std::string& out, int64_t value) {
-  char buffer[24];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, static_cast<size_t>(result.ptr - buffer));
+  char buffer[kIntTextSize];
+  out.append(buffer, static_cast<size_t>(WriteInt(buffer, value) - buffer));
 }
 
 void AppendFloat(std::string& out, float value) {

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "app/files/shown_text.h"
+#include "tools/int_text.h"
 
-// Decimal, no locale.
+// Decimal, the text of WriteInt (tools/int_text.h).
 void AppendInt(std::string& out, int64_t value);
 // The shortest text that reads back as the same single-precision value ("0.2", "12.345",
 // "2.0"); "nan", "inf" or "-inf" for the values that are not numbers.

@@ -1,8 +1,12 @@
 #include "tools/model_check.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
-#include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 #include "tools/parameter_fields.h"
 #include "view/view_state.h"
@@ -18,10 +22,10 @@ bool IsCoupledThrustField(const ParameterField& field) {
 void FindLimitBreaks(CheckReport& report) {
   for (int i = 0; i < kParameterCount; ++i) {
     const ParameterField& field = kParameterFields[i];
+    if (ParameterSame(report.loaded, report.clamped, field)) continue;  // most fields
     if (IsCoupledThrustField(field)) continue;
-    if (ParameterSame(report.loaded, report.clamped, field)) continue;
     const bool at_minimum = ParameterSame(report.clamped, kModelMinimum, field);
-    report.limits.push_back({i, at_minimum ? LimitSide::kMinimum : LimitSide::kMaximum});
+    report.limits.Add() = {i, at_minimum ? LimitSide::kMinimum : LimitSide::kMaximum};
   }
 }
 
@@ -33,13 +37,13 @@ void FindThrustBreaks(CheckReport& report) {
   if (before.thrust != after.thrust) {
     const ThrustRule rule = after.thrust > before.thrust ? ThrustRule::kThrustAtLeastIdle
                                                          : ThrustRule::kThrustAtMostMaximum;
-    report.thrust_rules.push_back({rule, before.thrust, after.thrust});
+    report.thrust_rules.Add() = {rule, before.thrust, after.thrust};
   }
   if (before.reheat_thrust != after.reheat_thrust) {
     const ThrustRule rule = after.reheat_thrust > before.reheat_thrust
                                 ? ThrustRule::kReheatAtLeastThrust
                                 : ThrustRule::kReheatAtMostOneHalf;
-    report.thrust_rules.push_back({rule, before.reheat_thrust, after.reheat_thrust});
+    report.thrust_rules.Add() = {rule, before.reheat_thrust, after.reheat_thrust};
   }
 }
 
@@ -52,47 +56,62 @@ void CheckParameters(CheckReport& report) {
   FindThrustBreaks(report);
 }
 
-// One bit for each point that differs between the two outlines, point 0 in the lowest.
+#if !defined(__SSE2__) && !defined(_M_X64)
+bool SamePoint(const OutlinePoint& a, const OutlinePoint& b) {
+  return a.x == b.x && a.y == b.y;
+}
+#endif
+
+// One bit for each point that differs between the two outlines, point 0 in the lowest. It runs
+// after every release of every file, so two points are compared at once (with SSE2, one
+// byte-wise compare of their 16 bytes, whose mask has point i's bytes in its low 8 bits), in
+// eleven steps written out without a loop counter.
 uint32_t ChangedPoints(const Outline& before, const Outline& after) {
-  static_assert(sizeof(OutlinePoint) == sizeof(uint64_t));
+  static_assert(kOutlinePointCount % 2 == 0 && sizeof(OutlinePoint) == 8);
   uint32_t changed = 0;
-  for (int i = 0; i < kOutlinePointCount; ++i) {
-    uint64_t a = 0;
-    uint64_t b = 0;
-    std::memcpy(&a, &before[i], sizeof a);  // x and y compared at once
-    std::memcpy(&b, &after[i], sizeof b);
-    changed |= uint32_t(a != b) << i;
+#pragma GCC unroll 11
+  for (int i = 0; i < kOutlinePointCount; i += 2) {
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&before[i]));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&after[i]));
+    const int same = _mm_movemask_epi8(_mm_cmpeq_epi8(a, b));
+    if (same == 0xFFFF) continue;
+    changed |= uint32_t((same & 0xFF) != 0xFF) << i;
+    changed |= uint32_t((same >> 8) != 0xFF) << (i + 1);
+#else
+    changed |= uint32_t(!SamePoint(before[i], after[i])) << i;
+    changed |= uint32_t(!SamePoint(before[i + 1], after[i + 1])) << (i + 1);
+#endif
   }
   return changed;
 }
 
 // Releases each editable point where it stands, through the editor's own rules, and puts
-// the outline back after each that moved something.
+// back the points that moved after each.
 void CheckOutline(CheckReport& report) {
   Outline saved;
-  std::memcpy(saved, outline, sizeof saved);
+  std::copy(outline, outline + kOutlinePointCount, saved);
   const OutlineBounds bounds = CurrentOutlineBounds();
   for (int n = 0; n < kEditablePointCount; ++n) {
     ApplyOutlineConstraints(n, bounds);
-    if (std::memcmp(saved, outline, sizeof saved) == 0) continue;  // most releases move nothing
     uint32_t changed = ChangedPoints(saved, outline);
-    if (report.outline.empty()) report.outline.reserve(kEditablePointCount);
-    OutlineFinding& finding = report.outline.emplace_back();
+    if (changed == 0) continue;  // most releases move nothing
+    OutlineFinding& finding = report.outline.Add();
     finding.released = n;
     int count = 0;
     for (; changed != 0; changed &= changed - 1) {
       const int i = std::countr_zero(changed);
       finding.changes[count++] = {i, saved[i], outline[i]};
+      outline[i] = saved[i];
     }
     finding.change_count = count;
-    std::memcpy(outline, saved, sizeof saved);
   }
 }
 
 }  // namespace
 
 CheckReport CheckOpenModel() {
-  CheckReport report{};
+  CheckReport report;
   CheckParameters(report);
   CheckOutline(report);
   return report;

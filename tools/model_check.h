@@ -5,10 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "model/flight_model.h"
 #include "model/outline.h"
+#include "tools/parameter_fields.h"
 
 enum class LimitSide { kMinimum, kMaximum };
 
@@ -42,12 +42,28 @@ struct OutlineFinding {
   PointChange changes[kOutlinePointCount];
 };
 
+// Findings of one kind, at most `N`: a check of many files makes one report for each, so the
+// findings stand in the report itself rather than on the heap. The constructor sets the count
+// alone; the entries past it are never read, so they are left as they are, not cleared.
+template <typename T, int N>
+struct FindingList {
+  T items[N];
+  int count;
+
+  FindingList() : count(0) {}
+  T& Add() { return items[count++]; }
+  const T* begin() const { return items; }
+  const T* end() const { return items + count; }
+  size_t size() const { return size_t(count); }
+  bool empty() const { return count == 0; }
+};
+
 struct CheckReport {
   FlightModel loaded;
   FlightModel clamped;  // what ClampModel makes of it
-  std::vector<LimitFinding> limits;
-  std::vector<ThrustFinding> thrust_rules;
-  std::vector<OutlineFinding> outline;
+  FindingList<LimitFinding, kParameterCount> limits;
+  FindingList<ThrustFinding, 2> thrust_rules;  // thrust, reheat_thrust
+  FindingList<OutlineFinding, kEditablePointCount> outline;
 };
 
 // Examines flight_model and outline with the current layout; leaves both as they were.

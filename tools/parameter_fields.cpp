@@ -52,15 +52,6 @@ float ParameterFloat(const FlightModel& model, const ParameterField& field) {
   return model.*field.float_field;
 }
 
-// Bits, not values, so that a NaN equals itself.
-bool ParameterSame(const FlightModel& a, const FlightModel& b, const ParameterField& field) {
-  if (field.is_float) {
-    const float x = a.*field.float_field, y = b.*field.float_field;
-    return std::memcmp(&x, &y, sizeof x) == 0;
-  }
-  return a.*field.int_field == b.*field.int_field;
-}
-
 void AppendParameterValue(std::string& out, const FlightModel& model, const ParameterField& field) {
   if (field.is_float) {
     AppendFloat(out, ParameterFloat(model, field));

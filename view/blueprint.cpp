@@ -1,6 +1,8 @@
 #include "view/blueprint.h"
 
 #include <cmath>
+#include <memory>
+#include <new>
 
 #include "view/view_state.h"
 
@@ -19,6 +21,13 @@ int32_t RoundToPixel(double v) {
 }
 
 }  // namespace
+
+void ForgetBlueprint() {
+  // Made anew where it stands: assigning a new record would clear its long path in the new
+  // record and then copy it, twice the memory of clearing it once.
+  std::destroy_at(&blueprint);
+  ::new (static_cast<void*>(&blueprint)) Blueprint;
+}
 
 bool BlueprintPlacementValid(double scale, double centre_x, double centre_y) {
   return std::isfinite(scale) && scale >= kSmallestBlueprintScale &&

@@ -71,6 +71,10 @@ struct BlueprintEdit {
 extern Blueprint blueprint;
 extern BlueprintEdit blueprint_edit;
 
+// Puts `blueprint` back as the program starts: no blueprint. New does it, and fmdtool for
+// every file it opens.
+void ForgetBlueprint();
+
 // Where the picture lies on the client area at the current zoom and pan: its corners, each
 // rounded to the nearest pixel, right and bottom one past the last pixel.
 struct BlueprintRect {

@@ -261,7 +261,7 @@ void RemoveBlueprint() {
   if (!blueprint.present) return;
   EndSetScale();
   const EditState before = StateNow();
-  blueprint = Blueprint{};
+  ForgetBlueprint();
   BlueprintChanged(before);
 }
 

@@ -15,6 +15,6 @@ void ResetModel() {
   MarkDocumentUnchanged();
   flight_model = kModelDefaults;
   std::memcpy(outline, kDefaultOutline, sizeof(kDefaultOutline));
-  blueprint = Blueprint{};
+  ForgetBlueprint();
   blueprint_edit = BlueprintEdit{};
 }

@@ -77,7 +77,7 @@ void StorePicturePath(const fs::path& path) {
 }
 
 void TakeSettings(const BlueprintSettings& s, const char* model_name) {
-  blueprint = Blueprint{};
+  ForgetBlueprint();
   blueprint.present = 1;
   blueprint.shown = s.shown;
   blueprint.opacity = s.opacity;
@@ -136,7 +136,7 @@ int ReadBlueprintPicture(const char* path) {
 }
 
 void ReadBlueprintSideFile(const char* model_name) {
-  blueprint = Blueprint{};
+  ForgetBlueprint();
   const char* path = BlueprintSideFilePath(model_name);
   std::error_code error;
   if (!fs::exists(PathOfName(path), error)) return;

@@ -35,6 +35,11 @@ void AppendShownByte(std::string& out, unsigned char c) {
   }
 }
 
+// A byte that is its own text: printable ASCII other than the backslash.
+bool ShownAsItIs(char c) {
+  return c >= 0x20 && c < 0x7F && c != '\\';
+}
+
 }  // namespace
 
 bool AppendLineEscape(std::string& out, unsigned char c) {
@@ -82,9 +87,16 @@ size_t Utf8SequenceLength(std::string_view s) {
   return length;
 }
 
-std::string OneLine(std::string_view text) {
-  std::string out;
+void AppendOneLine(std::string& out, std::string_view text) {
   while (!text.empty()) {
+    // Most names are plain ASCII: a run of such bytes goes in whole.
+    size_t plain = 0;
+    while (plain < text.size() && ShownAsItIs(text[plain])) ++plain;
+    if (plain > 0) {
+      out.append(text.substr(0, plain));
+      text.remove_prefix(plain);
+      continue;
+    }
     const size_t length = Utf8SequenceLength(text);
     if (length == 0) {
       AppendHex(out, "\\x", static_cast<unsigned char>(text[0]), 2);
@@ -101,5 +113,10 @@ std::string OneLine(std::string_view text) {
     }
     text.remove_prefix(length);
   }
+}
+
+std::string OneLine(std::string_view text) {
+  std::string out;
+  AppendOneLine(out, text);
   return out;
 }

@@ -20,3 +20,5 @@ bool AppendLineEscape(std::string& out, unsigned char c);
 // U+202A..U+202E, U+2066..U+2069, U+2028, U+2029) as "\u202e", and bytes that are not UTF-8 as
 // "\xe9".
 std::string OneLine(std::string_view text);
+// The same text appended to out.
+void AppendOneLine(std::string& out, std::string_view text);

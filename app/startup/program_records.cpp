@@ -11,7 +11,6 @@
 #include "estimate/speed_estimates.h"
 #include "model/outline.h"
 #include "render/palette.h"
-#include "view/blueprint.h"
 #include "view/comparison.h"
 #include "view/drag_state.h"
 #include "view/view_state.h"
@@ -27,9 +26,7 @@ void ResetProgramRecords() {
   std::memset(outline, 0, sizeof outline);
   std::memset(scaled_outline, 0, sizeof scaled_outline);
   drawing_palette = DrawingPalette{};
-  blueprint = Blueprint{};
-  blueprint_edit = BlueprintEdit{};
   ClearComparison();
   ForgetPerformanceWindow();
-  ResetModel();
+  ResetModel();  // the model, the blueprint and its editing state
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(ShownTextTest, ControlsAndBytesThatAreNoUtf8AreEscaped) {
@@ -25,7 +27,12 @@ TEST(ShownTextTest, ControlsAndBytesThatAreNoUtf8AreEscaped) {
       {"\xe2\x80\x8d\xe2\x81\xaa", "\xe2\x80\x8d\xe2\x81\xaa"},  // neighbours stay
       {"cut \xe2\x80", "cut \\xe2\\x80"},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.shown, OneLine(c.name)) << c.name;
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.shown, OneLine(c.name)) << c.name;
+    std::string appended = "before: ";
+    AppendOneLine(appended, c.name);
+    EXPECT_EQ(std::string("before: ") + c.shown, appended) << c.name;
+  }
 }
 
 }  // namespace
