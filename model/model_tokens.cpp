@@ -124,8 +124,8 @@ const char* TokenBlocks(const char* next, const char*) {
 
 constexpr ptrdiff_t kWindow = 64;
 
-// Looks at up to 64 bytes of the current piece from reader.next: where 8 more follow them in
-// the piece, in place; nearer its end, in a copy with no blank after them.
+// Looks at up to 64 bytes of the current piece from reader.next, and marks their blanks: where
+// 8 more follow them in the piece, in place; nearer its end, in a copy with no blank after them.
 void LookAtWindow(TokenReader& reader) {
   reader.window = reader.next;
   reader.window_data = reader.next;
@@ -135,21 +135,15 @@ void LookAtWindow(TokenReader& reader) {
     reader.window_data = reader.window_bytes;
   }
   const char* bytes = reader.window_data;
-  uint64_t blanks = 0, line_ends = 0;
+  uint64_t blanks = 0;
 #if defined(__SSE2__) || defined(_M_X64)
   for (int i = 0; i < 4; ++i) {
-    const __m128i c = Load(bytes + 16 * i);
-    blanks |= uint64_t{unsigned(_mm_movemask_epi8(BlankBytes(c)))} << (16 * i);
-    line_ends |= uint64_t{unsigned(_mm_movemask_epi8(LineEndBytes(c)))} << (16 * i);
+    blanks |= uint64_t{unsigned(_mm_movemask_epi8(BlankBytes(Load(bytes + 16 * i))))} << (16 * i);
   }
 #else
-  for (int i = 0; i < kWindow; ++i) {
-    blanks |= uint64_t{IsBlank(bytes[i])} << i;
-    line_ends |= uint64_t{IsLineEnd(bytes[i])} << i;
-  }
+  for (int i = 0; i < kWindow; ++i) blanks |= uint64_t{IsBlank(bytes[i])} << i;
 #endif
   reader.window_blanks = blanks;
-  reader.window_line_ends = line_ends;
 }
 
 // The bits from..63, for a `from` of 0 to 63.
@@ -179,9 +173,9 @@ KVN_INLINE bool TwoTokensInWindow(uint64_t blanks, int from, TwoTokens* t) {
          TokenInWindow(blanks, t->stop1, &t->start2, &t->stop2);
 }
 
-// A line end among bytes from..to-1 (0 <= from <= to <= 63).
-KVN_INLINE bool LineEndIn(uint64_t line_ends, int from, int to) {
-  return (line_ends & BitsFrom(from) & ~BitsFrom(to)) != 0;
+// A line end among the bytes [from, to).
+bool LineEndAmong(const char* from, const char* to) {
+  return std::any_of(from, to, IsLineEnd);
 }
 
 bool IsDigit(char c) {
@@ -454,8 +448,8 @@ bool ScanTwoPlainTokens(TokenReader& reader, bool read_first, TokenValue* first,
   const char* bytes = reader.window_data;
   if (read_first && !ReadWindowToken(bytes + t.start1, bytes + t.stop1, first)) return false;
   if (!ReadWindowToken(bytes + t.start2, bytes + t.stop2, second)) return false;
-  first->new_line = LineEndIn(reader.window_line_ends, from, t.start1);
-  second->new_line = LineEndIn(reader.window_line_ends, t.stop1, t.start2);
+  first->new_line = LineEndAmong(bytes + from, bytes + t.start1);
+  second->new_line = LineEndAmong(bytes + t.stop1, bytes + t.start2);
   reader.next = reader.window + t.stop2;
   return true;
 }

@@ -33,14 +33,13 @@ struct TokenReader {
   bool failed;  // the source could not be read
   bool peeked;  // token holds the next token
   TokenValue token;
-  // 64 bytes of the current piece from `window` on, with a bit for each of their blanks and
-  // line ends: the entries in them are read from one look. window_data is where they are read:
+  // 64 bytes of the current piece from `window` on, with a bit for each of their blanks: the
+  // entries in them are read from one look. window_data is where they are read:
   // the piece itself, or near its end window_bytes, a copy with no blank after the piece's
   // bytes. Null until a first look, and again whenever another piece comes.
   const char* window;
   const char* window_data;
   uint64_t window_blanks;
-  uint64_t window_line_ends;
   char window_bytes[64 + 8];
 };
 
