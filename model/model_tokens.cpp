@@ -423,9 +423,11 @@ void TakeValue(TokenReader& reader, bool starts_entry, bool& entry_failed, Numbe
 
 // Where the next two tokens lie in the window (looked at again from reader.next when they are
 // not both inside it), when nothing has been looked at yet and both end within 64 bytes of the
-// current piece, as nearly every entry of a file does. `from` is reader.next's byte.
+// current piece (the next piece, when this one is used up), as nearly every entry of a file
+// does. `from` is reader.next's byte.
 KVN_INLINE bool FindTwoTokens(TokenReader& reader, TwoTokens* t, int* from) {
-  if (reader.peeked || reader.next == reader.end) return false;
+  // A piece used up is followed by the next, as the first token's scan would do.
+  if (reader.peeked || (reader.next == reader.end && !Fill(reader))) return false;
   const ptrdiff_t at = reader.window ? reader.next - reader.window : -1;
   if (at >= 0 && at < kWindow && TwoTokensInWindow(reader.window_blanks, int(at), t)) {
     *from = int(at);
