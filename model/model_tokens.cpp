@@ -1,6 +1,5 @@
 #include "model/model_tokens.h"
 
-#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -173,11 +172,6 @@ KVN_INLINE bool TwoTokensInWindow(uint64_t blanks, int from, TwoTokens* t) {
          TokenInWindow(blanks, t->stop1, &t->start2, &t->stop2);
 }
 
-// A line end among the bytes [from, to).
-bool LineEndAmong(const char* from, const char* to) {
-  return std::any_of(from, to, IsLineEnd);
-}
-
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -328,23 +322,6 @@ KVN_INLINE bool ShortNumber(const char* start, const char* stop, float* value) {
   return ShortDecimal(start, stop, value);
 }
 
-// A whole number of up to seven digits as the token ReadPlainToken makes of it.
-KVN_INLINE bool ReadShortInteger(const char* start, const char* stop, TokenValue* token) {
-  bool negative = false;
-  int32_t whole = 0;
-  if (!ShortInteger(start, stop, &negative, &whole)) return false;
-  token->is_int = true;
-  token->is_float = true;
-  token->int_value = negative ? -whole : whole;
-  token->float_value = negative ? -float(whole) : float(whole);
-  return true;
-}
-
-// A token inside the window.
-bool ReadWindowToken(const char* start, const char* stop, TokenValue* token) {
-  return ReadShortInteger(start, stop, token) || ReadPlainToken(start, stop, token);
-}
-
 // Where the blanks from `next` end within [next, end), noting a line end among them.
 const char* SkipBlanks(const char* next, const char* end, bool* new_line) {
   next = SkipBlankBlocks(next, end, new_line);
@@ -439,42 +416,24 @@ KVN_INLINE bool FindTwoTokens(TokenReader& reader, TwoTokens* t, int* from) {
   return TwoTokensInWindow(reader.window_blanks, 0, t);
 }
 
-// The next two tokens at once, when both are plain (see ReadPlainToken) and lie in the window:
-// what taking the one and then looking at the other would give. The first is read only when
-// `read_first`. False, with nothing taken, otherwise.
-bool ScanTwoPlainTokens(TokenReader& reader, bool read_first, TokenValue* first,
-                        TokenValue* second) {
-  TwoTokens t{};
-  int from = 0;
-  if (!FindTwoTokens(reader, &t, &from)) return false;
-  const char* bytes = reader.window_data;
-  if (read_first && !ReadWindowToken(bytes + t.start1, bytes + t.stop1, first)) return false;
-  if (!ReadWindowToken(bytes + t.start2, bytes + t.stop2, second)) return false;
-  first->new_line = LineEndAmong(bytes + from, bytes + t.start1);
-  second->new_line = LineEndAmong(bytes + t.stop1, bytes + t.start2);
-  reader.next = reader.window + t.stop2;
-  return true;
-}
-
-// The commonest entry of all, a key or a number then a short number, in one step from the
-// window: the line ends between them do not matter when both read as numbers.
+// The commonest entries of all, in one step from the window: two tokens, the second a short
+// number, and so the first when `first` is given (a point); a key is taken whatever it says. The
+// line ends between them do not matter when they read as numbers. False, with nothing taken
+// and no value set, otherwise.
 template <typename Number>
-bool TakeShortEntry(TokenReader& reader, Number* value) {
+KVN_INLINE bool TakeShortEntry(TokenReader& reader, int32_t* first, Number* second) {
   TwoTokens t{};
   int from = 0;
   if (!FindTwoTokens(reader, &t, &from)) return false;
   const char* bytes = reader.window_data;
-  if (!ShortNumber(bytes + t.start2, bytes + t.stop2, value)) return false;
+  int32_t x = 0;
+  Number y{};
+  if (first != nullptr && !ShortNumber(bytes + t.start1, bytes + t.stop1, &x)) return false;
+  if (!ShortNumber(bytes + t.start2, bytes + t.stop2, &y)) return false;
   reader.next = reader.window + t.stop2;
+  if (first != nullptr) *first = x;
+  *second = y;
   return true;
-}
-
-// The second token of an entry, scanned with the first: a value that TakeValue would leave
-// untaken (not a number, at the start of a line after a failed or non-number token) is left
-// as the token looked at.
-void LeaveUntaken(TokenReader& reader, const TokenValue& token) {
-  reader.token = token;
-  reader.peeked = true;
 }
 
 // Takes the key of a parameter line, whatever it says; false at the end of the text.
@@ -486,16 +445,7 @@ bool TakeKey(TokenReader& reader) {
 
 template <typename Number>
 bool ReadKeyedEntry(TokenReader& reader, Number* value) {
-  if (TakeShortEntry(reader, value)) return true;
-  TokenValue key, token;
-  if (ScanTwoPlainTokens(reader, false, &key, &token)) {
-    Number parsed{};
-    const bool number = NumberOf(token, &parsed);
-    if (token.new_line && !number) LeaveUntaken(reader, token);
-    if (!number) return false;
-    *value = parsed;
-    return true;
-  }
+  if (TakeShortEntry(reader, nullptr, value)) return true;
   if (!TakeKey(reader)) return false;
   bool failed = false;
   TakeValue(reader, false, failed, value);
@@ -524,30 +474,7 @@ bool ReadFloatEntry(TokenReader& reader, float* value) {
 }
 
 bool ReadPointEntry(TokenReader& reader, int32_t* x, int32_t* y) {
-  TwoTokens t{};
-  int from = 0;
-  if (FindTwoTokens(reader, &t, &from)) {
-    const char* bytes = reader.window_data;
-    int32_t px = 0, py = 0;
-    if (ShortNumber(bytes + t.start1, bytes + t.stop1, &px) &&
-        ShortNumber(bytes + t.start2, bytes + t.stop2, &py)) {
-      reader.next = reader.window + t.stop2;
-      *x = px;
-      *y = py;
-      return true;
-    }
-  }
-  TokenValue first, second;
-  if (ScanTwoPlainTokens(reader, true, &first, &second)) {
-    int32_t px = 0, py = 0;
-    const bool x_read = NumberOf(first, &px);
-    const bool y_read = NumberOf(second, &py);
-    if (second.new_line && !(x_read && y_read)) LeaveUntaken(reader, second);
-    if (!(x_read && y_read)) return false;
-    *x = px;
-    *y = py;
-    return true;
-  }
+  if (TakeShortEntry(reader, x, y)) return true;
   bool failed = false;
   int32_t px = 0;
   int32_t py = 0;
