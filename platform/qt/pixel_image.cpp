@@ -3,110 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__GNUC__) && defined(__x86_64__)
-#include <immintrin.h>
-#define KVN_WIDE_STORES 1
-#endif
+#include "platform/qt/grey_rows.h"
 
 namespace {
-
-uint32_t GreyPixel(uint8_t level) {
-  return 0xFF000000u | uint32_t{level} * 0x010101u;
-}
-
-bool IsGrey(uint32_t pixel) {
-  return pixel == GreyPixel(static_cast<uint8_t>(pixel));
-}
 
 // Pictures whose drawn part is larger than this are written past the cache: a processor's
 // share of its last cache is smaller, so the pixels would go to memory anyway, and a store
 // that misses first reads the line it writes, which the streamed store does not.
 constexpr size_t kStreamedBytes = size_t{16} << 20;
-
-#if defined(__SSE2__)
-template <bool kStreamed>
-void Store(__m128i* at, __m128i value) {
-  if constexpr (kStreamed) {
-    _mm_stream_si128(at, value);
-  } else {
-    _mm_storeu_si128(at, value);
-  }
-}
-#endif
-
-// Each level as an opaque grey pixel, sixteen at a time where the processor has SSE2.
-template <bool kStreamed>
-void ExpandGreyRowNarrow(uint32_t* out, const uint8_t* in, size_t count) {
-  size_t i = 0;
-#if defined(__SSE2__)
-  if (kStreamed) {
-    for (; i < count && (reinterpret_cast<uintptr_t>(out + i) & 15) != 0; ++i) {
-      out[i] = GreyPixel(in[i]);
-    }
-  }
-  const __m128i opaque = _mm_set1_epi8(static_cast<char>(0xFF));
-  for (; i + 16 <= count; i += 16) {
-    const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-    const __m128i twice_low = _mm_unpacklo_epi8(g, g);  // g g per pixel
-    const __m128i twice_high = _mm_unpackhi_epi8(g, g);
-    const __m128i alpha_low = _mm_unpacklo_epi8(g, opaque);  // g FF per pixel
-    const __m128i alpha_high = _mm_unpackhi_epi8(g, opaque);
-    auto* o = reinterpret_cast<__m128i*>(out + i);
-    Store<kStreamed>(o, _mm_unpacklo_epi16(twice_low, alpha_low));
-    Store<kStreamed>(o + 1, _mm_unpackhi_epi16(twice_low, alpha_low));
-    Store<kStreamed>(o + 2, _mm_unpacklo_epi16(twice_high, alpha_high));
-    Store<kStreamed>(o + 3, _mm_unpackhi_epi16(twice_high, alpha_high));
-  }
-#endif
-  for (; i < count; ++i) out[i] = GreyPixel(in[i]);
-}
-
-#if defined(KVN_WIDE_STORES)
-// The same with AVX-512's stores of a whole cache line, on processors that have them: each row
-// is then written at about the speed of a copy of one row into it.
-template <bool kStreamed>
-__attribute__((target("avx512f"))) void ExpandGreyRowWide(uint32_t* out, const uint8_t* in,
-                                                          size_t count) {
-  size_t i = 0;
-  for (; i < count && (reinterpret_cast<uintptr_t>(out + i) & 63) != 0; ++i) {
-    out[i] = GreyPixel(in[i]);
-  }
-  // The masked forms, all lanes on: the plain ones leave GCC 12 warning of an undefined source.
-  constexpr __mmask16 kAll = 0xFFFF;
-  const __m512i opaque = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
-  for (; i + 16 <= count; i += 16) {
-    const __m512i g =
-        _mm512_maskz_cvtepu8_epi32(kAll, _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)));
-    const __m512i twice = _mm512_or_si512(g, _mm512_maskz_slli_epi32(kAll, g, 8));
-    const __m512i thrice = _mm512_or_si512(twice, _mm512_maskz_slli_epi32(kAll, g, 16));
-    if constexpr (kStreamed) {
-      _mm512_stream_si512(reinterpret_cast<__m512i*>(out + i), _mm512_or_si512(thrice, opaque));
-    } else {
-      _mm512_store_si512(out + i, _mm512_or_si512(thrice, opaque));
-    }
-  }
-  for (; i < count; ++i) out[i] = GreyPixel(in[i]);
-}
-
-bool HasWideStores() {
-  static const bool has = __builtin_cpu_supports("avx512f");
-  return has;
-}
-#endif
-
-// The row, with the widest stores the processor has.
-void ExpandGreyRow(uint32_t* out, const uint8_t* in, size_t count, bool streamed) {
-#if defined(KVN_WIDE_STORES)
-  if (HasWideStores()) {
-    streamed ? ExpandGreyRowWide<true>(out, in, count) : ExpandGreyRowWide<false>(out, in, count);
-    return;
-  }
-#endif
-  streamed ? ExpandGreyRowNarrow<true>(out, in, count) : ExpandGreyRowNarrow<false>(out, in, count);
-}
 
 // The levels of a freshly scaled picture, when every pixel is grey; nothing is set in either
 // form yet.
@@ -203,7 +107,5 @@ void DrawKeptPicture(const PixelTarget& target, KeptPicture* kept, const PixelCo
     }
     std::memcpy(row + left, s.pixels.data() + from, size_t(right - left) * sizeof(uint32_t));
   }
-#if defined(__SSE2__)
-  if (streamed) _mm_sfence();  // the streamed stores before whatever is drawn over them
-#endif
+  if (streamed) EndStreamedRows();  // before whatever is drawn over them
 }

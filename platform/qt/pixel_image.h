@@ -1,4 +1,5 @@
-// A scaled picture (render/scaled_picture.h) put into 32-bit pixel memory, row by row.
+// A scaled picture (render/scaled_picture.h) kept from paint to paint and put into 32-bit pixel
+// memory, row by row.
 #pragma once
 
 #include <cstddef>

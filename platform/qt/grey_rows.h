@@ -1,0 +1,19 @@
+// Rows of opaque grey pixels widened from one byte a pixel, with the widest stores the
+// processor has: how a grey picture kept at a quarter of its size is put into 32-bit pixels.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+inline uint32_t GreyPixel(uint8_t level) {
+  return 0xFF000000u | uint32_t{level} * 0x010101u;
+}
+
+inline bool IsGrey(uint32_t pixel) {
+  return pixel == GreyPixel(static_cast<uint8_t>(pixel));
+}
+
+// Each of `count` levels as an opaque grey pixel. Streamed, the stores go past the cache, and
+// EndStreamedRows must follow the last such row before anything is drawn over them.
+void ExpandGreyRow(uint32_t* out, const uint8_t* in, size_t count, bool streamed);
+void EndStreamedRows();
