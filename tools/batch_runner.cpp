@@ -14,73 +14,14 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "tools/progress_bar.h"
+#include "tools/result_printer.h"
+#include "tools/result_ring.h"
 
 namespace {
-
-// Prints the results that are ready, in file order, and keeps the progress bar. Results wait
-// in a window of slots for the files from `next` on, by index modulo its size: work is handed
-// out only for files inside it, so that however many files there are, few results wait.
-struct Printer {
-  const Batch& batch;
-  ProgressBar bar;
-  bool stdout_on_terminal;  // then the bar shares its line with the output
-  std::vector<std::optional<FileResult>> window;
-  size_t next = 0;
-  int status = 0;
-};
-
-std::optional<FileResult>& SlotOf(Printer& p, size_t index) {
-  return p.window[index % p.window.size()];
-}
-
-void PrintOne(Printer& p, const FileResult& result) {
-  const OutputFraming& f = p.batch.framing;
-  const char* before = p.next == 0 ? f.open : f.between;
-  if (before[0] != '\0') std::fputs(before, stdout);  // a check's text has none
-  std::fwrite(result.out.data(), 1, result.out.size(), stdout);
-  if (!result.err.empty()) {
-    std::fflush(stdout);
-    std::fwrite(result.err.data(), 1, result.err.size(), stderr);
-  }
-  p.status = std::max(p.status, result.status);
-}
-
-// The result of the file at `next`.
-void PrintNext(Printer& p, const FileResult& result) {
-  // Text for the bar's terminal starts on a clean line; output to a file leaves it alone.
-  if (p.stdout_on_terminal || !result.err.empty()) HideProgressBar(p.bar);
-  PrintOne(p, result);
-  ++p.next;
-}
-
-// `index` lies in the window: from next on, before next plus its size. The result of the file
-// at `next` is printed from where it is, so a caller that gives each file the same FileResult
-// keeps its strings' room from file to file; a later file's waits in the window.
-void Deliver(Printer& p, size_t index, FileResult& result) {
-  if (index == p.next) {
-    PrintNext(p, result);
-  } else {
-    SlotOf(p, index) = std::move(result);
-  }
-  while (p.next < p.batch.files.size() && SlotOf(p, p.next)) {
-    std::optional<FileResult>& slot = SlotOf(p, p.next);
-    PrintNext(p, *slot);
-    slot.reset();
-  }
-  // What is printed goes out before the bar is drawn after it.
-  if (p.bar.shown && p.stdout_on_terminal) std::fflush(stdout);
-  AdvanceProgressBar(p.bar);
-}
-
-void Finish(Printer& p) {
-  if (!p.batch.files.empty()) std::fputs(p.batch.framing.close, stdout);
-  std::fflush(stdout);
-}
 
 // As a new FileResult, but keeping the room its strings have: a batch does many files, each
 // with one or two lines of text.
@@ -96,7 +37,7 @@ void RunInProcess(Printer& p) {
   for (size_t i = 0; i < p.batch.files.size(); ++i) {
     ClearResult(result);
     p.batch.task(p.batch.files[i], result);
-    Deliver(p, i, result);
+    Deliver(p, i, ArrivalOf(result));
   }
 }
 
@@ -128,15 +69,51 @@ bool ReadAll(int fd, void* data, size_t size) {
   return true;
 }
 
-// Appends one record; the worker sends its records in batches, so that a pipe write and a
-// wake-up of the parent carry many small results.
-void AddRecord(std::string& batch, size_t index, const FileResult& r) {
-  const uint32_t header[4] = {static_cast<uint32_t>(index), static_cast<uint32_t>(r.status),
-                              static_cast<uint32_t>(r.out.size()),
-                              static_cast<uint32_t>(r.err.size())};
-  batch.append(reinterpret_cast<const char*>(header), sizeof header);
-  batch += r.out;
-  batch += r.err;
+// What a worker tells the parent of each file, through its pipe: its status, and where its
+// text lies: in the worker's ring, or (one too large for the ring) right after the record.
+struct Record {
+  uint32_t index;
+  uint32_t status;
+  uint32_t out_size;
+  uint32_t err_size;
+  uint64_t where;  // the text's position in the ring, or kTextFollows
+};
+constexpr uint64_t kTextFollows = UINT64_MAX;
+
+// A worker's way to the parent: records gather in `records` and go in batches, so that a
+// pipe write and a wake-up of the parent carry many small results.
+struct WorkerOutput {
+  int pipe;
+  ResultRing* ring;
+  std::string records;
+};
+
+void SendRecords(WorkerOutput& o) {
+  if (!WriteAll(o.pipe, o.records.data(), o.records.size())) _exit(2);
+  o.records.clear();
+}
+
+void AddRecord(WorkerOutput& o, size_t index, const FileResult& r) {
+  Record record{static_cast<uint32_t>(index), static_cast<uint32_t>(r.status),
+                static_cast<uint32_t>(r.out.size()), static_cast<uint32_t>(r.err.size()),
+                kTextFollows};
+  const size_t size = r.out.size() + r.err.size();
+  const bool in_ring = size > 0 && size <= ResultRingCapacity();
+  if (in_ring) {
+    // Waiting for room, the parent is first told of everything already in the ring.
+    record.where = ReserveResultRoom(
+        o.ring, size, [](void* context) { SendRecords(*static_cast<WorkerOutput*>(context)); },
+        &o);
+    if (record.where == kTextFollows) _exit(2);  // the parent has gone
+    char* text = ResultText(o.ring, record.where);
+    std::memcpy(text, r.out.data(), r.out.size());
+    std::memcpy(text + r.out.size(), r.err.data(), r.err.size());
+  }
+  o.records.append(reinterpret_cast<const char*>(&record), sizeof record);
+  if (!in_ring) {
+    o.records += r.out;
+    o.records += r.err;
+  }
 }
 
 // A batch goes when it is this large, or this old, so that slow work (pictures) still moves
@@ -151,9 +128,9 @@ struct FileRun {
 };
 
 // Does the runs it is given, until the parent has no more.
-[[noreturn]] void RunWorker(const Batch& batch, int runs, int results) {
+[[noreturn]] void RunWorker(const Batch& batch, int runs, int results, ResultRing* ring) {
   if (batch.setup) batch.setup();
-  std::string records;
+  WorkerOutput output{results, ring, {}};
   auto sent = std::chrono::steady_clock::now();
   FileRun run;
   FileResult result;
@@ -162,13 +139,12 @@ struct FileRun {
     for (size_t i = run.first; i < end; ++i) {
       ClearResult(result);
       batch.task(batch.files[i], result);
-      AddRecord(records, i, result);
+      AddRecord(output, i, result);
       const auto now = std::chrono::steady_clock::now();
-      if (i + 1 < end && records.size() < kRecordBatchSize && now - sent < kRecordBatchAge) {
+      if (i + 1 < end && output.records.size() < kRecordBatchSize && now - sent < kRecordBatchAge) {
         continue;
       }
-      if (!WriteAll(results, records.data(), records.size())) _exit(2);
-      records.clear();
+      SendRecords(output);
       sent = now;
     }
   }
@@ -181,6 +157,7 @@ struct Worker {
   pid_t pid = -1;
   int runs = -1;              // where its runs are sent (a socket: a dead worker is no SIGPIPE)
   int results = -1;           // read end of its results; -1 once it has ended
+  ResultRing* ring = nullptr;  // where it leaves the text of its results
   std::string received;       // bytes not yet taken as records
   std::deque<FileRun> given;  // runs not wholly reported on, oldest first, as it does them
 };
@@ -208,40 +185,6 @@ size_t WindowSize(const Dispatch& d, int jobs) {
   return 2 * size_t(jobs) * d.ahead * d.run;
 }
 
-// Starts the workers; returns false when the system refuses a pipe, a socket or a process,
-// leaving those started so far in `workers`.
-bool StartWorkers(const Batch& batch, int jobs, std::vector<Worker>& workers) {
-  std::fflush(stdout);
-  std::fflush(stderr);
-  for (int slot = 0; slot < jobs; ++slot) {
-    int runs[2], results[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, runs) != 0) return false;
-    if (pipe(results) != 0) {
-      close(runs[0]);
-      close(runs[1]);
-      return false;
-    }
-    const pid_t pid = fork();
-    if (pid < 0) {
-      for (int fd : {runs[0], runs[1], results[0], results[1]}) close(fd);
-      return false;
-    }
-    if (pid == 0) {
-      close(runs[0]);
-      close(results[0]);
-      for (const Worker& w : workers) {
-        close(w.runs);
-        close(w.results);
-      }
-      RunWorker(batch, runs[1], results[1]);
-    }
-    close(runs[1]);
-    close(results[1]);
-    workers.push_back({pid, runs[0], results[0], {}, {}});
-  }
-  return true;
-}
-
 bool Alive(const Worker& w) {
   return w.results >= 0;
 }
@@ -256,31 +199,72 @@ bool SendRun(int fd, const FileRun& run) {
   return n == ssize_t(sizeof run);
 }
 
-// Hands out runs of files inside the window to the workers that have room, and tells every
-// worker once there is nothing more to hand out.
-void GiveWork(Printer& p, Dispatch& d, std::vector<Worker>& workers) {
-  const size_t files = p.batch.files.size();
-  const size_t limit = std::min(files, p.next + p.window.size());
-  for (Worker& w : workers) {
-    while (Alive(w) && w.runs >= 0 && w.given.size() < d.ahead && d.next_file < limit) {
-      const FileRun run{static_cast<uint32_t>(d.next_file),
-                        static_cast<uint32_t>(std::min<size_t>(d.run, limit - d.next_file))};
-      if (!SendRun(w.runs, run)) break;
-      w.given.push_back(run);
-      d.next_file += run.count;
-    }
+// Hands the worker runs of files inside the window while it has room for them.
+void FillWorker(Printer& p, Dispatch& d, Worker& w) {
+  const size_t limit = std::min(p.batch.files.size(), p.next + p.window.size());
+  while (Alive(w) && w.runs >= 0 && w.given.size() < d.ahead && d.next_file < limit) {
+    const FileRun run{static_cast<uint32_t>(d.next_file),
+                      static_cast<uint32_t>(std::min<size_t>(d.run, limit - d.next_file))};
+    if (!SendRun(w.runs, run)) break;
+    w.given.push_back(run);
+    d.next_file += run.count;
   }
-  if (d.next_file < files) return;
+}
+
+// Starts the workers, each with its first runs at once, so that the first are at work while
+// the others are started; returns false when the system refuses a pipe, a socket or a
+// process, leaving those started so far in `workers`.
+bool StartWorkers(Printer& p, Dispatch& d, int jobs, std::vector<Worker>& workers) {
+  const Batch& batch = p.batch;
+  std::fflush(stdout);
+  std::fflush(stderr);
+  for (int slot = 0; slot < jobs; ++slot) {
+    int runs[2], results[2];
+    ResultRing* ring = CreateResultRing();
+    if (ring == nullptr) return false;
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, runs) != 0) {
+      DestroyResultRing(ring);
+      return false;
+    }
+    if (pipe(results) != 0) {
+      close(runs[0]);
+      close(runs[1]);
+      DestroyResultRing(ring);
+      return false;
+    }
+    const pid_t pid = fork();
+    if (pid < 0) {
+      for (int fd : {runs[0], runs[1], results[0], results[1]}) close(fd);
+      DestroyResultRing(ring);
+      return false;
+    }
+    if (pid == 0) {
+      close(runs[0]);
+      close(results[0]);
+      for (const Worker& w : workers) {
+        close(w.runs);
+        close(w.results);
+        DestroyResultRing(w.ring);
+      }
+      RunWorker(batch, runs[1], results[1], ring);
+    }
+    close(runs[1]);
+    close(results[1]);
+    workers.push_back({pid, runs[0], results[0], ring, {}, {}});
+    FillWorker(p, d, workers.back());
+  }
+  return true;
+}
+
+// Hands out runs of files to the workers that have room, and tells every worker once there is
+// nothing more to hand out.
+void GiveWork(Printer& p, Dispatch& d, std::vector<Worker>& workers) {
+  for (Worker& w : workers) FillWorker(p, d, w);
+  if (d.next_file < p.batch.files.size()) return;
   for (Worker& w : workers) {
     if (w.runs >= 0) close(w.runs);
     w.runs = -1;
   }
-}
-
-uint32_t HeaderField(const char* record, int i) {
-  uint32_t value;
-  std::memcpy(&value, record + i * sizeof value, sizeof value);
-  return value;
 }
 
 // A worker reports on its files in the order it was given them.
@@ -295,21 +279,22 @@ bool NextOfWorker(Worker& w, size_t index) {
 // Takes every complete record out of what the worker has sent; a partial one stays for the
 // next read.
 void TakeRecords(Printer& p, Worker& w) {
-  constexpr size_t kHeaderSize = 4 * sizeof(uint32_t);
   size_t taken = 0;
-  FileResult result;
-  while (w.received.size() - taken >= kHeaderSize) {
-    const char* record = w.received.data() + taken;
-    const size_t out_size = HeaderField(record, 2);
-    const size_t err_size = HeaderField(record, 3);
-    if (w.received.size() - taken < kHeaderSize + out_size + err_size) break;
-    const size_t index = HeaderField(record, 0);
-    result.status = static_cast<int>(HeaderField(record, 1));
-    result.out.assign(record + kHeaderSize, out_size);
-    result.err.assign(record + kHeaderSize + out_size, err_size);
-    taken += kHeaderSize + out_size + err_size;
-    if (NextOfWorker(w, index)) Deliver(p, index, result);
+  while (w.received.size() - taken >= sizeof(Record)) {
+    Record record;
+    std::memcpy(&record, w.received.data() + taken, sizeof record);
+    const size_t size = size_t{record.out_size} + record.err_size;
+    const bool follows = record.where == kTextFollows;
+    if (follows && w.received.size() - taken < sizeof record + size) break;
+    const char* text = follows ? w.received.data() + taken + sizeof record
+                               : ResultText(w.ring, record.where);
+    const Arrival arrival{{static_cast<int>(record.status), {text, record.out_size},
+                           {text + record.out_size, record.err_size}},
+                          follows ? RingRoom{} : RingRoom{w.ring, record.where + size}, true};
+    taken += sizeof record + (follows ? size : 0);
+    if (NextOfWorker(w, record.index)) Deliver(p, record.index, arrival);
   }
+  WriteQueuedOutput(p);  // some of it may lie in what is dropped now
   w.received.erase(0, taken);
 }
 
@@ -323,7 +308,7 @@ std::string WorkerEnd(int wait_status) {
 void Fail(Printer& p, size_t index, const std::string& end) {
   FileResult lost;
   p.batch.failure(p.batch.files[index], end + " before it reported on this file", lost);
-  Deliver(p, index, lost);
+  Deliver(p, index, ArrivalOf(lost));
 }
 
 // The worker has ended: each file it was given and did not report on is left to `failure`.
@@ -361,6 +346,7 @@ void FailTheRest(Printer& p, Dispatch& d) {
 
 void CollectResults(Printer& p, Dispatch& d, std::vector<Worker>& workers) {
   for (;;) {
+    WriteQueuedOutput(p);  // before the window's slots are handed out again
     GiveWork(p, d, workers);
     std::vector<pollfd> polled;
     std::vector<Worker*> owners;
@@ -381,6 +367,12 @@ void CollectResults(Printer& p, Dispatch& d, std::vector<Worker>& workers) {
   FailTheRest(p, d);
 }
 
+// Once every result is printed, or before any is.
+void ForgetWorkers(std::vector<Worker>& workers) {
+  for (Worker& w : workers) DestroyResultRing(w.ring);
+  workers.clear();
+}
+
 // Used only when not every worker could be started: the work is then done here instead.
 void StopWorkers(std::vector<Worker>& workers) {
   for (Worker& w : workers) {
@@ -390,7 +382,7 @@ void StopWorkers(std::vector<Worker>& workers) {
     while (waitpid(w.pid, nullptr, 0) < 0 && errno == EINTR) {
     }
   }
-  workers.clear();
+  ForgetWorkers(workers);
 }
 
 // Standard output to a file or a pipe goes out in large writes: a check of many files writes
@@ -405,25 +397,27 @@ void BufferStandardOutput() {
 
 int RunBatch(const Batch& batch) {
   BufferStandardOutput();
-  Printer p{batch, StartProgressBar(batch.files.size()), isatty(STDOUT_FILENO) == 1, {}, 0, 0};
   const int jobs = static_cast<int>(std::min<size_t>(std::max(batch.jobs, 1), batch.files.size()));
   if (jobs <= 1) {
-    p.window.resize(1);
+    Printer p = StartPrinter(batch, 1, false);
     RunInProcess(p);
-  } else {
-    Dispatch d = PlanDispatch(batch.files.size(), jobs);
-    p.window.resize(WindowSize(d, jobs));
-    std::vector<Worker> workers;
-    if (StartWorkers(batch, jobs, workers)) {
-      CollectResults(p, d, workers);
-    } else {
-      std::fprintf(stderr, "fmdtool: cannot start worker processes (%s); working alone\n",
-                   std::strerror(errno));
-      StopWorkers(workers);
-      RunInProcess(p);
-    }
+    FinishPrinting(p);
+    return p.status;
   }
-  Finish(p);
+  Dispatch d = PlanDispatch(batch.files.size(), jobs);
+  Printer p = StartPrinter(batch, WindowSize(d, jobs), true);
+  std::vector<Worker> workers;
+  if (StartWorkers(p, d, jobs, workers)) {
+    CollectResults(p, d, workers);
+    ForgetWorkers(workers);
+  } else {
+    std::fprintf(stderr, "fmdtool: cannot start worker processes (%s); working alone\n",
+                 std::strerror(errno));
+    StopWorkers(workers);
+    p.queued = false;
+    RunInProcess(p);
+  }
+  FinishPrinting(p);
   return p.status;
 }
 

@@ -8,15 +8,18 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
+// "die" kills the worker; "NAME*SIZE" prints NAME and then SIZE more bytes.
 void Echo(const char* file, FileResult& result) {
   if (std::strcmp(file, "die") == 0) raise(SIGKILL);  // only ever in a worker
   result.out = std::string(file) + "\n";
+  if (const char* star = std::strchr(file, '*')) result.out.append(std::atoi(star + 1), '.');
 }
 
 void Lost(const char* file, const std::string& reason, FileResult& result) {
@@ -68,6 +71,23 @@ TEST(BatchRunnerTest, EveryFileIsPrintedOnceInOrder) {
       EXPECT_EQ(expected, RunCaptured(Pointers(names), jobs, &status)) << count << " " << jobs;
       EXPECT_EQ(0, status);
     }
+  }
+}
+
+// Texts of every size, from none to several mebibytes, many at a time larger than a few
+// hundred kilobytes: each comes whole and in its place, however the workers pass them on.
+TEST(BatchRunnerTest, LargeResultsArePrintedWholeInOrder) {
+  std::vector<std::string> names;
+  const int sizes[] = {0, 600 << 10, 200 << 10, 1, 90 << 10, 0, 250 << 10, 5};
+  for (int i = 0; i < 400; ++i) {
+    names.push_back("f" + std::to_string(i) + "*" + std::to_string(sizes[i % 8]));
+  }
+  std::string expected;
+  for (int i = 0; i < 400; ++i) expected += names[i] + "\n" + std::string(sizes[i % 8], '.');
+  for (const int jobs : {1, 3, 8}) {
+    int status = -1;
+    EXPECT_TRUE(expected == RunCaptured(Pointers(names), jobs, &status)) << jobs;
+    EXPECT_EQ(0, status);
   }
 }
 
