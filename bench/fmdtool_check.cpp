@@ -2,7 +2,8 @@
 // read of the same files (this program started again to open, fstat, read and close each one),
 // the floor of merely reading them: files per second of both and the ratio of their times, with
 // one job and with one per processor (the raw read then runs as that many processes, each with
-// its share of the files). And fmdtool info of one 60 MiB file (blanks, then a model) beside cat
+// its share of the files: one started with every name, as fmdtool is, and the rest forked by
+// it). And fmdtool info of one 60 MiB file (blanks, then a model) beside cat
 // of it.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -126,29 +127,43 @@ double TimeRuns(const std::vector<std::vector<std::string>>& commands, int worst
 constexpr const char* kRawRead = "--raw-read";
 std::string self_path;
 
-// Run as its own process (this program started again with kRawRead): each file opened, its
-// size asked for, read whole and closed, as fmdtool's reader does, and nothing else.
-int RawRead(int count, char** names) {
+// Run as its own process (this program started again with kRawRead, the number of processes
+// and every name, as fmdtool is started): in that many processes, this one and the ones it
+// forks, each file opened, its size asked for, read whole and closed, as fmdtool's reader
+// does, and nothing else. The files are taken in turn.
+bool RawReadShare(int count, char** names, int share, int processes) {
   static char buffer[65536];
   long total = 0;
-  for (int i = 0; i < count; ++i) {
+  for (int i = share; i < count; i += processes) {
     const int fd = open(names[i], O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return 1;
+    if (fd < 0) return false;
     struct stat status;
-    if (fstat(fd, &status) != 0) return 1;
+    if (fstat(fd, &status) != 0) return false;
     const ssize_t got = read(fd, buffer, sizeof buffer);
     if (got > 0) total += got;
     close(fd);
   }
-  return total > 0 ? 0 : 1;
+  return total > 0;
 }
 
-// The raw read split into `processes` shares, taken in turn as fmdtool's workers take them.
-std::vector<std::vector<std::string>> RawReadCommands(int processes) {
-  std::vector<std::vector<std::string>> commands(processes, {self_path, kRawRead});
+int RawRead(int processes, int count, char** names) {
+  std::vector<pid_t> others;
+  for (int share = 1; share < processes; ++share) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(RawReadShare(count, names, share, processes) ? 0 : 1);
+    if (pid < 0) return 1;
+    others.push_back(pid);
+  }
+  const bool read = RawReadShare(count, names, 0, processes);
+  return WaitAll(others, 0) && read ? 0 : 1;
+}
+
+// The raw read of every file by that many processes, started once with every name.
+std::vector<std::string> RawReadCommand(int processes) {
+  std::vector<std::string> args = {self_path, kRawRead, std::to_string(processes)};
   const auto& names = GetCorpus().names;
-  for (size_t i = 0; i < names.size(); ++i) commands[i % processes].push_back(names[i]);
-  return commands;
+  args.insert(args.end(), names.begin(), names.end());
+  return args;
 }
 
 std::vector<std::string> CheckCommand(int jobs) {
@@ -167,13 +182,13 @@ int AllProcessors() {
 // the median of the iterations' own ratios, each pair run back to back.
 void BM_CheckBesideRawRead(benchmark::State& state) {
   const int jobs = state.range(0) > 0 ? int(state.range(0)) : AllProcessors();
-  const auto raw = RawReadCommands(jobs);
+  const auto raw = RawReadCommand(jobs);
   const auto check = CheckCommand(jobs);
   double raw_seconds = 0;
   double check_seconds = 0;
   std::vector<double> ratios;
   for (auto _ : state) {
-    const double r = TimeRuns(raw, 0);
+    const double r = TimeRuns({raw}, 0);
     const double f = TimeRuns({check}, 1);  // 1: the check found something, as it should
     if (r < 0 || f < 0) {
       state.SkipWithError("the raw read or fmdtool check failed");
@@ -244,7 +259,9 @@ BENCHMARK(BM_InfoOfBlankFileBesideCat)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::strcmp(argv[1], kRawRead) == 0) return RawRead(argc - 2, argv + 2);
+  if (argc >= 3 && std::strcmp(argv[1], kRawRead) == 0) {
+    return RawRead(std::max(1, std::atoi(argv[2])), argc - 3, argv + 3);
+  }
   self_path = std::filesystem::canonical("/proc/self/exe").string();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
