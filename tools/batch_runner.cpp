@@ -409,14 +409,15 @@ int RunBatch(const Batch& batch) {
   std::vector<Worker> workers;
   if (StartWorkers(p, d, jobs, workers)) {
     CollectResults(p, d, workers);
+    FinishPrinting(p);  // some of what is printed last may still lie in the rings
     ForgetWorkers(workers);
-  } else {
-    std::fprintf(stderr, "fmdtool: cannot start worker processes (%s); working alone\n",
-                 std::strerror(errno));
-    StopWorkers(workers);
-    p.queued = false;
-    RunInProcess(p);
+    return p.status;
   }
+  std::fprintf(stderr, "fmdtool: cannot start worker processes (%s); working alone\n",
+               std::strerror(errno));
+  StopWorkers(workers);
+  p.queued = false;
+  RunInProcess(p);
   FinishPrinting(p);
   return p.status;
 }

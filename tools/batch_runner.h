@@ -4,8 +4,10 @@
 // Workers are processes, not threads: the editor's core keeps one program-wide model, outline
 // and view, so each worker has its own copy by being its own process. The parent does no work
 // on files; it hands out runs of files to the workers as they finish, never further ahead than
-// a window of a few thousand files, and collects their results through pipes and prints them
-// in order, so that what it holds does not grow with the number of files.
+// a window of a few thousand files, and prints their results in order, so that what it holds
+// does not grow with the number of files. A worker sends each file's status through a pipe and
+// leaves its text in memory it shares with the parent (tools/result_ring.h), which writes it
+// from there.
 #pragma once
 
 #include <span>
