@@ -31,14 +31,20 @@ void ClearResult(FileResult& result) {
   result.err.clear();
 }
 
+// The results of this many files in turn are kept until their text is written, at once.
+constexpr size_t kKeptResults = 32;
+
 void RunInProcess(Printer& p) {
   if (p.batch.setup) p.batch.setup();
-  FileResult result;
+  std::vector<FileResult> kept(kKeptResults);
   for (size_t i = 0; i < p.batch.files.size(); ++i) {
+    FileResult& result = kept[i % kKeptResults];
+    if (i % kKeptResults == 0) WriteQueuedOutput(p);
     ClearResult(result);
     p.batch.task(p.batch.files[i], result);
-    Deliver(p, i, ArrivalOf(result));
+    Deliver(p, i, Arrival{{result.status, result.out, result.err}, {}, true});
   }
+  WriteQueuedOutput(p);  // before the results it points into go
 }
 
 // --- the workers' side: runs of files to do come in, records of (index, status, out, err)
@@ -385,27 +391,19 @@ void StopWorkers(std::vector<Worker>& workers) {
   ForgetWorkers(workers);
 }
 
-// Standard output to a file or a pipe goes out in large writes: a check of many files writes
-// a few lines for each, and stdio's usual buffer of a few kilobytes would make that a write
-// for every two or three files. On a terminal it stays as it is, beside the progress bar.
-void BufferStandardOutput() {
-  static char buffer[1 << 16];
-  if (isatty(STDOUT_FILENO) != 1) std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-}
-
 }  // namespace
 
 int RunBatch(const Batch& batch) {
-  BufferStandardOutput();
+  std::fflush(stdout);  // the printer writes standard output itself, after what stdio holds
   const int jobs = static_cast<int>(std::min<size_t>(std::max(batch.jobs, 1), batch.files.size()));
   if (jobs <= 1) {
-    Printer p = StartPrinter(batch, 1, false);
+    Printer p = StartPrinter(batch, 1);
     RunInProcess(p);
     FinishPrinting(p);
     return p.status;
   }
   Dispatch d = PlanDispatch(batch.files.size(), jobs);
-  Printer p = StartPrinter(batch, WindowSize(d, jobs), true);
+  Printer p = StartPrinter(batch, WindowSize(d, jobs));
   std::vector<Worker> workers;
   if (StartWorkers(p, d, jobs, workers)) {
     CollectResults(p, d, workers);
@@ -416,7 +414,6 @@ int RunBatch(const Batch& batch) {
   std::fprintf(stderr, "fmdtool: cannot start worker processes (%s); working alone\n",
                std::strerror(errno));
   StopWorkers(workers);
-  p.queued = false;
   RunInProcess(p);
   FinishPrinting(p);
   return p.status;

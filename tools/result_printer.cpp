@@ -50,21 +50,11 @@ void WriteAllPieces(std::vector<iovec>& pieces) {
   }
 }
 
-void PrintOut(Printer& p, std::string_view before, const ResultView& result, bool lasting) {
-  if (p.queued) {
-    Queue(p, before);
-    Queue(p, result.out);
-    if (!lasting || !result.err.empty()) WriteQueuedOutput(p);
-    return;
-  }
-  if (!before.empty()) std::fwrite(before.data(), 1, before.size(), stdout);
-  std::fwrite(result.out.data(), 1, result.out.size(), stdout);
-  if (!result.err.empty()) std::fflush(stdout);
-}
-
 void PrintOne(Printer& p, const ResultView& result, bool lasting) {
   const OutputFraming& f = p.batch.framing;
-  PrintOut(p, p.next == 0 ? f.open : f.between, result, lasting);
+  Queue(p, p.next == 0 ? f.open : f.between);
+  Queue(p, result.out);
+  if (!lasting || !result.err.empty()) WriteQueuedOutput(p);
   if (!result.err.empty()) std::fwrite(result.err.data(), 1, result.err.size(), stderr);
   p.status = std::max(p.status, result.status);
 }
@@ -92,8 +82,8 @@ void Wait(Waiting& slot, const Arrival& a) {
 
 }  // namespace
 
-Printer StartPrinter(const Batch& batch, size_t window, bool queued) {
-  Printer p{batch, StartProgressBar(batch.files.size()), isatty(STDOUT_FILENO) == 1, queued,
+Printer StartPrinter(const Batch& batch, size_t window) {
+  Printer p{batch, StartProgressBar(batch.files.size()), isatty(STDOUT_FILENO) == 1,
             std::vector<Waiting>(window), 0, 0, {}, {}};
   return p;
 }
@@ -110,11 +100,9 @@ void Deliver(Printer& p, size_t index, const Arrival& arrival) {
     // Copied into the slot, the text lasts until the slot is handed out again.
     PrintNext(p, slot.view, slot.room, true);
   }
-  // What is printed goes out before the bar is drawn after it.
-  if (p.bar.shown && p.stdout_on_terminal) {
-    WriteQueuedOutput(p);
-    std::fflush(stdout);
-  }
+  // On a terminal each file's text shows as soon as it is printed (and before the bar is
+  // drawn after it).
+  if (p.stdout_on_terminal) WriteQueuedOutput(p);
   AdvanceProgressBar(p.bar);
 }
 
@@ -130,7 +118,6 @@ void WriteQueuedOutput(Printer& p) {
 }
 
 void FinishPrinting(Printer& p) {
+  if (!p.batch.files.empty()) Queue(p, p.batch.framing.close);
   WriteQueuedOutput(p);
-  if (!p.batch.files.empty()) std::fputs(p.batch.framing.close, stdout);
-  std::fflush(stdout);
 }

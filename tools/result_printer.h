@@ -51,18 +51,17 @@ struct Printer {
   const Batch& batch;
   ProgressBar bar;
   bool stdout_on_terminal;  // then the bar shares its line with the output
-  // Standard output gathered from where the text lies and written for many files at once
-  // (with workers); otherwise through stdio, file by file.
-  bool queued = false;
   std::vector<Waiting> window;
   size_t next = 0;
   int status = 0;
+  // Standard output is gathered as pieces of text where they lie and written for many files
+  // at once.
   std::vector<iovec> pieces;    // queued, not yet written
   std::vector<RingRoom> rooms;  // given back once those are written: one for each ring
 };
 
 // Files from `next` on wait in `window` slots.
-Printer StartPrinter(const Batch& batch, size_t window, bool queued);
+Printer StartPrinter(const Batch& batch, size_t window);
 
 // `index` lies in the window: from next on, before next plus its size. The result of the file
 // at `next` is printed from where it is, so a caller that gives each file the same FileResult
