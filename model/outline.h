@@ -32,6 +32,24 @@ struct OutlineBounds {
 // Re-establishes the rules for point n (0..18) after it was moved; any other n is ignored.
 void ApplyOutlineConstraints(int n, const OutlineBounds& view);
 
+// The point each editable point mirrors across the centre line (the +y and -y corners of the
+// fuselage, the wings and the tailplane), or -1: the nose, the tail cone and the fin lie on it.
+inline constexpr int kMirrorPartners[kEditablePointCount] = {-1, 3,  4,  1,  2,  -1, -1, 9,  10, 7,
+                                                             8,  13, 14, 11, 12, -1, -1, -1, -1};
+
+constexpr int MirrorPartner(int n) {
+  return n >= 0 && n < kEditablePointCount ? kMirrorPartners[n] : -1;
+}
+
+// The points ApplyOutlineConstraints(n, ...) can move, bit i for point i: n itself and its
+// mirror partner, where it has one; none for any other n.
+constexpr uint32_t PointsMovedByRelease(int n) {
+  if (n < 0 || n >= kEditablePointCount) return 0;
+  const int partner = MirrorPartner(n);
+  return (uint32_t{1} << n) | (partner < 0 ? 0 : uint32_t{1} << partner);
+}
+constexpr int kMostPointsMovedByRelease = 2;
+
 struct FlightModel;
 // The +y tail-cone corner (point 20) of an outline with these points and this engine type; point
 // 21 is its mirror image.

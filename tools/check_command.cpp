@@ -118,12 +118,12 @@ class OutlineLine {
   std::string_view Text() const { return {text_, size_}; }
 
  private:
-  // The longest line: every point changed, each between two points of extreme coordinates;
-  // and after it the room that WriteInt asks for where it writes the last number.
+  // The longest line: the most points a release moves, each between two points of extreme
+  // coordinates; and after it the room that WriteInt asks for where it writes the last number.
   static constexpr size_t kLongestHead = sizeof("point 19 released where it stands:") - 1;
   static constexpr size_t kLongestChange =
       sizeof(" its partner 22 moves from (-2147483648, -2147483648) to (-2147483648, -2147483648);") - 1;
-  char text_[kLongestHead + kOutlinePointCount * kLongestChange + 1 + kIntTextSize];  // not cleared
+  char text_[kLongestHead + kMostPointsMovedByRelease * kLongestChange + 1 + kIntTextSize];  // not cleared
   size_t size_;
 };
 
