@@ -29,9 +29,6 @@ struct OutlineBounds {
   int32_t plan_width;
 };
 
-// Re-establishes the rules for point n (0..18) after it was moved; any other n is ignored.
-void ApplyOutlineConstraints(int n, const OutlineBounds& view);
-
 // The point each editable point mirrors across the centre line (the +y and -y corners of the
 // fuselage, the wings and the tailplane), or -1: the nose, the tail cone and the fin lie on it.
 inline constexpr int kMirrorPartners[kEditablePointCount] = {-1, 3,  4,  1,  2,  -1, -1, 9,  10, 7,
@@ -41,13 +38,10 @@ constexpr int MirrorPartner(int n) {
   return n >= 0 && n < kEditablePointCount ? kMirrorPartners[n] : -1;
 }
 
-// The points ApplyOutlineConstraints(n, ...) can move, bit i for point i: n itself and its
-// mirror partner, where it has one; none for any other n.
-constexpr uint32_t PointsMovedByRelease(int n) {
-  if (n < 0 || n >= kEditablePointCount) return 0;
-  const int partner = MirrorPartner(n);
-  return (uint32_t{1} << n) | (partner < 0 ? 0 : uint32_t{1} << partner);
-}
+// Re-establishes the rules for point n (0..18) after it was moved; any other n is ignored. It
+// moves point n and its mirror partner, never another point.
+void ApplyOutlineConstraints(int n, const OutlineBounds& view);
+// The most points a release moves: the point and its partner.
 constexpr int kMostPointsMovedByRelease = 2;
 
 struct FlightModel;

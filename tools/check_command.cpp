@@ -1,5 +1,6 @@
 #include "tools/check_command.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -121,16 +122,25 @@ char* WriteOutlineLine(char* at, const OutlineFinding& f) {
 
 // The outline's lines, each after `prefix`: built in place in a buffer kept from file to file,
 // then appended whole. They are most of a check's output, and appending each of their pieces
-// to a string costs more than the piece.
+// to a string costs more than the piece. A prefix of up to 32 characters, as most are, goes
+// before each line as 32 bytes copied at once (the line overwrites the rest).
 void AppendOutlineLines(const std::string& prefix, const CheckReport& r, std::string& out) {
+  constexpr size_t kShortPrefix = 32;
   static std::string lines;
-  const size_t room = r.outline.size() * (prefix.size() + kLongestOutlineLine);
+  const size_t length = prefix.size();
+  const size_t room = r.outline.size() * (length + kLongestOutlineLine) + kShortPrefix;
   if (lines.size() < room) lines.resize(room);
+  char head[kShortPrefix] = {};
+  std::memcpy(head, prefix.data(), std::min(length, kShortPrefix));
   char* const start = lines.data();
   char* at = start;
   for (const OutlineFinding& f : r.outline) {
-    std::memcpy(at, prefix.data(), prefix.size());
-    at = WriteOutlineLine(at + prefix.size(), f);
+    if (length <= kShortPrefix) {
+      std::memcpy(at, head, kShortPrefix);
+    } else {
+      std::memcpy(at, prefix.data(), length);
+    }
+    at = WriteOutlineLine(at + length, f);
   }
   out.append(start, size_t(at - start));
 }

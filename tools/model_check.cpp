@@ -53,21 +53,24 @@ void CheckParameters(CheckReport& report) {
   FindThrustBreaks(report);
 }
 
+// True when point i differs between the two outlines, compared coordinate by coordinate: as
+// the rules store them, so that each load takes what the store before it wrote.
+bool Moved(const Outline& before, int i) {
+  return (outline[i].x != before[i].x) | (outline[i].y != before[i].y);
+}
+
 // Releases each editable point where it stands, through the editor's own rules, and puts
 // back the points that moved after each. A release can move only the point and its mirror
-// partner, so only those are compared, coordinate by coordinate: each as the rules stored it.
+// partner, so only those are compared.
 void CheckOutline(CheckReport& report) {
   Outline saved;
   std::copy(outline, outline + kOutlinePointCount, saved);
   const OutlineBounds bounds = CurrentOutlineBounds();
   for (int n = 0; n < kEditablePointCount; ++n) {
     ApplyOutlineConstraints(n, bounds);
-    uint32_t changed = 0;
-    for (uint32_t movable = PointsMovedByRelease(n); movable != 0; movable &= movable - 1) {
-      const int i = std::countr_zero(movable);
-      const bool moved = (outline[i].x != saved[i].x) | (outline[i].y != saved[i].y);
-      changed |= uint32_t{moved} << i;
-    }
+    const int partner = MirrorPartner(n);
+    uint32_t changed = uint32_t{Moved(saved, n)} << n;
+    if (partner >= 0) changed |= uint32_t{Moved(saved, partner)} << partner;
     if (changed == 0) continue;  // most releases move nothing
     OutlineFinding& finding = report.outline.Add();
     finding.released = n;

@@ -97,16 +97,16 @@ TEST_F(OutlineTest, AReleaseMovesOnlyThePointAndItsMirrorPartner) {
       std::memcpy(before, outline, sizeof outline);
       ApplyOutlineConstraints(n, CurrentOutlineBounds());
       for (int i = 0; i < kOutlinePointCount; ++i) {
-        if ((PointsMovedByRelease(n) >> i & 1) != 0) continue;
+        if (i == n || i == MirrorPartner(n)) continue;
         EXPECT_EQ(before[i].x, outline[i].x) << "release " << n << ", point " << i;
         EXPECT_EQ(before[i].y, outline[i].y) << "release " << n << ", point " << i;
       }
       std::memcpy(outline, before, sizeof outline);
     }
   }
-  EXPECT_EQ((1u << 1) | (1u << 3), PointsMovedByRelease(3));
-  EXPECT_EQ(1u << 15, PointsMovedByRelease(15));
-  for (int n : {19, 20, 21, -1, 1000}) EXPECT_EQ(0u, PointsMovedByRelease(n)) << n;
+  EXPECT_EQ(1, MirrorPartner(3));
+  EXPECT_EQ(-1, MirrorPartner(15));
+  for (int n : {19, 20, 21, -1, 1000}) EXPECT_EQ(-1, MirrorPartner(n)) << n;
 }
 
 TEST_F(OutlineTest, TailConeCornersFollowTheEngineType) {
