@@ -443,13 +443,37 @@ bool TakeKey(TokenReader& reader) {
   return true;
 }
 
+// The entries that take no fast path, out of line: so that the fast path, which is nearly
+// every entry, keeps no registers and no frame for them.
+#if defined(__GNUC__)
+#define KVN_SLOW_PATH [[gnu::noinline]]
+#else
+#define KVN_SLOW_PATH
+#endif
+
 template <typename Number>
-bool ReadKeyedEntry(TokenReader& reader, Number* value) {
-  if (TakeShortEntry(reader, nullptr, value)) return true;
+KVN_SLOW_PATH bool ScanKeyedEntry(TokenReader& reader, Number* value) {
   if (!TakeKey(reader)) return false;
   bool failed = false;
   TakeValue(reader, false, failed, value);
   return !failed;
+}
+
+KVN_SLOW_PATH bool ScanPointEntry(TokenReader& reader, int32_t* x, int32_t* y) {
+  bool failed = false;
+  int32_t px = 0;
+  int32_t py = 0;
+  TakeValue(reader, true, failed, &px);
+  TakeValue(reader, false, failed, &py);
+  if (failed) return false;
+  *x = px;
+  *y = py;
+  return true;
+}
+
+template <typename Number>
+bool ReadKeyedEntry(TokenReader& reader, Number* value) {
+  return TakeShortEntry(reader, nullptr, value) || ScanKeyedEntry(reader, value);
 }
 
 }  // namespace
@@ -474,16 +498,7 @@ bool ReadFloatEntry(TokenReader& reader, float* value) {
 }
 
 bool ReadPointEntry(TokenReader& reader, int32_t* x, int32_t* y) {
-  if (TakeShortEntry(reader, x, y)) return true;
-  bool failed = false;
-  int32_t px = 0;
-  int32_t py = 0;
-  TakeValue(reader, true, failed, &px);
-  TakeValue(reader, false, failed, &py);
-  if (failed) return false;
-  *x = px;
-  *y = py;
-  return true;
+  return TakeShortEntry(reader, x, y) || ScanPointEntry(reader, x, y);
 }
 
 bool TextEnded(TokenReader& reader) {
