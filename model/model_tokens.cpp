@@ -143,6 +143,11 @@ void LookAtWindow(TokenReader& reader) {
   for (int i = 0; i < kWindow; ++i) blanks |= uint64_t{IsBlank(bytes[i])} << i;
 #endif
   reader.window_blanks = blanks;
+  // A token starts at a byte other than a blank with a blank (or the window's start) before
+  // it, and ends at a blank with another byte before it.
+  const uint64_t blank_before = (blanks << 1) | 1;
+  reader.window_starts = ~blanks & blank_before;
+  reader.window_ends = blanks & ~blank_before;
 }
 
 // The bits from..63, for a `from` of 0 to 63.
@@ -156,20 +161,23 @@ struct TwoTokens {
   int start1, stop1, start2, stop2;
 };
 
-// The first token at or after byte `from` of the window, when it also ends inside it.
-KVN_INLINE bool TokenInWindow(uint64_t blanks, int from, int* start, int* stop) {
-  const uint64_t others = ~blanks & BitsFrom(from);
-  if (others == 0) return false;
-  *start = std::countr_zero(others);
-  const uint64_t blanks_after = blanks & BitsFrom(*start);
-  if (blanks_after == 0) return false;
-  *stop = std::countr_zero(blanks_after);
+// The first two tokens at or after byte `from` of the window, when both end inside it. The
+// starts and ends of both are taken at once from the window's marks, rather than each from
+// the one before it, so that the next entry waits for few steps of this one: the tokens end at
+// the first two ends past `from`, and start at the first two starts from `from` on, the byte
+// at `from` counting as one when it is no blank.
+KVN_INLINE bool TwoTokensInWindow(const TokenReader& reader, int from, TwoTokens* t) {
+  const uint64_t after = BitsFrom(from);
+  const uint64_t ends = reader.window_ends & (after << 1);
+  const uint64_t later_ends = ends & (ends - 1);
+  if (later_ends == 0) return false;
+  const uint64_t at_from = after & ~(after << 1);
+  const uint64_t starts = (reader.window_starts & after) | (at_from & ~reader.window_blanks);
+  t->start1 = std::countr_zero(starts);
+  t->stop1 = std::countr_zero(ends);
+  t->start2 = std::countr_zero(starts & (starts - 1));
+  t->stop2 = std::countr_zero(later_ends);
   return true;
-}
-
-KVN_INLINE bool TwoTokensInWindow(uint64_t blanks, int from, TwoTokens* t) {
-  return TokenInWindow(blanks, from, &t->start1, &t->stop1) &&
-         TokenInWindow(blanks, t->stop1, &t->start2, &t->stop2);
 }
 
 bool IsDigit(char c) {
@@ -406,14 +414,14 @@ KVN_INLINE bool FindTwoTokens(TokenReader& reader, TwoTokens* t, int* from) {
   // A piece used up is followed by the next, as the first token's scan would do.
   if (reader.peeked || (reader.next == reader.end && !Fill(reader))) return false;
   const ptrdiff_t at = reader.window ? reader.next - reader.window : -1;
-  if (at >= 0 && at < kWindow && TwoTokensInWindow(reader.window_blanks, int(at), t)) {
+  if (at >= 0 && at < kWindow && TwoTokensInWindow(reader, int(at), t)) {
     *from = int(at);
     return true;
   }
   if (at == 0) return false;  // the window starts where the entry does: it does not fit
   LookAtWindow(reader);
   *from = 0;
-  return TwoTokensInWindow(reader.window_blanks, 0, t);
+  return TwoTokensInWindow(reader, 0, t);
 }
 
 // The commonest entries of all, in one step from the window: two tokens, the second a short
