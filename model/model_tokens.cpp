@@ -126,14 +126,14 @@ constexpr ptrdiff_t kWindow = 64;
 // Looks at up to 64 bytes of the current piece from reader.next, and marks their blanks: where
 // 8 more follow them in the piece, in place; nearer its end, in a copy with no blank after them.
 void LookAtWindow(TokenReader& reader) {
-  reader.window = reader.next;
-  reader.window_data = reader.next;
-  if (reader.end - reader.next < kWindow + 8) {
+  const char* bytes = reader.next;
+  if (reader.end - bytes < kWindow + 8) {
     std::memset(reader.window_bytes, 'x', sizeof reader.window_bytes);
-    std::memcpy(reader.window_bytes, reader.next, size_t(reader.end - reader.next));
-    reader.window_data = reader.window_bytes;
+    std::memcpy(reader.window_bytes, bytes, size_t(reader.end - bytes));
+    bytes = reader.window_bytes;
   }
-  const char* bytes = reader.window_data;
+  reader.window = reader.next;
+  reader.window_data = bytes;
   uint64_t blanks = 0;
 #if defined(__SSE2__) || defined(_M_X64)
   for (int i = 0; i < 4; ++i) {
