@@ -114,21 +114,17 @@ const FlightModel kModelMaximum = {
 
 namespace {
 
+// Written without a branch on the value (every limit is at most its maximum): which fields a
+// file has out of range differs from file to file, and a check of many files clamps each.
 void ClampInt(int32_t& value, int32_t lo, int32_t hi) {
-  if (value <= lo) {
-    value = lo;
-  } else if (value >= hi) {
-    value = hi;
-  }
+  const int32_t raised = value <= lo ? lo : value;
+  value = raised >= hi ? hi : raised;
 }
 
 // "Not greater than lo" rather than "less or equal", so that a NaN also becomes lo.
 void ClampFloat(float& value, float lo, float hi) {
-  if (!(value > lo)) {
-    value = lo;
-  } else if (value >= hi) {
-    value = hi;
-  }
+  const float raised = value > lo ? value : lo;
+  value = raised >= hi ? hi : raised;
 }
 
 // Maximum and afterburner thrust have no limits of their own: the coupled rules bound them.

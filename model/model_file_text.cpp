@@ -35,9 +35,10 @@ int PointCount(int32_t version) {
 
 // --- reading ---
 
-// Notes the first entry that could not be read because the text had ended there.
-void NoteIfEnded(TokenReader& reader, bool read, const char* key, ModelFileContent* content) {
-  if (read || content->missing_entry[0] != '\0' || !TextEnded(reader)) return;
+// Notes the first entry that could not be read because the text had ended there; called for
+// an entry that could not be read, never for the nearly all that are.
+void NoteIfEnded(TokenReader& reader, const char* key, ModelFileContent* content) {
+  if (content->missing_entry[0] != '\0' || !TextEnded(reader)) return;
   char* out = content->missing_entry;
   size_t n = 0;
   while (key[n] != '\0' && key[n] != ' ' && n + 1 < sizeof content->missing_entry) {
@@ -48,7 +49,7 @@ void NoteIfEnded(TokenReader& reader, bool read, const char* key, ModelFileConte
 }
 
 void ReadIntLine(TokenReader& reader, const char* key, int32_t* value, ModelFileContent* content) {
-  NoteIfEnded(reader, ReadIntEntry(reader, value), key, content);
+  if (!ReadIntEntry(reader, value)) NoteIfEnded(reader, key, content);
 }
 
 // A value that cannot be read leaves its field as it was (the default).
@@ -60,7 +61,7 @@ void ReadParameters(TokenReader& reader, const ParameterLine (&lines)[N],
     const bool read = line.int_field != nullptr
                           ? ReadIntEntry(reader, &(model->*line.int_field))
                           : ReadFloatEntry(reader, &(model->*line.float_field));
-    NoteIfEnded(reader, read, line.key, content);
+    if (!read) NoteIfEnded(reader, line.key, content);
   }
 }
 

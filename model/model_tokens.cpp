@@ -126,14 +126,14 @@ constexpr ptrdiff_t kWindow = 64;
 // Looks at up to 64 bytes of the current piece from reader.next, and marks their blanks: where
 // 8 more follow them in the piece, in place; nearer its end, in a copy with no blank after them.
 void LookAtWindow(TokenReader& reader) {
-  reader.window = reader.next;
-  reader.window_data = reader.next;
-  if (reader.end - reader.next < kWindow + 8) {
+  const char* bytes = reader.next;
+  if (reader.end - bytes < kWindow + 8) {
     std::memset(reader.window_bytes, 'x', sizeof reader.window_bytes);
-    std::memcpy(reader.window_bytes, reader.next, size_t(reader.end - reader.next));
-    reader.window_data = reader.window_bytes;
+    std::memcpy(reader.window_bytes, bytes, size_t(reader.end - bytes));
+    bytes = reader.window_bytes;
   }
-  const char* bytes = reader.window_data;
+  reader.window = reader.next;
+  reader.window_data = bytes;
   uint64_t blanks = 0;
 #if defined(__SSE2__) || defined(_M_X64)
   for (int i = 0; i < 4; ++i) {
@@ -143,6 +143,11 @@ void LookAtWindow(TokenReader& reader) {
   for (int i = 0; i < kWindow; ++i) blanks |= uint64_t{IsBlank(bytes[i])} << i;
 #endif
   reader.window_blanks = blanks;
+  // A token starts at a byte other than a blank with a blank (or the window's start) before
+  // it, and ends at a blank with another byte before it.
+  const uint64_t blank_before = (blanks << 1) | 1;
+  reader.window_starts = ~blanks & blank_before;
+  reader.window_ends = blanks & ~blank_before;
 }
 
 // The bits from..63, for a `from` of 0 to 63.
@@ -156,20 +161,23 @@ struct TwoTokens {
   int start1, stop1, start2, stop2;
 };
 
-// The first token at or after byte `from` of the window, when it also ends inside it.
-KVN_INLINE bool TokenInWindow(uint64_t blanks, int from, int* start, int* stop) {
-  const uint64_t others = ~blanks & BitsFrom(from);
-  if (others == 0) return false;
-  *start = std::countr_zero(others);
-  const uint64_t blanks_after = blanks & BitsFrom(*start);
-  if (blanks_after == 0) return false;
-  *stop = std::countr_zero(blanks_after);
+// The first two tokens at or after byte `from` of the window, when both end inside it. The
+// starts and ends of both are taken at once from the window's marks, rather than each from
+// the one before it, so that the next entry waits for few steps of this one: the tokens end at
+// the first two ends past `from`, and start at the first two starts from `from` on, the byte
+// at `from` counting as one when it is no blank.
+KVN_INLINE bool TwoTokensInWindow(const TokenReader& reader, int from, TwoTokens* t) {
+  const uint64_t after = BitsFrom(from);
+  const uint64_t ends = reader.window_ends & (after << 1);
+  const uint64_t later_ends = ends & (ends - 1);
+  if (later_ends == 0) return false;
+  const uint64_t at_from = after & ~(after << 1);
+  const uint64_t starts = (reader.window_starts & after) | (at_from & ~reader.window_blanks);
+  t->start1 = std::countr_zero(starts);
+  t->stop1 = std::countr_zero(ends);
+  t->start2 = std::countr_zero(starts & (starts - 1));
+  t->stop2 = std::countr_zero(later_ends);
   return true;
-}
-
-KVN_INLINE bool TwoTokensInWindow(uint64_t blanks, int from, TwoTokens* t) {
-  return TokenInWindow(blanks, from, &t->start1, &t->stop1) &&
-         TokenInWindow(blanks, t->stop1, &t->start2, &t->stop2);
 }
 
 bool IsDigit(char c) {
@@ -406,14 +414,14 @@ KVN_INLINE bool FindTwoTokens(TokenReader& reader, TwoTokens* t, int* from) {
   // A piece used up is followed by the next, as the first token's scan would do.
   if (reader.peeked || (reader.next == reader.end && !Fill(reader))) return false;
   const ptrdiff_t at = reader.window ? reader.next - reader.window : -1;
-  if (at >= 0 && at < kWindow && TwoTokensInWindow(reader.window_blanks, int(at), t)) {
+  if (at >= 0 && at < kWindow && TwoTokensInWindow(reader, int(at), t)) {
     *from = int(at);
     return true;
   }
   if (at == 0) return false;  // the window starts where the entry does: it does not fit
   LookAtWindow(reader);
   *from = 0;
-  return TwoTokensInWindow(reader.window_blanks, 0, t);
+  return TwoTokensInWindow(reader, 0, t);
 }
 
 // The commonest entries of all, in one step from the window: two tokens, the second a short
@@ -443,20 +451,57 @@ bool TakeKey(TokenReader& reader) {
   return true;
 }
 
+// The entries that take no fast path, out of line: so that the fast path, which is nearly
+// every entry, keeps no registers and no frame for them.
+#if defined(__GNUC__)
+#define KVN_SLOW_PATH [[gnu::noinline]]
+#else
+#define KVN_SLOW_PATH
+#endif
+
 template <typename Number>
-bool ReadKeyedEntry(TokenReader& reader, Number* value) {
-  if (TakeShortEntry(reader, nullptr, value)) return true;
+KVN_SLOW_PATH bool ScanKeyedEntry(TokenReader& reader, Number* value) {
   if (!TakeKey(reader)) return false;
   bool failed = false;
   TakeValue(reader, false, failed, value);
   return !failed;
 }
 
+KVN_SLOW_PATH bool ScanPointEntry(TokenReader& reader, int32_t* x, int32_t* y) {
+  bool failed = false;
+  int32_t px = 0;
+  int32_t py = 0;
+  TakeValue(reader, true, failed, &px);
+  TakeValue(reader, false, failed, &py);
+  if (failed) return false;
+  *x = px;
+  *y = py;
+  return true;
+}
+
+template <typename Number>
+bool ReadKeyedEntry(TokenReader& reader, Number* value) {
+  return TakeShortEntry(reader, nullptr, value) || ScanKeyedEntry(reader, value);
+}
+
 }  // namespace
 
 TokenReader StartTokens(TextSource source) {
-  TokenReader reader{};
+  // Every field but window_bytes, which a look fills before it reads them: a model file is
+  // read for every file of a check, and the bytes would be cleared for nothing.
+  TokenReader reader;
   reader.source = source;
+  reader.next = nullptr;
+  reader.end = nullptr;
+  reader.ended = false;
+  reader.failed = false;
+  reader.peeked = false;
+  reader.token = TokenValue{};
+  reader.window = nullptr;
+  reader.window_data = nullptr;
+  reader.window_blanks = 0;
+  reader.window_starts = 0;
+  reader.window_ends = 0;
   return reader;
 }
 
@@ -474,16 +519,7 @@ bool ReadFloatEntry(TokenReader& reader, float* value) {
 }
 
 bool ReadPointEntry(TokenReader& reader, int32_t* x, int32_t* y) {
-  if (TakeShortEntry(reader, x, y)) return true;
-  bool failed = false;
-  int32_t px = 0;
-  int32_t py = 0;
-  TakeValue(reader, true, failed, &px);
-  TakeValue(reader, false, failed, &py);
-  if (failed) return false;
-  *x = px;
-  *y = py;
-  return true;
+  return TakeShortEntry(reader, x, y) || ScanPointEntry(reader, x, y);
 }
 
 bool TextEnded(TokenReader& reader) {

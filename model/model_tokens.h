@@ -40,6 +40,8 @@ struct TokenReader {
   const char* window;
   const char* window_data;
   uint64_t window_blanks;
+  uint64_t window_starts;  // the first byte of each token, and the blank after each
+  uint64_t window_ends;
   char window_bytes[64 + 8];
 };
 

@@ -136,16 +136,16 @@ void ApplyOutlineConstraints(int n, const OutlineBounds& view) {
       ConstrainNose(view);
       break;
     case 1:
-      ConstrainForwardCorner(1, 3, +1);
+      ConstrainForwardCorner(1, MirrorPartner(1), +1);
       break;
     case 2:
-      ConstrainRootTrailingEdge(2, 4, +1);
+      ConstrainRootTrailingEdge(2, MirrorPartner(2), +1);
       break;
     case 3:
-      ConstrainForwardCorner(3, 1, -1);
+      ConstrainForwardCorner(3, MirrorPartner(3), -1);
       break;
     case 4:
-      ConstrainRootTrailingEdge(4, 2, -1);
+      ConstrainRootTrailingEdge(4, MirrorPartner(4), -1);
       break;
     case 5:
       ConstrainTailConeStart();
@@ -154,28 +154,28 @@ void ApplyOutlineConstraints(int n, const OutlineBounds& view) {
       ConstrainTailEnd(view);
       break;
     case 7:
-      ConstrainWingTipLeading(7, 8, 1, 9, +1);
+      ConstrainWingTipLeading(7, 8, 1, MirrorPartner(7), +1);
       break;
     case 8:
-      ConstrainWingTipTrailing(8, 7, 2, 10, +1);
+      ConstrainWingTipTrailing(8, 7, 2, MirrorPartner(8), +1);
       break;
     case 9:
-      ConstrainWingTipLeading(9, 10, 3, 7, -1);
+      ConstrainWingTipLeading(9, 10, 3, MirrorPartner(9), -1);
       break;
     case 10:
-      ConstrainWingTipTrailing(10, 9, 4, 8, -1);
+      ConstrainWingTipTrailing(10, 9, 4, MirrorPartner(10), -1);
       break;
     case 11:
-      ConstrainTailplaneLeading(11, 12, 2, 13, +1);
+      ConstrainTailplaneLeading(11, 12, 2, MirrorPartner(11), +1);
       break;
     case 12:
-      ConstrainTailplaneTrailing(12, 11, 2, 14, +1, view);
+      ConstrainTailplaneTrailing(12, 11, 2, MirrorPartner(12), +1, view);
       break;
     case 13:
-      ConstrainTailplaneLeading(13, 14, 4, 11, -1);
+      ConstrainTailplaneLeading(13, 14, 4, MirrorPartner(13), -1);
       break;
     case 14:
-      ConstrainTailplaneTrailing(14, 13, 4, 12, -1, view);
+      ConstrainTailplaneTrailing(14, 13, 4, MirrorPartner(14), -1, view);
       break;
     case 15:
       ConstrainFinLeading(15, 16, 4);

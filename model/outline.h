@@ -29,8 +29,20 @@ struct OutlineBounds {
   int32_t plan_width;
 };
 
-// Re-establishes the rules for point n (0..18) after it was moved; any other n is ignored.
+// The point each editable point mirrors across the centre line (the +y and -y corners of the
+// fuselage, the wings and the tailplane), or -1: the nose, the tail cone and the fin lie on it.
+inline constexpr int kMirrorPartners[kEditablePointCount] = {-1, 3,  4,  1,  2,  -1, -1, 9,  10, 7,
+                                                             8,  13, 14, 11, 12, -1, -1, -1, -1};
+
+constexpr int MirrorPartner(int n) {
+  return n >= 0 && n < kEditablePointCount ? kMirrorPartners[n] : -1;
+}
+
+// Re-establishes the rules for point n (0..18) after it was moved; any other n is ignored. It
+// moves point n and its mirror partner, never another point.
 void ApplyOutlineConstraints(int n, const OutlineBounds& view);
+// The most points a release moves: the point and its partner.
+constexpr int kMostPointsMovedByRelease = 2;
 
 struct FlightModel;
 // The +y tail-cone corner (point 20) of an outline with these points and this engine type; point

@@ -1,9 +1,9 @@
 #include "tools/check_command.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
-#include <string_view>
 
 #include "app/files/model_file.h"
 #include "tools/command_common.h"
@@ -87,45 +87,63 @@ char* PutPoint(char* at, const OutlinePoint& p) {
   return Put(at, ")");
 }
 
-// An outline finding's text, built in place and then appended whole: the outline's lines are
-// most of a check's output, and appending each of their pieces to a string costs more than
-// the piece. (It is written through a local pointer, which the stores of the text cannot
-// change, so that it stays in a register.)
-class OutlineLine {
- public:
-  explicit OutlineLine(const OutlineFinding& f) {
-    char* at = text_;
-    at = Put(at, "point ");
-    at = WriteInt(at, EditorPointNumber(f.released));
-    at = Put(at, " released where it stands:");
-    for (int k = 0; k < f.change_count; ++k) {
-      const PointChange& c = f.changes[k];
-      if (c.point == f.released) {
-        at = Put(at, " it moves from ");
-      } else {
-        at = Put(at, " its partner ");
-        at = WriteInt(at, EditorPointNumber(c.point));
-        at = Put(at, " moves from ");
-      }
-      at = PutPoint(at, c.from);
-      at = Put(at, " to ");
-      at = PutPoint(at, c.to);
-      if (k + 1 < f.change_count) at = Put(at, ";");
-    }
-    at = Put(at, "\n");
-    size_ = size_t(at - text_);
-  }
-  std::string_view Text() const { return {text_, size_}; }
+// The longest text of an outline finding: the most points a release moves, each between two
+// points of extreme coordinates; and after it the room that WriteInt asks for where it writes
+// the last number.
+constexpr size_t kLongestOutlineHead = sizeof("point 19 released where it stands:") - 1;
+constexpr size_t kLongestOutlineChange =
+    sizeof(" its partner 22 moves from (-2147483648, -2147483648) to (-2147483648, -2147483648);") - 1;
+constexpr size_t kLongestOutlineLine =
+    kLongestOutlineHead + kMostPointsMovedByRelease * kLongestOutlineChange + 1 + kIntTextSize;
 
- private:
-  // The longest line: every point changed, each between two points of extreme coordinates;
-  // and after it the room that WriteInt asks for where it writes the last number.
-  static constexpr size_t kLongestHead = sizeof("point 19 released where it stands:") - 1;
-  static constexpr size_t kLongestChange =
-      sizeof(" its partner 22 moves from (-2147483648, -2147483648) to (-2147483648, -2147483648);") - 1;
-  char text_[kLongestHead + kOutlinePointCount * kLongestChange + 1 + kIntTextSize];  // not cleared
-  size_t size_;
-};
+// Writes an outline finding's text at `at`, which has room for kLongestOutlineLine characters;
+// returns its end. (It is written through a local pointer, which the stores of the text cannot
+// change, so that it stays in a register.)
+char* WriteOutlineLine(char* at, const OutlineFinding& f) {
+  at = Put(at, "point ");
+  at = WriteInt(at, EditorPointNumber(f.released));
+  at = Put(at, " released where it stands:");
+  for (int k = 0; k < f.change_count; ++k) {
+    const PointChange& c = f.changes[k];
+    if (c.point == f.released) {
+      at = Put(at, " it moves from ");
+    } else {
+      at = Put(at, " its partner ");
+      at = WriteInt(at, EditorPointNumber(c.point));
+      at = Put(at, " moves from ");
+    }
+    at = PutPoint(at, c.from);
+    at = Put(at, " to ");
+    at = PutPoint(at, c.to);
+    if (k + 1 < f.change_count) at = Put(at, ";");
+  }
+  return Put(at, "\n");
+}
+
+// The outline's lines, each after `prefix`: built in place in a buffer kept from file to file,
+// then appended whole. They are most of a check's output, and appending each of their pieces
+// to a string costs more than the piece. A prefix of up to 32 characters, as most are, goes
+// before each line as 32 bytes copied at once (the line overwrites the rest).
+void AppendOutlineLines(const std::string& prefix, const CheckReport& r, std::string& out) {
+  constexpr size_t kShortPrefix = 32;
+  static std::string lines;
+  const size_t length = prefix.size();
+  const size_t room = r.outline.size() * (length + kLongestOutlineLine) + kShortPrefix;
+  if (lines.size() < room) lines.resize(room);
+  char head[kShortPrefix] = {};
+  std::memcpy(head, prefix.data(), std::min(length, kShortPrefix));
+  char* const start = lines.data();
+  char* at = start;
+  for (const OutlineFinding& f : r.outline) {
+    if (length <= kShortPrefix) {
+      std::memcpy(at, head, kShortPrefix);
+    } else {
+      std::memcpy(at, prefix.data(), length);
+    }
+    at = WriteOutlineLine(at + length, f);
+  }
+  out.append(start, size_t(at - start));
+}
 
 // The findings of the rules, and a file that ends early as one more.
 size_t CheckFindings(const CheckReport& r) {
@@ -152,10 +170,7 @@ void WriteCheckText(const char* file, const CheckReport& r, std::string& out) {
     AppendInt(out, f.result);
     out += '\n';
   }
-  for (const OutlineFinding& f : r.outline) {
-    out += prefix;
-    out += OutlineLine(f).Text();
-  }
+  AppendOutlineLines(prefix, r, out);
   if (MissingModelEntry()[0] != '\0') {
     out += prefix;
     out += "ends early: ";

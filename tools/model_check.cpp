@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
+#include <cstdint>
 
 #include "tools/parameter_fields.h"
 #include "view/view_state.h"
@@ -56,45 +53,24 @@ void CheckParameters(CheckReport& report) {
   FindThrustBreaks(report);
 }
 
-#if !defined(__SSE2__) && !defined(_M_X64)
-bool SamePoint(const OutlinePoint& a, const OutlinePoint& b) {
-  return a.x == b.x && a.y == b.y;
-}
-#endif
-
-// One bit for each point that differs between the two outlines, point 0 in the lowest. It runs
-// after every release of every file, so two points are compared at once (with SSE2, one
-// byte-wise compare of their 16 bytes, whose mask has point i's bytes in its low 8 bits), in
-// eleven steps written out without a loop counter.
-uint32_t ChangedPoints(const Outline& before, const Outline& after) {
-  static_assert(kOutlinePointCount % 2 == 0 && sizeof(OutlinePoint) == 8);
-  uint32_t changed = 0;
-#pragma GCC unroll 11
-  for (int i = 0; i < kOutlinePointCount; i += 2) {
-#if defined(__SSE2__) || defined(_M_X64)
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&before[i]));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&after[i]));
-    const int same = _mm_movemask_epi8(_mm_cmpeq_epi8(a, b));
-    if (same == 0xFFFF) continue;
-    changed |= uint32_t((same & 0xFF) != 0xFF) << i;
-    changed |= uint32_t((same >> 8) != 0xFF) << (i + 1);
-#else
-    changed |= uint32_t(!SamePoint(before[i], after[i])) << i;
-    changed |= uint32_t(!SamePoint(before[i + 1], after[i + 1])) << (i + 1);
-#endif
-  }
-  return changed;
+// True when point i differs between the two outlines, compared coordinate by coordinate: as
+// the rules store them, so that each load takes what the store before it wrote.
+bool Moved(const Outline& before, int i) {
+  return (outline[i].x != before[i].x) | (outline[i].y != before[i].y);
 }
 
 // Releases each editable point where it stands, through the editor's own rules, and puts
-// back the points that moved after each.
+// back the points that moved after each. A release can move only the point and its mirror
+// partner, so only those are compared.
 void CheckOutline(CheckReport& report) {
   Outline saved;
   std::copy(outline, outline + kOutlinePointCount, saved);
   const OutlineBounds bounds = CurrentOutlineBounds();
   for (int n = 0; n < kEditablePointCount; ++n) {
     ApplyOutlineConstraints(n, bounds);
-    uint32_t changed = ChangedPoints(saved, outline);
+    const int partner = MirrorPartner(n);
+    uint32_t changed = uint32_t{Moved(saved, n)} << n;
+    if (partner >= 0) changed |= uint32_t{Moved(saved, partner)} << partner;
     if (changed == 0) continue;  // most releases move nothing
     OutlineFinding& finding = report.outline.Add();
     finding.released = n;

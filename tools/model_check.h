@@ -39,7 +39,7 @@ struct PointChange {
 struct OutlineFinding {
   int released;      // the point the user would release, 0..18
   int change_count;  // the point and/or its mirror partner: changes[0, change_count)
-  PointChange changes[kOutlinePointCount];
+  PointChange changes[kMostPointsMovedByRelease];
 };
 
 // Findings of one kind, at most `N`: a check of many files makes one report for each, so the

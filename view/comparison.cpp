@@ -3,20 +3,31 @@
 #include <cstdio>
 #include <cstring>
 
-Comparison comparison;
+namespace {
+
+Comparison held;
+// `held` is as ClearComparison makes it, as it is when the program starts.
+bool held_cleared = true;
+
+}  // namespace
+
+const Comparison& comparison = held;
 
 void StartComparison(const char* path, const ModelFileContent& content) {
-  comparison.active = 1;
-  std::snprintf(comparison.path, sizeof comparison.path, "%s", path);
-  comparison.content = content;
-  std::memcpy(comparison.outline, content.points, sizeof content.points);
+  held_cleared = false;
+  held.active = 1;
+  std::snprintf(held.path, sizeof held.path, "%s", path);
+  held.content = content;
+  std::memcpy(held.outline, content.points, sizeof content.points);
   const OutlinePoint corner = TailConeCornerOf(content.points, content.model);
-  comparison.outline[20] = corner;
-  comparison.outline[21] = {corner.x, -corner.y};
+  held.outline[20] = corner;
+  held.outline[21] = {corner.x, -corner.y};
 }
 
 void ClearComparison() {
-  comparison = Comparison{};
+  if (held_cleared) return;  // its 4 KB path need not be cleared again
+  held = Comparison{};
+  held_cleared = true;
 }
 
 const char* ComparedFileName() {

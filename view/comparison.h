@@ -18,11 +18,15 @@ struct Comparison {
   Outline outline{};                  // its points 0..21 as the ghost draws them
 };
 
-extern Comparison comparison;
+// The comparison as it stands, changed only by the functions below: so that they know when it
+// is cleared already.
+extern const Comparison& comparison;
 
 // Holds the file read from path; the ghost's tail-cone corners are derived as a paint derives
 // the document's.
 void StartComparison(const char* path, const ModelFileContent& content);
+// Ends the comparison: the record as the program starts. New and Open do it, and fmdtool for
+// every file it opens; a record cleared already is left as it is.
 void ClearComparison();
 // The compared file's name without its directory (either separator), for the title.
 const char* ComparedFileName();

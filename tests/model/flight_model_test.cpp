@@ -7,6 +7,7 @@
 
 #include "app/document/model_reset.h"
 #include "document/document.h"
+#include "model/model_file_layout.h"
 #include "model/outline.h"
 #include "tests/support/core_fixture.h"
 #include "view/view_state.h"
@@ -19,6 +20,23 @@ TEST_F(FlightModelTest, DefaultsAreUnchangedByClamping) {
   flight_model = kModelDefaults;
   ClampModel();
   EXPECT_EQ(0, std::memcmp(&flight_model, &kModelDefaults, sizeof(FlightModel)));
+}
+
+// ClampModel bounds each field without a branch on its value, which gives the limits only
+// when every limit lies at or below its maximum.
+TEST_F(FlightModelTest, EveryMinimumIsAtMostItsMaximum) {
+  const auto check = [](const auto& block) {
+    for (const ParameterLine& line : block) {
+      if (line.float_field != nullptr) {
+        EXPECT_LE(kModelMinimum.*line.float_field, kModelMaximum.*line.float_field) << line.key;
+      } else {
+        EXPECT_LE(kModelMinimum.*line.int_field, kModelMaximum.*line.int_field) << line.key;
+      }
+    }
+  };
+  check(kCommonBlock);
+  check(kFullEngineBlock);
+  check(kShortEngineBlock);
 }
 
 struct IntCase {

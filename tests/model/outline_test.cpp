@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 #include "model/flight_model.h"
 #include "tests/support/core_fixture.h"
@@ -81,6 +82,31 @@ TEST_F(OutlineTest, IndicesOutsideTheEditablePointsChangeNothing) {
     ApplyOutlineConstraints(n, CurrentOutlineBounds());
     EXPECT_EQ(0, std::memcmp(before, outline, sizeof outline)) << n;
   }
+}
+
+// fmdtool check compares only these points after each release; any other point that a rule
+// moved would go unreported.
+TEST_F(OutlineTest, AReleaseMovesOnlyThePointAndItsMirrorPartner) {
+  std::mt19937 random(24);
+  std::uniform_int_distribution<int32_t> coordinate(-400, 400);
+  for (int round = 0; round < 200; ++round) {
+    for (OutlinePoint& p : outline) p = {coordinate(random), coordinate(random)};
+    view_state.x_centre = coordinate(random);
+    for (int n = 0; n < kEditablePointCount; ++n) {
+      Outline before;
+      std::memcpy(before, outline, sizeof outline);
+      ApplyOutlineConstraints(n, CurrentOutlineBounds());
+      for (int i = 0; i < kOutlinePointCount; ++i) {
+        if (i == n || i == MirrorPartner(n)) continue;
+        EXPECT_EQ(before[i].x, outline[i].x) << "release " << n << ", point " << i;
+        EXPECT_EQ(before[i].y, outline[i].y) << "release " << n << ", point " << i;
+      }
+      std::memcpy(outline, before, sizeof outline);
+    }
+  }
+  EXPECT_EQ(1, MirrorPartner(3));
+  EXPECT_EQ(-1, MirrorPartner(15));
+  for (int n : {19, 20, 21, -1, 1000}) EXPECT_EQ(-1, MirrorPartner(n)) << n;
 }
 
 TEST_F(OutlineTest, TailConeCornersFollowTheEngineType) {

@@ -92,6 +92,8 @@ TEST_F(CompareTest, ChosenFileIsAGhostAndChangesNothingInTheDocument) {
 
   SendCommand(kCommandStopComparing);
   EXPECT_FALSE(comparison.active);
+  EXPECT_EQ(comparison.path[0], '\0') << "the whole record is cleared";
+  EXPECT_EQ(comparison.outline[7].x, 0);
   EXPECT_EQ(fake::state.title, "KVN Model Editor");
   EXPECT_TRUE(Greyed());
 }
