@@ -85,6 +85,7 @@ Corpus& GetCorpus() {
       WriteFile(c.directory / name, text, size);
       c.names.push_back(name);
     }
+    sync();  // so that writing them back to the disk does not fall into the measured runs
     return c;
   }();
   return corpus;
@@ -226,6 +227,7 @@ const std::string& BlankFile() {
     char model[kModelFileTextSize];
     text.append(model, FormatModelFile(RandomContent(random), model, sizeof model));
     WriteFile(GetCorpus().directory / "blanks.fmd", text.data(), text.size());
+    sync();
     return std::string("blanks.fmd");
   }();
   return name;

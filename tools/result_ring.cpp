@@ -11,10 +11,11 @@
 
 namespace {
 
-// Room for the text of a few hundred files of a check (about 1.5 KB a file): the files a
-// worker is ahead of the printing seldom need more, and the parent, which maps every worker's
-// ring, counts each in its memory.
-constexpr size_t kCapacity = size_t{1} << 19;
+// A quarter of a mebibyte: the text of about 170 files of a check (1.5 KB a file), as far as a
+// worker is ahead of the printing nearly always (with a quarter of that, workers wait on the
+// printing and a check takes half as long again). The parent maps every worker's ring and,
+// writing to a file, counts each in its memory.
+constexpr size_t kCapacity = size_t{1} << 18;
 
 }  // namespace
 
