@@ -487,21 +487,8 @@ bool ReadKeyedEntry(TokenReader& reader, Number* value) {
 }  // namespace
 
 TokenReader StartTokens(TextSource source) {
-  // Every field but window_bytes, which a look fills before it reads them: a model file is
-  // read for every file of a check, and the bytes would be cleared for nothing.
   TokenReader reader;
   reader.source = source;
-  reader.next = nullptr;
-  reader.end = nullptr;
-  reader.ended = false;
-  reader.failed = false;
-  reader.peeked = false;
-  reader.token = TokenValue{};
-  reader.window = nullptr;
-  reader.window_data = nullptr;
-  reader.window_blanks = 0;
-  reader.window_starts = 0;
-  reader.window_ends = 0;
   return reader;
 }
 

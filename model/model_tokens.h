@@ -26,22 +26,24 @@ struct TokenValue {
 // What is left of the text to read: [next, end) of the current piece, then the source's later
 // pieces. The next token may have been looked at already without being taken.
 struct TokenReader {
-  TextSource source;
-  const char* next;
-  const char* end;
-  bool ended;   // the source has given its last piece
-  bool failed;  // the source could not be read
-  bool peeked;  // token holds the next token
-  TokenValue token;
+  TextSource source{};
+  const char* next = nullptr;
+  const char* end = nullptr;
+  bool ended = false;   // the source has given its last piece
+  bool failed = false;  // the source could not be read
+  bool peeked = false;  // token holds the next token
+  TokenValue token{};
   // 64 bytes of the current piece from `window` on, with a bit for each of their blanks: the
   // entries in them are read from one look. window_data is where they are read:
   // the piece itself, or near its end window_bytes, a copy with no blank after the piece's
   // bytes. Null until a first look, and again whenever another piece comes.
-  const char* window;
-  const char* window_data;
-  uint64_t window_blanks;
-  uint64_t window_starts;  // the first byte of each token, and the blank after each
-  uint64_t window_ends;
+  const char* window = nullptr;
+  const char* window_data = nullptr;
+  uint64_t window_blanks = 0;
+  uint64_t window_starts = 0;  // a bit for the first byte of each token
+  uint64_t window_ends = 0;    // a bit for the blank after each token
+  // Left uncleared: a look fills it before it reads it, and a model file is read for every
+  // file of a check.
   char window_bytes[64 + 8];
 };
 

@@ -15,7 +15,6 @@
 #include <cstring>
 #include <deque>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "tools/result_printer.h"
@@ -42,13 +41,13 @@ void RunInProcess(Printer& p) {
     if (i % kKeptResults == 0) WriteQueuedOutput(p);
     ClearResult(result);
     p.batch.task(p.batch.files[i], result);
-    Deliver(p, i, Arrival{{result.status, result.out, result.err}, {}, true});
+    Deliver(p, i, ArrivalOf(result, true));
   }
   WriteQueuedOutput(p);  // before the results it points into go
 }
 
-// --- the workers' side: runs of files to do come in, records of (index, status, out, err)
-// go out ---
+// --- the workers' side: runs of files to do come in, a record of each file goes out and
+// its text into the ring ---
 
 bool WriteAll(int fd, const void* data, size_t size) {
   const char* bytes = static_cast<const char*>(data);
@@ -314,7 +313,7 @@ std::string WorkerEnd(int wait_status) {
 void Fail(Printer& p, size_t index, const std::string& end) {
   FileResult lost;
   p.batch.failure(p.batch.files[index], end + " before it reported on this file", lost);
-  Deliver(p, index, ArrivalOf(lost));
+  Deliver(p, index, ArrivalOf(lost, false));
 }
 
 // The worker has ended: each file it was given and did not report on is left to `failure`.

@@ -106,8 +106,8 @@ void Deliver(Printer& p, size_t index, const Arrival& arrival) {
   AdvanceProgressBar(p.bar);
 }
 
-Arrival ArrivalOf(const FileResult& result) {
-  return {{result.status, result.out, result.err}, {}, false};
+Arrival ArrivalOf(const FileResult& result, bool lasting) {
+  return {{result.status, result.out, result.err}, {}, lasting};
 }
 
 void WriteQueuedOutput(Printer& p) {

@@ -68,8 +68,9 @@ Printer StartPrinter(const Batch& batch, size_t window);
 // keeps its strings' room from file to file; a later file's waits in the window.
 void Deliver(Printer& p, size_t index, const Arrival& arrival);
 
-// The caller's result, not lasting.
-Arrival ArrivalOf(const FileResult& result);
+// The caller's result: lasting when the caller keeps it as it is until the next
+// WriteQueuedOutput.
+Arrival ArrivalOf(const FileResult& result, bool lasting);
 
 // Writes what is queued and gives its rings' room back. Before the lasting text is dropped,
 // and before slots of the window are handed out again.

@@ -12,7 +12,7 @@
 namespace {
 
 // A quarter of a mebibyte: the text of about 170 files of a check (1.5 KB a file), as far as a
-// worker is ahead of the printing nearly always (with a quarter of that, workers wait on the
+// worker is ahead of the printing nearly always (with half of that, workers wait on the
 // printing and a check takes half as long again). The parent maps every worker's ring and,
 // writing to a file, counts each in its memory.
 constexpr size_t kCapacity = size_t{1} << 18;
