@@ -18,14 +18,7 @@ namespace {
 
 // Qt's own file dialog, not one of the editor's templates: found and answered as it comes up.
 void ChooseInFileDialog(const QString& path) {
-  WhenModal([path](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    QVERIFY(dialog);
-    QCOMPARE(dialog->windowTitle(), QString("Load Blueprint"));
-    QVERIFY(dialog->nameFilters().join(";").contains("*.png *.jpg *.jpeg *.bmp"));
-    dialog->selectFile(path);
-    QMetaObject::invokeMethod(dialog, "accept");
-  });
+  ::ChooseInFileDialog("Load Blueprint", "*.png *.jpg *.jpeg *.bmp", path);
 }
 
 void TypeInto(int id, const QString& text) {

@@ -18,14 +18,7 @@ namespace {
 constexpr QRgb kGhost = qRgb(0, 160, 160);
 
 void ChooseInFileDialog(const QString& path) {
-  WhenModal([path](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    QVERIFY(dialog);
-    QCOMPARE(dialog->windowTitle(), QString("Compare With"));
-    QVERIFY(dialog->nameFilters().join(";").contains("*.fmd"));
-    dialog->selectFile(path);
-    QMetaObject::invokeMethod(dialog, "accept");
-  });
+  ::ChooseInFileDialog("Compare With", "*.fmd", path);
 }
 
 QImage Shown() {

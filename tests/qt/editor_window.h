@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -59,6 +61,24 @@ inline void WhenModal(std::function<void(QWidget*)> act) {
     act(modal);
   });
   timer->start();
+}
+
+// Answers Qt's own file dialog (not one of the editor's templates) with `path` typed into its
+// name box, after checking its title and that its filter names `pattern`. `selectFile` alone is
+// not enough: it leaves the name box as it is while that box has the keyboard focus, and whether
+// it has it yet depends on how soon the dialog was made active, so the accept could find no name
+// and leave the dialog open for ever.
+inline void ChooseInFileDialog(const QString& title, const QString& pattern, const QString& path) {
+  WhenModal([title, pattern, path](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), title);
+    QVERIFY(dialog->nameFilters().join(";").contains(pattern));
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name);
+    name->setText(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
 }
 
 // Answers the unsaved-changes prompt with the button, after checking what it asks; `then`
