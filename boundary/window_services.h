@@ -150,6 +150,15 @@ void PlatformReturnSurface(DrawingSurface* surface);
 // --- help ---
 void PlatformShowHelp(const char* topic);
 
+// --- the user's folders ---
+enum class UserFolder {
+  kDocuments,  // the user's documents folder (XDG's DOCUMENTS, Windows' Documents)
+  kExamples,   // the example aircraft installed with the program
+};
+// Writes the folder's path, in UTF-8 and without a separator at its end, into buffer. Returns 1
+// when done; 0 when the platform knows no such folder or its path does not fit size bytes.
+int PlatformGetUserFolder(UserFolder folder, char* buffer, int size);
+
 // --- start-up (the order of the steps is the core's: app/startup/startup.h) ---
 struct MenuTemplate;
 // Connects to the window system; the program's windows take the class name (on X11, their

@@ -93,6 +93,16 @@ set(kvn_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${KVN_PACKAGE_NAME})
 install(FILES ${kvn_made}/copyright ${kvn_made}/changelog.gz ${kvn_made}/README.md.gz
         DESTINATION ${kvn_doc_dir})
 
+# The example aircraft: the editor copies them into the user's models folder on its first start
+# from the menu, so they are the program's data (a package may not need /usr/share/doc, which an
+# administrator may leave out), and the documentation's examples folder links to them, where
+# Debian's users look for examples. The editor finds them beside its own program
+# (platform/qt/qt_user_folders.cpp).
+file(GLOB kvn_examples CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.fmd)
+install(FILES ${kvn_examples} DESTINATION ${CMAKE_INSTALL_DATADIR}/${KVN_PACKAGE_NAME}/examples)
+file(CREATE_LINK ../../${KVN_PACKAGE_NAME}/examples ${kvn_made}/examples SYMBOLIC)
+install(FILES ${kvn_made}/examples DESTINATION ${kvn_doc_dir})
+
 # The .deb: `cpack -G DEB` in the build tree (scripts/package does it all).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${KVN_PACKAGE_NAME})
@@ -105,6 +115,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Opening a model file by its type from a file manager or a browser goes through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KVN_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the flight-model files of a flight simulator")
 # CPack puts the summary first and indents the rest; an empty line becomes " .".
@@ -134,7 +146,7 @@ endif()
 if(NOT KVN_SANITIZE)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(kvn_package_test ${PROJECT_SOURCE_DIR}/tests/packaging/package_test.py)
-  foreach(group Build Lintian DesktopEntry AppStream MimeType Manual Title)
+  foreach(group Build Lintian DesktopEntry AppStream MimeType Manual Title ModelsFolder)
     add_test(NAME package_${group}
              COMMAND Python3::Interpreter ${kvn_package_test} ${PROJECT_BINARY_DIR}
                      ${PROJECT_SOURCE_DIR}/tests/data ${group})

@@ -189,7 +189,10 @@ int ParseModelSource(TextSource source, int32_t current_units, ModelFileContent*
   *content = ModelFileContent{};
   content->model = kModelDefaults;
   // Without a version there is no telling which layout follows.
-  if (!ReadIntEntry(reader, &content->version)) return 0;
+  if (!ReadHeaderEntry(reader, content->header_word, sizeof content->header_word,
+                       &content->version)) {
+    return 0;
+  }
   const int32_t version = content->version;
   int32_t model_type = 0;
   if (HasModelTypeLine(version)) ReadIntLine(reader, kModelTypeKey, &model_type, content);

@@ -21,7 +21,16 @@ struct ModelFileContent {
   // Where a text that ends early was cut: the first entry it lacks ("restart_alt", "point 20"),
   // empty when it is whole. The reader leaves that entry and all after it as the defaults.
   char missing_entry[32];
+  // The header's first word as the file gives it (its first 31 bytes), "KVN_Model" in a file
+  // the editor wrote; the reader takes any word.
+  char header_word[32];
 };
+
+// The header's word in every file the editor writes, and the versions it writes.
+constexpr const char* kModelHeaderWord = "KVN_Model";
+constexpr bool IsWrittenVersion(int32_t version) {
+  return version == 1 || version == 2;
+}
 
 // Room for the longest text the writer can produce (58 lines, floats of up to 48 characters).
 constexpr size_t kModelFileTextSize = 8192;

@@ -509,6 +509,24 @@ bool ReadPointEntry(TokenReader& reader, int32_t* x, int32_t* y) {
   return TakeShortEntry(reader, x, y) || ScanPointEntry(reader, x, y);
 }
 
+bool ReadHeaderEntry(TokenReader& reader, char* key, size_t key_size, int32_t* value) {
+  // The key is copied as the token is skipped; the value is then read as a keyed entry's is.
+  size_t length = 0;
+  bool new_line = false;
+  while (reader.next != reader.end || Fill(reader)) {
+    reader.next = SkipBlanks(reader.next, reader.end, &new_line);
+    if (reader.next != reader.end) break;
+  }
+  for (; Fill(reader) && !IsBlank(*reader.next); ++reader.next) {
+    if (length + 1 < key_size) key[length++] = *reader.next;
+  }
+  key[length] = '\0';
+  if (length == 0) return false;
+  bool failed = false;
+  TakeValue(reader, false, failed, value);
+  return !failed;
+}
+
 bool TextEnded(TokenReader& reader) {
   return PeekToken(reader) == nullptr;
 }

@@ -63,6 +63,10 @@ bool IsBlank(char c);
 bool ReadIntEntry(TokenReader& reader, int32_t* value);
 bool ReadFloatEntry(TokenReader& reader, float* value);
 bool ReadPointEntry(TokenReader& reader, int32_t* x, int32_t* y);
+// The file's first entry, read as ReadIntEntry reads it, with its key's text kept in `key` (at
+// most key_size - 1 bytes of it, terminated), empty when the text has no token. Only for a
+// reader that has looked at nothing yet.
+bool ReadHeaderEntry(TokenReader& reader, char* key, size_t key_size, int32_t* value);
 
 // True when no token is left: the text has ended (or could not be read further).
 bool TextEnded(TokenReader& reader);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/files/model_file.h"
+#include "document/document.h"
 #include "tools/command_common.h"
 #include "tools/editor_session.h"
 #include "tools/json_text.h"
@@ -145,9 +146,40 @@ void AppendOutlineLines(const std::string& prefix, const CheckReport& r, std::st
   out.append(start, size_t(at - start));
 }
 
-// The findings of the rules, and a file that ends early as one more.
+// The reader takes any header; a word or a version the editor never writes is a finding, since
+// another program's file (or a mistyped one) would otherwise pass as a model.
+bool HasForeignHeaderWord() {
+  return std::strcmp(ModelHeaderWord(), kModelHeaderWord) != 0;
+}
+
+bool HasUnwrittenVersion() {
+  return !IsWrittenVersion(document.format_version);
+}
+
+size_t HeaderFindings() {
+  return size_t{HasForeignHeaderWord()} + size_t{HasUnwrittenVersion()};
+}
+
+// The findings of the header and of the rules, and a file that ends early as one more.
 size_t CheckFindings(const CheckReport& r) {
-  return FindingCount(r) + (MissingModelEntry()[0] != '\0' ? 1 : 0);
+  return HeaderFindings() + FindingCount(r) + (MissingModelEntry()[0] != '\0' ? 1 : 0);
+}
+
+void AppendHeaderLines(const std::string& prefix, std::string& out) {
+  if (HasForeignHeaderWord()) {
+    out += prefix;
+    out += "header word '";
+    AppendOneLine(out, ModelHeaderWord());
+    out += "' is not ";
+    out += kModelHeaderWord;
+    out += '\n';
+  }
+  if (HasUnwrittenVersion()) {
+    out += prefix;
+    out += "format version ";
+    AppendInt(out, document.format_version);
+    out += " is neither 1 nor 2\n";
+  }
 }
 
 void WriteCheckText(const char* file, const CheckReport& r, std::string& out) {
@@ -158,6 +190,7 @@ void WriteCheckText(const char* file, const CheckReport& r, std::string& out) {
   AppendOneLine(prefix, file);
   prefix += ": ";
   out.reserve(prefix.size() * (FindingCount(r) + 1) + 96 * FindingCount(r) + 8);
+  AppendHeaderLines(prefix, out);
   for (const LimitFinding& f : r.limits) {
     out += prefix;
     AppendLimitText(out, r, f);
@@ -173,14 +206,26 @@ void WriteCheckText(const char* file, const CheckReport& r, std::string& out) {
   AppendOutlineLines(prefix, r, out);
   if (MissingModelEntry()[0] != '\0') {
     out += prefix;
-    out += "ends early: ";
-    out += MissingModelEntry();
-    out += " and everything after it are missing and take their defaults\n";
+    out += EndsEarlyText();
+    out += '\n';
   }
   if (CheckFindings(r) == 0) {
     out += prefix;
     out += "ok\n";
   }
+}
+
+// {"header_word": ..., "format_version": ...}: as read, and a list of what is wrong with them.
+void JsonHeader(JsonWriter& w) {
+  JsonKey(w, "header_word");
+  JsonString(w, ModelHeaderWord());
+  JsonKey(w, "format_version");
+  JsonInt(w, document.format_version);
+  JsonKey(w, "header");
+  JsonBeginArray(w);
+  if (HasForeignHeaderWord()) JsonString(w, "header_word");
+  if (HasUnwrittenVersion()) JsonString(w, "format_version");
+  JsonEndArray(w);
 }
 
 void JsonLimits(JsonWriter& w, const CheckReport& r) {
@@ -260,6 +305,7 @@ void WriteCheckJson(const char* file, const CheckReport& r, std::string& out) {
   JsonInt(w, static_cast<int64_t>(CheckFindings(r)));
   JsonKey(w, "ends_early");
   JsonEndsEarly(w);
+  JsonHeader(w);
   JsonLimits(w, r);
   JsonThrustRules(w, r);
   JsonOutline(w, r);

@@ -14,6 +14,11 @@ void JsonEndsEarly(JsonWriter& w) {
   }
 }
 
+std::string EndsEarlyText() {
+  return std::string("ends early: ") + MissingModelEntry() +
+         " and everything after it are missing and take their defaults";
+}
+
 void ReportFileError(const char* file, const std::string& reason, FileResult& result) {
   result.status = 2;
   result.err += OneLine(file) + ": " + reason + "\n";

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "tools/batch_runner.h"
 #include "tools/tool_options.h"
@@ -20,6 +21,10 @@ struct JsonWriter;
 // The value of "ends_early" for the file just opened: the first entry it lacks, or null when
 // it is whole.
 void JsonEndsEarly(JsonWriter& w);
+
+// For the file just opened, when it ends early: "ends early: KEY and everything after it are
+// missing and take their defaults", KEY being the first entry it lacks.
+std::string EndsEarlyText();
 
 // Sets status 2 and the "file: reason" line.
 void ReportFileError(const char* file, const std::string& reason, FileResult& result);

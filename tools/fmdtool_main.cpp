@@ -28,7 +28,7 @@ struct Command {
 const Command kCommands[] = {
     {"info", kOptionJson | kOptionJobs, 1, INT_MAX, "FILE...", RunInfoCommand},
     {"check", kOptionJson | kOptionJobs | kOptionSize, 1, INT_MAX, "FILE...", RunCheckCommand},
-    {"convert", kOptionTo, 2, 2, "IN OUT", RunConvertCommand},
+    {"convert", kOptionTo | kOptionForce, 2, 2, "IN OUT", RunConvertCommand},
     {"clamp", kOptionSize, 2, 2, "IN OUT", RunClampCommand},
     {"diff", kOptionJson | kOptionQuiet, 2, 2, "A B", RunDiffCommand},
     {"render", kRenderOptions, 1, INT_MAX, "FILE OUT.png", RunRenderCommand},

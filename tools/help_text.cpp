@@ -13,7 +13,7 @@ NAME
 SYNOPSIS
        fmdtool info    [--json] [--jobs N] FILE...
        fmdtool check   [--json] [--jobs N] [--size WxH] FILE...
-       fmdtool convert --to 1|2 IN OUT
+       fmdtool convert --to 1|2 [--force] IN OUT
        fmdtool clamp   [--size WxH] IN OUT
        fmdtool diff    [--json] [--quiet] A B
        fmdtool render  [OPTIONS] FILE OUT.png
@@ -131,12 +131,20 @@ DESCRIPTION
          the values the limits give, in the editor's order (idle_thrust, then thrust, then
          reheat_thrust);
 
+       - a header the editor never writes: a first word other than "KVN_Model"
+         ("FILE: header word 'WORD' is not KVN_Model") or a version other than 1 or 2
+         ("FILE: format version N is neither 1 nor 2"). The editor reads such a file all
+         the same, by the layout its version number gives;
+
        - every outline point that the editor's outline rules would move if the user picked
-         it up and released it where it stands: for each of the points 1 to 19, the point
-         and its mirror partner, with their old and new coordinates in model units. The
-         nose and tail limits depend on the window: they are taken for the client area of
-         464 x 496 pixels, what a 480 x 600 window frame of the usual thickness leaves
-         (plan width 452, origin 271 pixels from the left), or the one --size gives;
+         up the points 1 to 19 in turn and released each where it stands: the released
+         point and its mirror partner, with their old and new coordinates in model units.
+         Each point that moves is named once, from where the file has it to where the rules
+         leave it after the last release, so that two lines never give one point two
+         places. The nose and tail limits depend on the window: they are taken for the
+         client area of 464 x 496 pixels, what a 480 x 600 window frame of the usual
+         thickness leaves (plan width 452, origin 271 pixels from the left), or the one
+         --size gives;
 
        - a file that ends early, before all its entries: "FILE: ends early: KEY and
          everything after it are missing and take their defaults", KEY being the first
@@ -148,7 +156,10 @@ DESCRIPTION
 OPTIONS
        --json Print one JSON object per file (an array of them, one per line, when there are
               several files) with the keys "file", "client_size" ([464, 496]), "findings"
-              (their number), "ends_early" (the first entry missing, or null), "limits" (objects with "key", "value", "limit" ("minimum" or
+              (their number), "ends_early" (the first entry missing, or null),
+              "header_word" and "format_version" (as read), "header" (a list of what the
+              editor never writes: "header_word", "format_version"), "limits" (objects
+              with "key", "value", "limit" ("minimum" or
               "maximum"), "limit_value", "result"), "thrust_rules" (objects with "key",
               "rule": "thrust_at_least_idle_thrust", "thrust_at_most_maximum",
               "reheat_thrust_at_least_thrust" or "reheat_thrust_at_most_1.5_thrust",
@@ -180,7 +191,7 @@ NAME
        fmdtool convert - write a model file in the other format version
 
 SYNOPSIS
-       fmdtool convert --to 1|2 IN OUT
+       fmdtool convert --to 1|2 [--force] IN OUT
 
 DESCRIPTION
        Opens IN as the editor does and writes OUT in version 1 (the old model file: short
@@ -188,20 +199,33 @@ DESCRIPTION
        editor's Save As would after opening IN: the ten float parameters with two decimals,
        24 model units per metre, the tail-cone corner (point 21) as the editor's paint
        derives it, CR LF line ends. Nothing is clamped. OUT is replaced only once it has been
-       written completely; IN and OUT may be the same file.
+       written completely.
 
        With --to 1, each value that the version-1 file cannot keep is named on standard
        error: a parameter that version 1 does not hold, or point 20, whose value differs
        from what the editor makes up when it opens the version-1 file, as in
            IN: warning: version 1 drops idle_thrust 750 (it reads back as 600)
 
+       OUT may be IN itself when nothing is lost. When OUT is the same file as IN (by the
+       file itself, not its name: a link to it or another spelling of its path counts) and
+       version 1 would lose values, nothing is written: the reason and the values are
+       named on standard error and the exit status is 2, unless --force is given.
+
+       A file that ends early is converted with the defaults for what it lacks, after the
+       warning "IN: warning: ends early: KEY and everything after it are missing and take
+       their defaults", as fmdtool check reports it.
+
 OPTIONS
        --to 1|2
               The version to write. Required.
 
+       --force
+              Replace IN with a version-1 OUT even where that loses values.
+
 EXIT STATUS
-       0 when OUT was written (warnings included), 2 on a usage error or when IN cannot be
-       read or OUT cannot be written.
+       0 when OUT was written (warnings included), 2 on a usage error, when IN cannot be
+       read or OUT cannot be written, or when OUT is IN and would lose values without
+       --force.
 )";
 
 const char kClamp[] =
@@ -219,6 +243,9 @@ DESCRIPTION
        and writes OUT in IN's format version with the editor's writer. The outline is not
        changed (its rules apply only to points the user moves; see fmdtool check). OUT is
        replaced only once it has been written completely; IN and OUT may be the same file.
+       A file that ends early gets the defaults for what it lacks, after the warning on
+       standard error "IN: warning: ends early: KEY and everything after it are missing and
+       take their defaults", as fmdtool check reports it.
 
 OPTIONS
        --size WxH
@@ -316,8 +343,13 @@ OPTIONS
               The client area in pixels (1 to 8192 each). Default 464x496, the editor's
               client area at start-up.
 
-       --zoom 50|75|100|150|200
-              The zoom, as in the Display menu. Default 100.
+       --zoom 50|75|100|150|200|300|400|600|800
+              The zoom, one of the editor's levels: the Display menu's 50 to 200 and the
+              wheel's 300 to 800 (a percent sign may follow). Default 100.
+
+       --fit  The zoom and pan that the editor's Zoom to Fit gives for the file: the largest
+              level at which the whole outline fits the plan panel, with a margin. Not with
+              --zoom.
 
        --feet Feet and inches instead of metres (grid, units and point text).
 
@@ -339,6 +371,7 @@ EXAMPLES
        fmdtool render jet.fmd jet.png
        fmdtool render jet.fmd - | display
        fmdtool render --zoom 150 --feet --out-dir pictures hangar/*.fmd
+       fmdtool render --fit transport.fmd transport.png
 )";
 
 struct HelpPage {

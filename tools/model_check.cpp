@@ -59,29 +59,53 @@ bool Moved(const Outline& before, int i) {
   return (outline[i].x != before[i].x) | (outline[i].y != before[i].y);
 }
 
-// Releases each editable point where it stands, through the editor's own rules, and puts
-// back the points that moved after each. A release can move only the point and its mirror
-// partner, so only those are compared.
+// Where the finding that first named point i keeps its change, or null.
+PointChange* NamedChange(CheckReport& report, int i) {
+  for (int f = 0; f < report.outline.count; ++f) {
+    OutlineFinding& finding = report.outline.items[f];
+    for (int k = 0; k < finding.change_count; ++k) {
+      if (finding.changes[k].point == i) return &finding.changes[k];
+    }
+  }
+  return nullptr;
+}
+
+// Notes the points of release n that moved (a bit each in `changed`): a point named before
+// gets its new place there, the others are named by a finding of release n.
+void NoteRelease(CheckReport& report, int n, uint32_t changed, const Outline& loaded) {
+  OutlineFinding finding{n, 0, {}};
+  for (; changed != 0; changed &= changed - 1) {
+    const int i = std::countr_zero(changed);
+    if (PointChange* named = NamedChange(report, i)) {
+      named->to = outline[i];
+    } else {
+      finding.changes[finding.change_count++] = {i, loaded[i], outline[i]};
+    }
+  }
+  if (finding.change_count > 0) report.outline.Add() = finding;
+}
+
+// Releases each editable point in turn where it stands, through the editor's own rules, as a
+// user who picks up every point and lets it go would: a release starts from what the releases
+// before it left. A release can move only the point and its mirror partner, so only those are
+// compared. Each point that moves is named once, from where the file has it to where the last
+// release leaves it, so that two findings never give one point two places. The outline is
+// put back at the end.
 void CheckOutline(CheckReport& report) {
-  Outline saved;
-  std::copy(outline, outline + kOutlinePointCount, saved);
+  Outline loaded;
+  std::copy(outline, outline + kOutlinePointCount, loaded);
   const OutlineBounds bounds = CurrentOutlineBounds();
   for (int n = 0; n < kEditablePointCount; ++n) {
-    ApplyOutlineConstraints(n, bounds);
     const int partner = MirrorPartner(n);
-    uint32_t changed = uint32_t{Moved(saved, n)} << n;
-    if (partner >= 0) changed |= uint32_t{Moved(saved, partner)} << partner;
-    if (changed == 0) continue;  // most releases move nothing
-    OutlineFinding& finding = report.outline.Add();
-    finding.released = n;
-    int count = 0;
-    for (; changed != 0; changed &= changed - 1) {
-      const int i = std::countr_zero(changed);
-      finding.changes[count++] = {i, saved[i], outline[i]};
-      outline[i] = saved[i];
-    }
-    finding.change_count = count;
+    Outline before;
+    before[n] = outline[n];
+    if (partner >= 0) before[partner] = outline[partner];
+    ApplyOutlineConstraints(n, bounds);
+    uint32_t changed = uint32_t{Moved(before, n)} << n;
+    if (partner >= 0) changed |= uint32_t{Moved(before, partner)} << partner;
+    if (changed != 0) NoteRelease(report, n, changed, loaded);  // most releases move nothing
   }
+  std::copy(loaded, loaded + kOutlinePointCount, outline);
 }
 
 }  // namespace

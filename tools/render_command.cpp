@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/display/display_commands.h"
+#include "app/display/view_navigation.h"
 #include "platform/qt/qt_surface.h"
 #include "tools/batch_runner.h"
 #include "tools/command_common.h"
@@ -64,13 +65,15 @@ std::string OutputPathFor(const char* file) {
   return std::string(tool_options.out_dir) + "/" + name + ".png";
 }
 
-// The Display menu's commands, from the start-up state the session left.
+// The Display menu's commands, from the start-up state the session left; --fit last, as the
+// editor's Zoom to Fit fits what the switches before it leave drawn.
 void ApplyDisplayOptions() {
   SetZoomLevel(tool_options.zoom_level);
   if (tool_options.feet) SetUnits(1);
   if (tool_options.no_grid) ToggleShowGrid();
   if (tool_options.no_fill) ToggleShowFilled();
   if (tool_options.no_vertices) ToggleShowVertices();
+  if (tool_options.fit) ZoomToFit();
 }
 
 void RenderTask(const char* file, FileResult& result) {
@@ -126,6 +129,9 @@ int CheckPictureFormat(const std::string& out) {
 }
 
 int CheckRenderOperands() {
+  if (tool_options.fit && tool_options.zoom_given) {
+    return UsageError("render", "--fit chooses the zoom itself: give --zoom or --fit, not both");
+  }
   if (tool_options.out_dir == nullptr) {
     if (tool_options.files.size() == 2 && tool_options.files[1] == std::string(kStandardOutput) &&
         isatty(STDOUT_FILENO)) {

@@ -3,8 +3,9 @@
 
 #include "tools/tool_options.h"
 
-constexpr unsigned kRenderOptions = kOptionSize | kOptionZoom | kOptionFeet | kOptionNoGrid |
-                                    kOptionNoFill | kOptionNoVertices | kOptionOutDir | kOptionJobs;
+constexpr unsigned kRenderOptions = kOptionSize | kOptionZoom | kOptionFit | kOptionFeet |
+                                    kOptionNoGrid | kOptionNoFill | kOptionNoVertices |
+                                    kOptionOutDir | kOptionJobs;
 
 // FILE OUT.png, or --out-dir DIR FILE...; reads tool_options. Returns the exit status.
 int RunRenderCommand();

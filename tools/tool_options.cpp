@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/display/display_commands.h"
 #include "tools/json_text.h"
 
 ToolOptions tool_options;
@@ -30,6 +31,8 @@ const OptionRule kOptionRules[] = {
     {"--no-vertices", kOptionNoVertices, false},
     {"--out-dir", kOptionOutDir, true},
     {"--quiet", kOptionQuiet, false},
+    {"--force", kOptionForce, false},
+    {"--fit", kOptionFit, false},
 };
 
 // A whole decimal number in lo..hi and nothing else.
@@ -46,15 +49,15 @@ bool ReadSize(std::string_view text, ToolOptions& options) {
          ReadNumber(text.substr(x + 1), 1, kMaxImageSide, options.height);
 }
 
-// 50, 75, 100, 150 or 200, with or without a percent sign: the Display menu's zoom items.
+// One of the editor's zoom levels in percent (50 to 800), with or without a percent sign.
 bool ReadZoom(std::string_view text, ToolOptions& options) {
-  static const int kPercents[5] = {50, 75, 100, 150, 200};
   if (!text.empty() && text.back() == '%') text.remove_suffix(1);
   int percent = 0;
   if (!ReadNumber(text, 1, 1000, percent)) return false;
-  for (int level = 1; level <= 5; ++level) {
-    if (kPercents[level - 1] == percent) {
+  for (int level = 1; level <= kZoomLevelCount; ++level) {
+    if (int(ZoomFactor(level) * 100.0f + 0.5f) == percent) {
       options.zoom_level = level;
+      options.zoom_given = true;
       return true;
     }
   }
@@ -86,6 +89,8 @@ void ApplySwitch(unsigned flag, ToolOptions& options) {
   if (flag == kOptionNoGrid) options.no_grid = true;
   if (flag == kOptionNoFill) options.no_fill = true;
   if (flag == kOptionNoVertices) options.no_vertices = true;
+  if (flag == kOptionForce) options.force = true;
+  if (flag == kOptionFit) options.fit = true;
 }
 
 const OptionRule* FindOption(std::string_view name, unsigned accepted) {

@@ -16,6 +16,8 @@ enum OptionFlag : unsigned {
   kOptionNoVertices = 1u << 8,
   kOptionOutDir = 1u << 9,
   kOptionQuiet = 1u << 10,
+  kOptionForce = 1u << 11,
+  kOptionFit = 1u << 12,
 };
 
 constexpr int kMaxJobs = 1024;
@@ -29,7 +31,10 @@ struct ToolOptions {
   int to_version = 0;  // 0: not given
   int width = 0;       // 0: not given
   int height = 0;
-  int zoom_level = 3;  // 1..5 for 50 % .. 200 %, as the Display menu numbers them
+  int zoom_level = 3;  // 1..9 for 50 % .. 800 %, as the editor's zoom levels are numbered
+  bool zoom_given = false;
+  bool fit = false;    // render: the zoom and pan of Zoom to Fit
+  bool force = false;  // convert: replace IN even where OUT loses values
   bool feet = false;
   bool no_grid = false;
   bool no_fill = false;

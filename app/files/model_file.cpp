@@ -15,6 +15,7 @@ namespace {
 char resolved_path[kPathBufferSize];
 char read_failure[320];
 char missing_entry[sizeof ModelFileContent{}.missing_entry];
+char header_word[sizeof ModelFileContent{}.header_word];
 
 // A model file is read in pieces of this buffer, whatever its length.
 struct FileText {
@@ -122,6 +123,7 @@ int LoadModelFile(const char* name) {
   if (!ReadModelFileAt(path, &content)) return 0;
   ApplyModelFileContent(content);
   std::memcpy(missing_entry, content.missing_entry, sizeof missing_entry);
+  std::memcpy(header_word, content.header_word, sizeof header_word);
   return 1;
 }
 
@@ -146,4 +148,8 @@ void WarnCouldNotRead(const char* name, const char* reason) {
 
 const char* MissingModelEntry() {
   return missing_entry;
+}
+
+const char* ModelHeaderWord() {
+  return header_word;
 }

@@ -32,6 +32,10 @@ const char* ModelReadFailureReason();
 // values from there on are the defaults), or empty when the file was whole.
 const char* MissingModelEntry();
 
+// After a successful LoadModelFile: the header's first word as the file gave it (its first 31
+// bytes), whatever it said; the version it gave is document.format_version.
+const char* ModelHeaderWord();
+
 // Writes the model in document.format_version's layout, replacing the file only once the whole
 // text is on the disk. Returns 1 when done; 0 when the name is untitled, the path does not fit,
 // or the file cannot be written: the file on the disk is then as it was. Changes nothing in

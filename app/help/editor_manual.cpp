@@ -14,7 +14,7 @@ NAME
        kvn-model-editor - edit the flight-model files (.fmd) of a flight simulator
 
 SYNOPSIS
-       kvn-model-editor [FILE]
+       kvn-model-editor [--models-folder] [FILE]
        kvn-model-editor -h | --help
        kvn-model-editor --version
 
@@ -45,6 +45,13 @@ DESCRIPTION
        read, the warning "Could not read model file 'NAME'" is shown, with the reason on a
        second line, and the editor goes on with the default aircraft, untitled.
 
+       Started from the desktop's menu (--models-folder), the editor works in the user's
+       models folder: "KVN Models" in the documents folder (the one xdg-user-dir DOCUMENTS
+       names, else ~/Documents; on Windows Documents\KVN Models). The first such start
+       makes the folder and copies the example aircraft into it; once it exists nothing is
+       copied again. A model file opened from the file manager still makes its own folder
+       the project directory.
+
 )";
 
 constexpr const char* kManualTail =
@@ -54,6 +61,10 @@ constexpr const char* kManualTail =
 
        --version
               Print the version and exit.
+
+       --models-folder
+              Work in the models folder described above instead of the current directory
+              (project.dat is not read). The menu entry starts the editor with it.
 
        --     Take the next argument as FILE, even when it starts with "-".
 
@@ -67,7 +78,13 @@ EXIT STATUS
 FILES
        project.dat
               In the current directory: its first word is the project directory, put in
-              front of every model file name. It is not read when FILE is given.
+              front of every model file name. It is not read when FILE or --models-folder
+              is given.
+
+       ~/Documents/KVN Models
+              The models folder of --models-folder (in the XDG documents folder), made on
+              its first use with the example aircraft of
+              /usr/share/kvn-model-editor/examples.
 
 SEE ALSO
        fmdtool(1), fmdtool-diff(1)

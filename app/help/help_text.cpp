@@ -21,8 +21,9 @@ constexpr HelpSection kFixedSections[] = {
     {"MODEL FILES",
      "Model files live in the project directory. It is named by the first word of the file "
      "project.dat in the directory the editor starts in; without that file it is the starting "
-     "directory itself. On Windows the Start-menu entry starts the editor in Documents\\KVN "
-     "Models, the folder the installer made for your models, with the example aircraft.\n"
+     "directory itself. The menu entry starts the editor in your models folder, KVN Models in "
+     "your documents folder (Documents\\KVN Models on Windows, ~/Documents/KVN Models or your "
+     "XDG documents folder on Linux), made with the example aircraft on the first start.\n"
      "New: back to the default aircraft, untitled.\n"
      "Open: pick a model file of the project directory from the list.\n"
      "Save: write the document under its name (an untitled one asks for a name).\n"

@@ -14,7 +14,7 @@ bool IsOption(const char* argument) {
 }
 
 StartRequest Refuse(const char* argument) {
-  return {kUsageError, nullptr, argument};
+  return {kUsageError, nullptr, 0, argument};
 }
 
 int ReplyUsage(const char* bad_argument, CommandLineReply reply) {
@@ -23,7 +23,7 @@ int ReplyUsage(const char* bad_argument, CommandLineReply reply) {
                                          : "kvn-model-editor: one model file at most, not also '") +
       bad_argument +
       "'\n"
-      "usage: kvn-model-editor [FILE]\n"
+      "usage: kvn-model-editor [--models-folder] [FILE]\n"
       "Try 'kvn-model-editor --help'.\n";
   reply(text.c_str(), 1);
   return 2;
@@ -32,7 +32,7 @@ int ReplyUsage(const char* bad_argument, CommandLineReply reply) {
 }  // namespace
 
 StartRequest ParseCommandLine(int argc, const char* const* argv) {
-  StartRequest request = {kStartEditor, nullptr, nullptr};
+  StartRequest request = {kStartEditor, nullptr, 0, nullptr};
   bool options_ended = false;
   for (int i = 1; i < argc; ++i) {
     const char* argument = argv[i];
@@ -40,9 +40,11 @@ StartRequest ParseCommandLine(int argc, const char* const* argv) {
       if (std::strcmp(argument, "--") == 0) {
         options_ended = true;
       } else if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
-        return {kPrintManual, nullptr, nullptr};
+        return {kPrintManual, nullptr, 0, nullptr};
       } else if (std::strcmp(argument, "--version") == 0) {
-        return {kPrintVersion, nullptr, nullptr};
+        return {kPrintVersion, nullptr, 0, nullptr};
+      } else if (std::strcmp(argument, "--models-folder") == 0) {
+        request.models_folder = 1;
       } else {
         return Refuse(argument);
       }
@@ -73,5 +75,5 @@ int RunEditorFromCommandLine(int argc, const char* const* argv, CommandLineReply
     case kStartEditor:
       break;
   }
-  return RunEditor(request.model_file);
+  return RunEditor(request.model_file, request.models_folder);
 }

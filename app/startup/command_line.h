@@ -1,4 +1,5 @@
-// The editor's command line: at most one model file, or --help, or --version.
+// The editor's command line: at most one model file and --models-folder, or --help, or
+// --version.
 #pragma once
 
 enum StartAction {
@@ -11,6 +12,7 @@ enum StartAction {
 struct StartRequest {
   StartAction action;
   const char* model_file;    // kStartEditor: the file to open, or null for none
+  int models_folder;         // kStartEditor: --models-folder, the desktop menu's start
   const char* bad_argument;  // kUsageError: the argument that was refused
 };
 

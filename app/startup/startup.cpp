@@ -2,6 +2,7 @@
 
 #include "app/document/document_life.h"
 #include "app/startup/file_argument.h"
+#include "app/startup/models_folder.h"
 #include "app/startup/program_records.h"
 #include "app/startup/project_directory.h"
 #include "boundary/window_services.h"
@@ -21,18 +22,24 @@ void CreateMainWindow() {
   PlatformCreateMainWindow(at.x, at.y, kMainWindowWidth, kMainWindowHeight, kEditorTitle, kMenu1);
 }
 
-int RunEditor(const char* model_file) {
+int RunEditor(const char* model_file, int models_folder) {
   ResetProgramRecords();
   if (!PlatformRegisterWindowClass(kWindowClassName)) return 0;
-  int entered = 0;  // both ways reset the model
-  if (model_file == nullptr) {
-    ReadProjectDirectory();
-  } else {
+  int entered = 0;  // every way resets the model
+  if (model_file != nullptr) {
     entered = EnterFileArgumentFolder(model_file);
+  } else if (models_folder) {
+    entered = EnterModelsFolder();
+  } else {
+    ReadProjectDirectory();
   }
   CreateMainWindow();
   PlatformShowMainWindow();
-  if (model_file != nullptr) OpenFileArgument(model_file, entered);
+  if (model_file != nullptr) {
+    OpenFileArgument(model_file, entered);
+  } else if (models_folder) {
+    ReportModelsFolder(entered);
+  }
   const int exit_code = PlatformRunMessageLoop();
   DestroyDrawingPalette();
   return exit_code;

@@ -22,5 +22,6 @@ void CreateMainWindow();
 
 // The whole run: the window class, the project directory and the reset, the main window, the
 // message loop, the palette released. With a model file, its folder is the project directory
-// and the file is opened once the window is shown. Returns the exit code, 0 on every path.
-int RunEditor(const char* model_file = nullptr);
+// and the file is opened once the window is shown; without one, with models_folder, the user's
+// models folder is (app/startup/models_folder.h). Returns the exit code, 0 on every path.
+int RunEditor(const char* model_file = nullptr, int models_folder = 0);

@@ -98,6 +98,10 @@ void PlatformReturnSurface(DrawingSurface*) {}
 
 void PlatformShowHelp(const char*) {}
 
+int PlatformGetUserFolder(UserFolder, char*, int) {
+  return 0;  // no user, no folders of theirs
+}
+
 int PlatformRegisterWindowClass(const char*) {
   return 0;  // there is no window system to connect to
 }

@@ -13,6 +13,11 @@
 
 namespace {
 
+// Held from the start to the end of the process, so that the installer and the uninstaller
+// (packaging/windows/kvn-model-editor.nsi, which names it too) can tell that an editor runs
+// and replace or remove nothing of it meanwhile. Closed by the system when the process ends.
+constexpr wchar_t kRunningMutexName[] = L"KVN.ModelEditor.Running";
+
 bool HasStandardHandle(DWORD which) {
   const HANDLE handle = GetStdHandle(which);
   return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
@@ -36,6 +41,7 @@ void ReplyOnWindows(const char* text, int is_error) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
   win32_instance = instance;
   win32_show_command = show_command;
+  CreateMutexW(nullptr, FALSE, kRunningMutexName);
   // The manifest asks for Common Controls 6: its themed buttons, edits and lists are registered
   // here, before the first dialog.
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};

@@ -2,7 +2,7 @@
 """The .deb as Debian's tools see it, and the editor from it, unpacked (never installed).
 
 Usage: package_test.py BUILD_DIR TEST_DATA_DIR GROUP, where GROUP is Build (makes the .deb with
-CPack), Lintian, DesktopEntry, AppStream, MimeType, Manual or Title.
+CPack), Lintian, DesktopEntry, AppStream, MimeType, Manual, Title or ModelsFolder.
 """
 import glob
 import os
@@ -14,6 +14,7 @@ import tempfile
 import time
 
 APP_ID = "org.kvn.ModelEditor"
+EXAMPLES = ["fighter_v2.fmd", "trainer_v1.fmd", "transport_v2.fmd"]
 MIME_TYPE = "application/x-kvn-model"
 
 
@@ -42,6 +43,8 @@ def Build(build, data):
     deb = the_deb(build)
     depends = run(["dpkg-deb", "-f", deb, "Depends"]).stdout
     assert "libqt6widgets6" in depends, depends  # found from the binaries
+    recommends = run(["dpkg-deb", "-f", deb, "Recommends"]).stdout
+    assert "xdg-utils" in recommends, recommends  # xdg-open, for a model opened by its type
     files = run(["dpkg-deb", "-c", deb]).stdout
     for path in ["usr/bin/kvn-model-editor", "usr/bin/fmdtool",
                  f"usr/share/applications/{APP_ID}.desktop",
@@ -52,8 +55,12 @@ def Build(build, data):
                  "usr/share/man/man1/kvn-model-editor.1.gz", "usr/share/man/man1/fmdtool.1.gz",
                  "usr/share/doc/kvn-model-editor/copyright",
                  "usr/share/doc/kvn-model-editor/changelog.gz",
-                 "usr/share/doc/kvn-model-editor/README.md.gz"]:
+                 "usr/share/doc/kvn-model-editor/README.md.gz"] + [
+                     "usr/share/kvn-model-editor/examples/" + name for name in EXAMPLES]:
         assert "./" + path + "\n" in files, f"{path} is not in the package:\n{files}"
+    # Where Debian's users look for examples, a link to the program's own copies.
+    assert ("./usr/share/doc/kvn-model-editor/examples -> ../../kvn-model-editor/examples\n"
+            in files), files
 
 
 def Lintian(build, data):
@@ -70,7 +77,7 @@ def DesktopEntry(build, data):
         result = run(["desktop-file-validate", entry])
         assert result.returncode == 0 and not result.stdout.strip(), result.stdout + result.stderr
         text = open(entry).read()
-        assert "\nExec=kvn-model-editor %f\n" in text, text
+        assert "\nExec=kvn-model-editor --models-folder %f\n" in text, text
         assert f"\nMimeType={MIME_TYPE};\n" in text, text
     finally:
         shutil.rmtree(root)
@@ -187,6 +194,76 @@ def Title(build, data):
         server.wait(timeout=30)
         shutil.rmtree(root)
         shutil.rmtree(work)
+
+
+def desktop_command(root, files):
+    """The desktop entry's Exec line as a launcher runs it: %f is the file or nothing."""
+    entry = open(os.path.join(root, f"usr/share/applications/{APP_ID}.desktop")).read()
+    exec_line = re.search(r"^Exec=(.*)$", entry, re.M).group(1).split()
+    command = [os.path.join(root, "usr/bin", exec_line[0])]
+    for word in exec_line[1:]:
+        command += files if word == "%f" else [word]
+    return command
+
+
+def ModelsFolder(build, data):
+    """Started as the menu starts it, the editor makes the user's models folder with the
+    examples, once; with a file it works in the file's folder; from a shell, where it is."""
+    root = unpacked(build)
+    home = tempfile.mkdtemp(prefix="kvn_home_")
+    server, display = start_x_server()
+    try:
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=home,
+                   XDG_CONFIG_HOME=os.path.join(home, ".config"))
+        env.pop("XDG_DOCUMENTS_DIR", None)
+
+        def start(command, title, cwd=home):
+            editor = subprocess.Popen(command, env=env, cwd=cwd, stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.PIPE, text=True)
+            try:
+                shown = wait_for_window(env, title)
+                assert editor.poll() is None, editor.stderr.read()
+                assert shown, f"no window titled '{title}' for {command}"
+            finally:
+                editor.terminate()
+                editor.wait(timeout=30)
+
+        # Without user-dirs.dirs: ~/Documents. With it: the folder it names for DOCUMENTS.
+        plain = os.path.join(home, "Documents", "KVN Models")
+        named = os.path.join(home, "Dokumente", "KVN Models")
+        start(desktop_command(root, []), "KVN Model Editor")
+        assert sorted(os.listdir(plain)) == EXAMPLES, os.listdir(plain)
+        os.makedirs(os.path.join(home, ".config"))
+        with open(os.path.join(home, ".config", "user-dirs.dirs"), "w") as dirs:
+            dirs.write('XDG_DOCUMENTS_DIR="$HOME/Dokumente"\n')
+        os.makedirs(named)
+        with open(os.path.join(named, "fighter_v2.fmd"), "w") as own:
+            own.write("the user's own fighter\n")
+        # The folder exists: nothing is copied into it, nothing of the user's replaced.
+        start(desktop_command(root, []), "KVN Model Editor")
+        assert os.listdir(named) == ["fighter_v2.fmd"], os.listdir(named)
+        assert open(os.path.join(named, "fighter_v2.fmd")).read() == "the user's own fighter\n"
+        # Emptied by the user, it stays empty.
+        shutil.rmtree(plain)
+        os.makedirs(plain)
+        os.remove(os.path.join(home, ".config", "user-dirs.dirs"))
+        start(desktop_command(root, []), "KVN Model Editor")
+        assert os.listdir(plain) == []
+        # A model file opened by its type: its own folder, as before.
+        hangar = os.path.join(home, "hangar")
+        os.makedirs(hangar)
+        shutil.copy(os.path.join(data, "default_v2.fmd"), os.path.join(hangar, "jet.fmd"))
+        start(desktop_command(root, [os.path.join(hangar, "jet.fmd")]),
+              "KVN Model Editor - jet.fmd")
+        # From a shell, without the option: the current directory, no models folder made.
+        shutil.rmtree(os.path.join(home, "Documents"))
+        start([os.path.join(root, "usr/bin/kvn-model-editor")], "KVN Model Editor", cwd=hangar)
+        assert not os.path.exists(os.path.join(home, "Documents"))
+    finally:
+        server.terminate()
+        server.wait(timeout=30)
+        shutil.rmtree(root)
+        shutil.rmtree(home)
 
 
 if __name__ == "__main__":

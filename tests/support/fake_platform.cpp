@@ -334,6 +334,14 @@ void PlatformShowHelp(const char* topic) {
   fake::Log(std::string("help ") + topic);
 }
 
+int PlatformGetUserFolder(UserFolder folder, char* buffer, int size) {
+  const std::string& path =
+      folder == UserFolder::kDocuments ? state.documents_folder : state.examples_folder;
+  if (path.empty() || int(path.size()) >= size) return 0;
+  fake::CopyText(path, buffer, size);
+  return 1;
+}
+
 int PlatformRegisterWindowClass(const char* class_name) {
   fake::Log(std::string("register ") + class_name);
   return state.register_result;

@@ -83,6 +83,9 @@ struct State {
   int32_t screen_height = 768;
   std::function<void()> message_loop;
   PerformanceWindow performance;
+  // The user's folders as the platform gives them; empty for a folder it knows not.
+  std::string documents_folder;
+  std::string examples_folder;
 };
 
 extern State state;

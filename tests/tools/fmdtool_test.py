@@ -130,7 +130,7 @@ class CheckTest(ToolTest):
         self.assertResult(result, 1)
         report = json.loads(result.stdout)
         self.assertEqual(report["client_size"], [464, 496])
-        self.assertEqual(report["findings"], 12)
+        self.assertEqual(report["findings"], 11)
         limits = {f["key"]: f for f in report["limits"]}
         self.assertEqual(limits["airframe_weight"],
                          {"key": "airframe_weight", "value": 100, "limit": "minimum",
@@ -143,7 +143,8 @@ class CheckTest(ToolTest):
                                  ("reheat_thrust_at_least_thrust", 3750, 5000)])
         moved = {f["point"]: f["changes"] for f in report["outline"]}
         # Numbered as the editor's status strip numbers them: the nose is "Vertex 1".
-        self.assertEqual(sorted(moved), [1, 2, 4, 16])
+        # Point 4's release moves nothing more once point 2's has mirrored both.
+        self.assertEqual(sorted(moved), [1, 2, 16])
         # Released where it stands, the nose stops at plan_width - x_centre = 452 - 271.
         self.assertEqual(moved[1], [{"point": 1, "from": [300, 0], "to": [181, 0]}])
         self.assertEqual(moved[2], [{"point": 2, "from": [50, 55], "to": [50, 40]},
@@ -163,7 +164,7 @@ class CheckTest(ToolTest):
     def test_clamped_file_keeps_only_outline_findings(self):
         self.assertResult(self.fmdtool("clamp", "out_of_range.fmd", "clamped.fmd"), 0)
         lines = self.fmdtool("check", "clamped.fmd").stdout.decode().splitlines()
-        self.assertEqual(len(lines), 4)
+        self.assertEqual(len(lines), 3)
         self.assertTrue(all(line.startswith("clamped.fmd: point ") for line in lines))
 
 
@@ -184,6 +185,58 @@ class CheckTest(ToolTest):
                          "flaps")
         self.assertIsNone(json.loads(self.fmdtool("info", "--json", "default_v2.fmd").stdout)
                           ["ends_early"])
+
+    def test_headers_the_editor_never_writes_are_findings(self):
+        body = self.read("default_v2.fmd").split(b"\r\n", 1)[1]
+        # (header line, text findings, JSON "header" list)
+        cases = [(b"KVN_Model 2", [], []),
+                 (b"KVN_Model 7", ["format version 7 is neither 1 nor 2"], ["format_version"]),
+                 (b"KVN_Modle 2", ["header word 'KVN_Modle' is not KVN_Model"],
+                  ["header_word"]),
+                 (b"kvn_model 0", ["header word 'kvn_model' is not KVN_Model",
+                                   "format version 0 is neither 1 nor 2"],
+                  ["header_word", "format_version"]),
+                 (b"KVN\x1bModel -1", ["header word 'KVN\\x1bModel' is not KVN_Model",
+                                       "format version -1 is neither 1 nor 2"],
+                  ["header_word", "format_version"])]
+        for header, lines, kinds in cases:
+            with self.subTest(header=header):
+                self.write("h.fmd", header + b"\r\n" + body)
+                result = self.fmdtool("check", "h.fmd")
+                found = [l[len("h.fmd: "):] for l in result.stdout.decode().splitlines()]
+                self.assertResult(result, 1 if lines else 0)
+                self.assertEqual(found[:len(lines)], lines)
+                report = json.loads(self.fmdtool("check", "--json", "h.fmd").stdout)
+                self.assertEqual(report["header"], kinds)
+                word, version = header.split(b" ")
+                self.assertEqual(report["header_word"], word.decode())
+                self.assertEqual(report["format_version"], int(version))
+                self.assertGreaterEqual(report["findings"], len(kinds))
+                # Read as before: info shows the version the header gave.
+                info = json.loads(self.fmdtool("info", "--json", "h.fmd").stdout)
+                self.assertEqual(info["format_version"], int(version))
+
+    def test_each_point_is_named_once_at_its_final_place(self):
+        # Released where it stands, point 2 mirrors point 4 to (50, -40); point 4's own release
+        # then moves nothing, so no finding gives point 2 another place.
+        report = json.loads(self.fmdtool("check", "--json", "out_of_range.fmd").stdout)
+        places = {}
+        for finding in report["outline"]:
+            for change in finding["changes"]:
+                self.assertNotIn(change["point"], places)
+                places[change["point"]] = change["to"]
+        self.assertEqual(places[2], [50, 40])
+        self.assertEqual(places[4], [50, -40])
+        # The places named are where clamping the points by hand in the editor would leave
+        # them: each finding's "to" already obeys the rules, so a file with every point at its
+        # named place has nothing left to report.
+        lines = self.read("out_of_range.fmd").splitlines()
+        first_point = next(i for i, l in enumerate(lines) if l.startswith(b"x_centre")) + 1
+        for number, (x, y) in places.items():
+            lines[first_point + number - 1] = b"%d %d" % (x, y)
+        self.write("fixed.fmd", b"\n".join(lines) + b"\n")
+        again = json.loads(self.fmdtool("check", "--json", "fixed.fmd").stdout)
+        self.assertEqual(again["outline"], [])
 
     def test_size_sets_the_client_area_of_check_and_clamp(self):
         small = json.loads(self.fmdtool("check", "--json", "--size", "300x300",
@@ -278,6 +331,68 @@ class ConvertTest(ToolTest):
         self.assertEqual(result.stderr.decode(),
                          "missing.fmd: cannot open: No such file or directory\n")
         self.assertEqual(self.read("default_v2.fmd"), before)
+
+
+    def test_own_input_is_replaced_only_when_nothing_is_lost(self):
+        v1, v2 = self.read("default_v1.fmd"), self.read("default_v2.fmd")
+        os.link(self.path("default_v2.fmd"), self.path("hard.fmd"))
+        os.symlink("default_v2.fmd", self.path("soft.fmd"))
+        os.mkdir(self.path("sub"))
+        refused = ("default_v2.fmd: not replaced: OUT is this file itself, and version 1 would "
+                   "lose 3 values (reheat 0, idle_thrust 750, reheat_thrust 3750); write OUT "
+                   "elsewhere, or give --force to replace it all the same\n")
+        # (arguments, exit status, standard error, what default_v2.fmd holds after)
+        cases = [(["--to", "1", "default_v2.fmd", "default_v2.fmd"], 2, refused, v2),
+                 (["--to", "1", "default_v2.fmd", "./default_v2.fmd"], 2, refused, v2),
+                 (["--to", "1", "default_v2.fmd", "sub/../default_v2.fmd"], 2, refused, v2),
+                 (["--to", "1", "default_v2.fmd", "hard.fmd"], 2, refused, v2),
+                 (["--to", "1", "default_v2.fmd", "soft.fmd"], 2, refused, v2),
+                 (["--to", "1", "default_v2.fmd", self.path("default_v2.fmd")], 2, refused,
+                  v2),
+                 (["--to", "2", "default_v2.fmd", "default_v2.fmd"], 0, "", v2),
+                 (["--to", "1", "--force", "default_v2.fmd", "soft.fmd"], 0,
+                  "default_v2.fmd: warning: version 1 drops reheat 0 (it reads back as 1)\n"
+                  "default_v2.fmd: warning: version 1 drops idle_thrust 750 (it reads back as "
+                  "600)\n"
+                  "default_v2.fmd: warning: version 1 drops reheat_thrust 3750 (it reads back "
+                  "as 4500)\n", v1)]
+        for args, status, stderr, after in cases:
+            with self.subTest(args=args):
+                self.write("default_v2.fmd", v2)  # through the links as well
+                result = self.fmdtool("convert", *args)
+                self.assertResult(result, status, "")
+                self.assertEqual(result.stderr.decode(), stderr)
+                self.assertEqual(self.read("default_v2.fmd"), after)
+                self.assertEqual(sorted(os.listdir(self.dir)), sorted(
+                    os.listdir(DATA) + ["hard.fmd", "soft.fmd", "sub"]))
+        # Version 1 to 2 and a version-1 file to version 1 lose nothing: replaced in place.
+        for version in ("2", "1"):
+            self.write("default_v1.fmd", v1)
+            result = self.fmdtool("convert", "--to", version, "default_v1.fmd", "default_v1.fmd")
+            self.assertResult(result, 0, "")
+            self.assertEqual(result.stderr, b"")
+        self.assertEqual(self.read("default_v1.fmd"), v1)
+
+    def test_a_file_that_ends_early_is_written_with_a_warning(self):
+        self.write("cut.fmd", self.read("default_v2.fmd")[:300])
+        warning = ("cut.fmd: warning: ends early: flaps and everything after it are missing and "
+                   "take their defaults\n")
+        # (command, exit status, standard error beginning)
+        cases = [(["clamp", "cut.fmd", "out.fmd"], 0, warning),
+                 (["convert", "--to", "2", "cut.fmd", "out.fmd"], 0, warning),
+                 (["convert", "--to", "1", "cut.fmd", "out.fmd"], 0, warning),
+                 (["clamp", "default_v2.fmd", "out.fmd"], 0, ""),
+                 (["convert", "--to", "2", "cut.fmd", "folder/out.fmd"], 2, warning)]
+        for args, status, stderr in cases:
+            with self.subTest(args=args):
+                if os.path.exists(self.path("out.fmd")):
+                    os.remove(self.path("out.fmd"))
+                result = self.fmdtool(*args)
+                self.assertResult(result, status, "")
+                self.assertTrue(result.stderr.decode().startswith(stderr), result.stderr)
+                self.assertEqual(os.path.exists(self.path("out.fmd")), status == 0)
+                if stderr == "" and status == 0:
+                    self.assertEqual(result.stderr, b"")
 
 
 class DiffTest(ToolTest):
@@ -679,6 +794,42 @@ class RenderTest(ToolTest):
         self.assertEqual(pixel(439, 60), WHITE)
         width, height, _ = self.render("--size", "300x200", "--zoom=50%")
         self.assertEqual((width, height), (300, 200))
+
+    def test_every_zoom_level_of_the_editor(self):
+        # (--zoom, the grid's spacing in pixels: a metre, or half of one below 75 %)
+        cases = [("50", 12), ("75", 18), ("100", 24), ("150", 36), ("200", 48), ("300", 72),
+                 ("400", 96), ("600", 144), ("800", 192)]
+        for zoom, step in cases:
+            with self.subTest(zoom=zoom):
+                _, _, pixel = self.render("--no-fill", "--zoom", zoom + "%")
+                # On the row y 20, right of the vertical axis at x 271 (the panel ends at 459).
+                if 271 + step < 459:
+                    self.assertEqual(pixel(271 + step, 20), PALE_GREY)
+                self.assertEqual(pixel(271 + step // 2, 20), WHITE)
+        for bad in ("250", "1000", "0", "fit"):
+            with self.subTest(zoom=bad):
+                result = self.fmdtool("render", "--zoom", bad, "default_v2.fmd", "out.png")
+                self.assertResult(result, 2, "")
+                self.assertIn("invalid value '%s' for --zoom" % bad, result.stderr.decode())
+
+    def test_fit_shows_the_whole_transport(self):
+        shutil.copy(os.path.join(os.environ["KVN_EXAMPLES"], "transport_v2.fmd"), self.dir)
+
+        def fill_rows(pixel, width):
+            # The rows of the plan panel (its frame is at y 464) where the outline's fill shows.
+            return [y for y in range(8, 464) if any(pixel(x, y) == LIGHT_GREY
+                                                   for x in range(8, width - 8, 2))]
+
+        width, _, pixel = self.render(source="transport_v2.fmd")
+        self.assertEqual(fill_rows(pixel, width)[-1], 463)  # the fin runs off the panel
+        width, _, pixel = self.render("--fit", source="transport_v2.fmd")
+        rows = fill_rows(pixel, width)
+        self.assertGreaterEqual(rows[0], 8 + 8)  # Zoom to Fit's margin all round
+        self.assertLessEqual(rows[-1], 464 - 8)
+        self.assertGreater(rows[-1] - rows[0], 300)  # and no smaller than it needs
+        result = self.fmdtool("render", "--fit", "--zoom", "100", "default_v2.fmd", "out.png")
+        self.assertResult(result, 2, "")
+        self.assertIn("give --zoom or --fit, not both", result.stderr.decode())
 
     def test_picture_does_not_follow_the_locale(self):
         # The GUI application takes the user's locale; the point text must still read "5.88".

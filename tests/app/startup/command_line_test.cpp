@@ -21,26 +21,33 @@ TEST(ParseCommandLineTest, DecidesWhatTheArgumentsAskFor) {
     std::vector<const char*> arguments;
     StartAction action;
     const char* model_file;
+    int models_folder;
     const char* bad_argument;
   } cases[] = {
-      {{}, kStartEditor, nullptr, nullptr},
-      {{"jet.fmd"}, kStartEditor, "jet.fmd", nullptr},
-      {{"/models/my jet.fmd"}, kStartEditor, "/models/my jet.fmd", nullptr},
-      {{"-"}, kStartEditor, "-", nullptr},  // a file called "-"
-      {{"--", "-jet.fmd"}, kStartEditor, "-jet.fmd", nullptr},
-      {{"--", "--help"}, kStartEditor, "--help", nullptr},
-      {{"jet.fmd", "--"}, kStartEditor, "jet.fmd", nullptr},
-      {{"--help"}, kPrintManual, nullptr, nullptr},
-      {{"jet.fmd", "--help"}, kPrintManual, nullptr, nullptr},
-      {{"--version"}, kPrintVersion, nullptr, nullptr},
-      {{"--help", "--bogus"}, kPrintManual, nullptr, nullptr},  // the first one decides
-      {{"--bogus"}, kUsageError, nullptr, "--bogus"},
-      {{"-h"}, kPrintManual, nullptr, nullptr},  // the short form of --help
-      {{"-hx"}, kUsageError, nullptr, "-hx"},
-      {{"-platform", "xcb"}, kUsageError, nullptr, "-platform"},  // Qt's options are not taken
-      {{"a.fmd", "b.fmd"}, kUsageError, nullptr, "b.fmd"},
-      {{"--", "a.fmd", "b.fmd"}, kUsageError, nullptr, "b.fmd"},
-      {{"a.fmd", "--version"}, kPrintVersion, nullptr, nullptr},
+      {{}, kStartEditor, nullptr, 0, nullptr},
+      {{"jet.fmd"}, kStartEditor, "jet.fmd", 0, nullptr},
+      {{"/models/my jet.fmd"}, kStartEditor, "/models/my jet.fmd", 0, nullptr},
+      {{"-"}, kStartEditor, "-", 0, nullptr},  // a file called "-"
+      {{"--", "-jet.fmd"}, kStartEditor, "-jet.fmd", 0, nullptr},
+      {{"--", "--help"}, kStartEditor, "--help", 0, nullptr},
+      {{"jet.fmd", "--"}, kStartEditor, "jet.fmd", 0, nullptr},
+      {{"--help"}, kPrintManual, nullptr, 0, nullptr},
+      {{"jet.fmd", "--help"}, kPrintManual, nullptr, 0, nullptr},
+      {{"--version"}, kPrintVersion, nullptr, 0, nullptr},
+      {{"--help", "--bogus"}, kPrintManual, nullptr, 0, nullptr},  // the first one decides
+      {{"--bogus"}, kUsageError, nullptr, 0, "--bogus"},
+      {{"-h"}, kPrintManual, nullptr, 0, nullptr},  // the short form of --help
+      {{"-hx"}, kUsageError, nullptr, 0, "-hx"},
+      {{"-platform", "xcb"}, kUsageError, nullptr, 0, "-platform"},  // Qt's options are not taken
+      {{"a.fmd", "b.fmd"}, kUsageError, nullptr, 0, "b.fmd"},
+      {{"--", "a.fmd", "b.fmd"}, kUsageError, nullptr, 0, "b.fmd"},
+      {{"a.fmd", "--version"}, kPrintVersion, nullptr, 0, nullptr},
+      // The desktop entry's start: the models folder, or a file's folder with the file.
+      {{"--models-folder"}, kStartEditor, nullptr, 1, nullptr},
+      {{"--models-folder", "jet.fmd"}, kStartEditor, "jet.fmd", 1, nullptr},
+      {{"jet.fmd", "--models-folder"}, kStartEditor, "jet.fmd", 1, nullptr},
+      {{"--", "--models-folder"}, kStartEditor, "--models-folder", 0, nullptr},
+      {{"--models-folder=x"}, kUsageError, nullptr, 0, "--models-folder=x"},
   };
   for (const auto& c : cases) {
     std::string shown;
@@ -48,6 +55,9 @@ TEST(ParseCommandLineTest, DecidesWhatTheArgumentsAskFor) {
     const StartRequest request = Parse(c.arguments);
     EXPECT_EQ(c.action, request.action) << shown;
     EXPECT_STREQ(c.model_file, request.model_file) << shown;
+    if (c.action == kStartEditor) {
+      EXPECT_EQ(c.models_folder, request.models_folder) << shown;
+    }
     EXPECT_STREQ(c.bad_argument, request.bad_argument) << shown;
   }
 }
@@ -70,7 +80,7 @@ class CommandLineRunTest : public CoreFixture {
 TEST_F(CommandLineRunTest, HelpAndVersionPrintAndEndWithoutAWindow) {
   EXPECT_EQ(0, Run({"--help"}));
   EXPECT_EQ(0u, out_.find("KVN-MODEL-EDITOR(1)"));
-  EXPECT_NE(std::string::npos, out_.find("kvn-model-editor [FILE]"));
+  EXPECT_NE(std::string::npos, out_.find("kvn-model-editor [--models-folder] [FILE]"));
   EXPECT_EQ(0, Run({"--version"}));
   EXPECT_EQ(std::string("kvn-model-editor (KVN Model Editor) ") + KVN_VERSION + "\n", out_);
   EXPECT_TRUE(err_.empty());
@@ -81,7 +91,7 @@ TEST_F(CommandLineRunTest, AUsageErrorSaysWhyOnStandardErrorAndEndsWithTwo) {
   EXPECT_EQ(2, Run({"--bogus"}));
   EXPECT_EQ(
       "kvn-model-editor: unknown option '--bogus'\n"
-      "usage: kvn-model-editor [FILE]\n"
+      "usage: kvn-model-editor [--models-folder] [FILE]\n"
       "Try 'kvn-model-editor --help'.\n",
       err_);
   EXPECT_EQ(2, Run({"a.fmd", "b.fmd"}));
