@@ -7,6 +7,7 @@
 #include "boundary/window_services.h"
 #include "model/numeric.h"
 #include "model/outline.h"
+#include "render/plan_panel.h"
 #include "resources/templates.h"
 #include "view/blueprint.h"
 #include "view/drag_state.h"
@@ -166,6 +167,21 @@ void HandleWheel(int32_t x, int32_t y, int32_t delta, int modifiers) {
   } else {
     PanView(0, pixels);
   }
+}
+
+void StepZoom(int step) {
+  if (PointDragActive()) return;
+  const int level = CurrentZoomLevel() + step;
+  if (level < 1 || level > kZoomLevelCount) return;
+  const ClientRect panel = PlanPanelRect();
+  ZoomAt(level, int32_t((int64_t{panel.left} + panel.right) / 2),
+         int32_t((int64_t{panel.top} + panel.bottom) / 2));
+}
+
+void PanByGridStep(int dx, int dy) {
+  if (PointDragActive()) return;
+  const int64_t step = GridSpacing();
+  PanView(-dx * step, -dy * step);
 }
 
 void ZoomAt(int level, int32_t x, int32_t y) {
