@@ -47,7 +47,8 @@ class QtDrawingArea : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
-  // Tab and Shift+Tab select the outline's points: they go on to the main window as keys.
+  // Tab and Shift+Tab select the outline's points: they never move Qt's focus, whatever else
+  // the window comes to hold, and go on to the main window as keys.
   bool focusNextPrevChild(bool next) override;
 
  private:
