@@ -113,6 +113,26 @@ void ZoomToFit() {
   SetZoomLevel(level);
 }
 
+namespace {
+
+// The pixels to move s by to bring it within low..high.
+int64_t ShiftInto(int32_t s, int32_t low, int32_t high) {
+  if (s < low) return int64_t{low} - s;
+  if (s > high) return int64_t{high} - s;
+  return 0;
+}
+
+}  // namespace
+
+int KeepInView(int32_t x, int32_t y) {
+  const ClientRect panel = PlanPanelRect();
+  const int64_t dx = ShiftInto(ModelToScreenX(x), panel.left + kFitMargin, panel.right - kFitMargin);
+  const int64_t dy = ShiftInto(ModelToScreenY(y), panel.top + kFitMargin, panel.bottom - kFitMargin);
+  view_state.pan_x = SaturateToInt32(int64_t{view_state.pan_x} + dx);
+  view_state.pan_y = SaturateToInt32(int64_t{view_state.pan_y} + dy);
+  return dx != 0 || dy != 0;
+}
+
 void ResetView() {
   if (PointDragActive()) return;
   ResetPan();

@@ -47,6 +47,10 @@ void PanByGridStep(int dx, int dy);
 
 // Pixels Zoom to Fit leaves free on every side of the plan panel.
 constexpr int32_t kFitMargin = 8;
+// Pans by as little as brings the model point (x, y) kFitMargin pixels inside the plan panel;
+// nothing when it is there already. Only the pan changes: the caller repaints. Returns 1 when
+// it panned.
+int KeepInView(int32_t x, int32_t y);
 // Zoom to Fit: the largest zoom level at which the drawn outline (and the blueprint, when it is
 // shown) fits the plan panel with kFitMargin pixels to spare, with the pan nearest to none. When
 // nothing fits at the smallest level, that level with the drawing centred in the panel.

@@ -1,6 +1,7 @@
 #include "app/editing/point_editing.h"
 
 #include "app/commands/commands.h"
+#include "app/display/view_navigation.h"
 #include "app/history/edit_history.h"
 #include "dialogs/point_dialog.h"
 #include "document/document.h"
@@ -29,7 +30,9 @@ int HandleEditingCommand(int command) {
 void StepSelectedPoint(int step) {
   if (drag_state.drag_active) return;
   const int n = drag_state.selected_point;
-  drag_state.selected_point = (n + step + kEditablePointCount) % kEditablePointCount;
+  const int next = (n + step + kEditablePointCount) % kEditablePointCount;
+  drag_state.selected_point = next;
+  KeepInView(outline[next].x, outline[next].y);  // zoomed in, the next point may lie outside
   RequestRepaint();
 }
 
@@ -41,6 +44,8 @@ void EditSelectedPointPlace() {
   // The same place typed again moves nothing, as a click without a move: no rule, no step.
   if (place.x == outline[n].x && place.y == outline[n].y) return;
   PlacePoint(n, place.x, place.y, kNoEditRun);
+  // The status strip shows where the rules put it, and so does the view.
+  if (KeepInView(outline[n].x, outline[n].y)) RequestRepaint();
 }
 
 void PlacePoint(int n, int32_t x, int32_t y, int run) {

@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "app/display/display_commands.h"
 #include "app/editing/mouse_editing.h"
 #include "app/history/edit_history.h"
 #include "app/startup/main_window.h"
 #include "document/document.h"
 #include "model/outline.h"
+#include "render/plan_panel.h"
 #include "render/renderer.h"
 #include "resources/shell_resources.h"
 #include "tests/support/core_fixture.h"
@@ -81,6 +83,31 @@ TEST_F(PointEditingTest, TabAndShiftTabStepThroughTheMovablePointsWrapping) {
   EXPECT_EQ(-23, outline[7].x);
   EXPECT_EQ(-23, outline[9].x);  // its mirror point, by the rules
   EXPECT_EQ(1, document.dirty);
+}
+
+// Zoomed in, the point chosen or placed is brought into the plan panel by the least pan; one
+// already there leaves the view alone.
+TEST_F(PointEditingTest, TheChosenOrPlacedPointIsKeptInView) {
+  SetZoomLevel(kZoomLevelCount);  // 800 %: the outline runs far beyond the panel
+  const ClientRect panel = PlanPanelRect();
+  const auto in_view = [&panel](int i) {
+    const int32_t sx = ModelToScreenX(outline[i].x), sy = ModelToScreenY(outline[i].y);
+    return sx >= panel.left + 8 && sx <= panel.right - 8 && sy >= panel.top + 8 &&
+           sy <= panel.bottom - 8;
+  };
+  for (int i = 0; i < kEditablePointCount; ++i) {
+    Key(kKeyTab);
+    EXPECT_TRUE(in_view(drag_state.selected_point)) << i;
+  }
+  Key(kKeyTab);  // Vertex 1 again
+  const int32_t pan_x = view_state.pan_x, pan_y = view_state.pan_y;
+  EXPECT_EQ(0, Key(kKeyArrowLeft));  // the arrows keep the view as they always have
+  EXPECT_EQ(pan_x, view_state.pan_x);
+  drag_state.selected_point = 7;
+  TypePlace("-1", "12");  // a longer wing, its tip far below the panel
+  EXPECT_TRUE(in_view(7));
+  EXPECT_EQ(288, outline[7].y);
+  EXPECT_NE(pan_y, view_state.pan_y);
 }
 
 TEST_F(PointEditingTest, NoKeyChangesTheSelectionOrOpensTheDialogDuringADrag) {
