@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kNumberTextSize = 48;  // the widest float with two decimals, and a terminator
-constexpr double kInchesPerMetre = 39.37;
 
 // A value as "%5.2f" writes it in the "C" locale, whatever numeric locale the C library follows
 // (it follows the user's once the GUI has started).
@@ -23,7 +22,7 @@ void FormatMetres(char* out, float value) {
 }
 
 int32_t RoundedInches(float metres) {
-  const float inches = static_cast<float>(double(metres) * kInchesPerMetre);
+  const float inches = static_cast<float>(double(metres) * kTextInchesPerMetre);
   return inches >= 0 ? TruncateToInt32(inches + 0.5) : TruncateToInt32(inches - 0.5);
 }
 
@@ -59,19 +58,24 @@ int FormatPointText(char* buffer, int index, float x_metres, float y_metres) {
                                      index + 1, x_text, y_text));
 }
 
+int FormatCoordinateText(char* buffer, int size, int32_t units) {
+  const float metres = static_cast<float>(units / double(view_state.units_per_meter));
+  char text[kNumberTextSize];
+  if (display_options.metric_units) {
+    FormatFixed2(text, sizeof text, metres);
+  } else {
+    FormatFeetInches(text, metres);
+  }
+  const int wanted = std::snprintf(buffer, size_t(size), "%s", text);
+  if (wanted < 0) return 0;
+  return wanted < size ? wanted : size - 1;
+}
+
 int FormatPositionText(char* buffer, int size, OutlinePoint p) {
-  const double upm = view_state.units_per_meter;
-  const float x = static_cast<float>(p.x / upm);
-  const float y = static_cast<float>(p.y / upm);
   char x_text[kNumberTextSize];
   char y_text[kNumberTextSize];
-  if (display_options.metric_units) {
-    FormatFixed2(x_text, sizeof x_text, x);
-    FormatFixed2(y_text, sizeof y_text, y);
-  } else {
-    FormatFeetInches(x_text, x);
-    FormatFeetInches(y_text, y);
-  }
+  FormatCoordinateText(x_text, sizeof x_text, p.x);
+  FormatCoordinateText(y_text, sizeof y_text, p.y);
   const int wanted = std::snprintf(buffer, size_t(size), "%s, %s", x_text, y_text);
   if (wanted < 0) return 0;
   return wanted < size ? wanted : size - 1;

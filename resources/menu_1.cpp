@@ -26,7 +26,7 @@ constexpr MenuEntry kMenu1Entries[] = {
     Item("&New\tCtrl+N", kCommandNew),
     Item("&Open\tCtrl+O", kCommandOpen),
     Item("&Save\tCtrl+S", kCommandSave),
-    Item("Save &As", kCommandSaveAs),
+    Item("Save &As\tCtrl+Shift+S", kCommandSaveAs),
     Item("Compare &With...", kCommandCompareWith),
     Item("Stop &Comparing", kCommandStopComparing),  // greyed while nothing is compared
     Item("Compare With Sa&ved", kCommandCompareWithSaved),
@@ -37,6 +37,7 @@ constexpr MenuEntry kMenu1Entries[] = {
     Popup("&Edit"),
     Item("&Properties", kCommandProperties),
     Item("&Engine", kCommandEngine),
+    Item("P&oint...\tEnter", kCommandPoint),
     Separator(),
     Item("&Undo\tCtrl+Z", kCommandUndo),  // greyed by the core while there is nothing to undo
     Item("&Redo\tCtrl+Y", kCommandRedo),
@@ -57,6 +58,8 @@ constexpr MenuEntry kMenu1Entries[] = {
     Item("150%", kCommandZoom150),
     Item("200%", kCommandZoom200),
     Separator(),
+    Item("Zoom &In\tCtrl+=", kCommandZoomIn),
+    Item("Zoom &Out\tCtrl+-", kCommandZoomOut),
     Item("Zoom to &Fit\tHome", kCommandZoomToFit),
     Item("&Reset View\tCtrl+0", kCommandResetView),
     EndPopup(),

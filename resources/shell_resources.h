@@ -34,12 +34,21 @@ enum DisplayCommand {
 enum EditCommand {
   kCommandUndo = 1031,
   kCommandRedo = 1032,
+  kCommandPoint = 1033,          // Edit > Point...: the selected point's place typed
+  kCommandNextPoint = 1034,      // Tab: the next point the user can move is selected
+  kCommandPreviousPoint = 1035,  // Shift+Tab
 };
 
 // Commands of the Zoom popup that the editor adds after the five levels.
 enum ViewCommand {
   kCommandZoomToFit = 1050,
   kCommandResetView = 1051,
+  kCommandZoomIn = 1052,  // the next of the nine zoom levels, about the plan panel's centre
+  kCommandZoomOut = 1053,
+  kCommandPanLeft = 1054,  // the view looks one grid step further that way
+  kCommandPanRight = 1055,
+  kCommandPanUp = 1056,
+  kCommandPanDown = 1057,
 };
 
 // Commands of the Display popup's Blueprint submenu, numbered apart from the others.
@@ -85,6 +94,15 @@ enum PerformanceControl {
   kIdApplyTarget = 21007,
 };
 
+// Controls of the Point dialog, "DIALOG_23": the selected point's place typed.
+enum PointDialogControl {
+  kIdPointName = 23001,    // "Vertex 7"
+  kIdPointXLabel = 23002,  // says the units the place is typed in
+  kIdPointXBox = 23003,
+  kIdPointYLabel = 23004,
+  kIdPointYBox = 23005,
+};
+
 // Controls of the Set Scale distance dialog, "DIALOG_17".
 enum ScaleDialogControl {
   kIdDistanceLabel = 17001,  // says the units the distance is typed in
@@ -105,11 +123,16 @@ constexpr uint32_t kFileListStyle =
     kStyleBorder | kStyleVerticalScroll | kStyleNotify | kStyleUnsorted | kStyleTabStop;
 
 extern const MenuTemplate kMenu1;  // "MENU_1": the main window's menu
-// "ACCELERATORS_1": the main window's shortcut keys; the menu shows each after a tab.
+// "ACCELERATORS_1": the main window's shortcut keys; the menu shows each after a tab. They
+// work in the Performance window too.
 extern const AcceleratorTable kAccelerators1;
+// The keys of the plan view: they work in the main window alone, since Tab, Enter and
+// Ctrl+arrows mean their own in a window of controls.
+extern const AcceleratorTable kPlanKeys;
 extern const DialogTemplate kDialog1;   // "DIALOG_1": About
 extern const DialogTemplate kDialog5;   // "DIALOG_5": the model file to open
 extern const DialogTemplate kDialog14;  // "DIALOG_14": Save File As
 extern const DialogTemplate kDialog19;  // "DIALOG_19": the differences from the compared file
 extern const DialogTemplate kDialog17;  // "DIALOG_17": the real distance for Set Scale
+extern const DialogTemplate kDialog23;  // "DIALOG_23": the selected point's place
 extern const DialogTemplate kDialog21;  // "DIALOG_21": the Performance window (modeless)

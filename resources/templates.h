@@ -66,14 +66,20 @@ struct MenuTemplate {
 // Keys as the core names them, whatever the window system: a letter key by its capital letter,
 // a digit key by its digit, the others by the numbers Windows gives its virtual keys. Each platform translates its own.
 enum KeyCode {
+  kKeyTab = 0x09,
+  kKeyEnter = 0x0D,  // Return, and Enter on the keypad
   kKeyEscape = 0x1B,
   kKeyHome = 0x24,
   kKeyArrowLeft = 0x25,
   kKeyArrowUp = 0x26,
   kKeyArrowRight = 0x27,
   kKeyArrowDown = 0x28,
+  kKeyNumpadPlus = 0x6B,
+  kKeyNumpadMinus = 0x6D,
   kKeyF1 = 0x70,
   kKeyF2 = 0x71,
+  kKeyEquals = 0xBB,  // the key of = and + beside Backspace (+ alone on some layouts)
+  kKeyMinus = 0xBD,   // the key of - and _
 };
 // The modifier keys held with a key or a wheel turn, as a set of bits.
 enum KeyModifier { kModifierShift = 1 << 0, kModifierControl = 1 << 1 };

@@ -39,6 +39,24 @@ int HandleDisplayCommand(int command) {
     case kCommandResetView:
       ResetView();
       return 1;
+    case kCommandZoomIn:
+      StepZoom(1);
+      return 1;
+    case kCommandZoomOut:
+      StepZoom(-1);
+      return 1;
+    case kCommandPanLeft:
+      PanByGridStep(-1, 0);
+      return 1;
+    case kCommandPanRight:
+      PanByGridStep(1, 0);
+      return 1;
+    case kCommandPanUp:
+      PanByGridStep(0, -1);
+      return 1;
+    case kCommandPanDown:
+      PanByGridStep(0, 1);
+      return 1;
     default:
       break;
   }

@@ -7,6 +7,7 @@
 #include "boundary/window_services.h"
 #include "model/numeric.h"
 #include "model/outline.h"
+#include "render/plan_panel.h"
 #include "resources/templates.h"
 #include "view/blueprint.h"
 #include "view/drag_state.h"
@@ -112,6 +113,26 @@ void ZoomToFit() {
   SetZoomLevel(level);
 }
 
+namespace {
+
+// The pixels to move s by to bring it within low..high.
+int64_t ShiftInto(int32_t s, int32_t low, int32_t high) {
+  if (s < low) return int64_t{low} - s;
+  if (s > high) return int64_t{high} - s;
+  return 0;
+}
+
+}  // namespace
+
+int KeepInView(int32_t x, int32_t y) {
+  const ClientRect panel = PlanPanelRect();
+  const int64_t dx = ShiftInto(ModelToScreenX(x), panel.left + kFitMargin, panel.right - kFitMargin);
+  const int64_t dy = ShiftInto(ModelToScreenY(y), panel.top + kFitMargin, panel.bottom - kFitMargin);
+  view_state.pan_x = SaturateToInt32(int64_t{view_state.pan_x} + dx);
+  view_state.pan_y = SaturateToInt32(int64_t{view_state.pan_y} + dy);
+  return dx != 0 || dy != 0;
+}
+
 void ResetView() {
   if (PointDragActive()) return;
   ResetPan();
@@ -166,6 +187,21 @@ void HandleWheel(int32_t x, int32_t y, int32_t delta, int modifiers) {
   } else {
     PanView(0, pixels);
   }
+}
+
+void StepZoom(int step) {
+  if (PointDragActive()) return;
+  const int level = CurrentZoomLevel() + step;
+  if (level < 1 || level > kZoomLevelCount) return;
+  const ClientRect panel = PlanPanelRect();
+  ZoomAt(level, int32_t((int64_t{panel.left} + panel.right) / 2),
+         int32_t((int64_t{panel.top} + panel.bottom) / 2));
+}
+
+void PanByGridStep(int dx, int dy) {
+  if (PointDragActive()) return;
+  const int64_t step = GridSpacing();
+  PanView(-dx * step, -dy * step);
 }
 
 void ZoomAt(int level, int32_t x, int32_t y) {

@@ -38,8 +38,19 @@ void HandleWheel(int32_t x, int32_t y, int32_t delta, int modifiers);
 // under client (x, y) is drawn at the same pixel as before.
 void ZoomAt(int level, int32_t x, int32_t y);
 
+// Ctrl+= and Ctrl+-: the next zoom level up (step 1) or down (-1) of the nine, about the plan
+// panel's centre, whose model point stays where it is drawn. At the end level nothing changes.
+void StepZoom(int step);
+// Ctrl+arrow keys: the view looks one grid step further that way, (dx, dy) each -1, 0 or 1;
+// the drawing moves the other way.
+void PanByGridStep(int dx, int dy);
+
 // Pixels Zoom to Fit leaves free on every side of the plan panel.
 constexpr int32_t kFitMargin = 8;
+// Pans by as little as brings the model point (x, y) kFitMargin pixels inside the plan panel;
+// nothing when it is there already. Only the pan changes: the caller repaints. Returns 1 when
+// it panned.
+int KeepInView(int32_t x, int32_t y);
 // Zoom to Fit: the largest zoom level at which the drawn outline (and the blueprint, when it is
 // shown) fits the plan panel with kFitMargin pixels to spare, with the pan nearest to none. When
 // nothing fits at the smallest level, that level with the drawing centred in the panel.

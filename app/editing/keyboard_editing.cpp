@@ -1,13 +1,10 @@
 #include "app/editing/keyboard_editing.h"
 
-#include "app/commands/commands.h"
-#include "app/history/edit_history.h"
-#include "document/document.h"
+#include "app/editing/point_editing.h"
 #include "model/numeric.h"
 #include "model/outline.h"
 #include "resources/shell_resources.h"
 #include "view/drag_state.h"
-#include "view/view_state.h"
 
 namespace {
 
@@ -35,29 +32,29 @@ int HandleArrowKey(int key, int modifiers) {
 
 }  // namespace
 
-int FindAcceleratorCommand(int key, int modifiers) {
-  for (int i = 0; i < kAccelerators1.entry_count; ++i) {
-    const Accelerator& a = kAccelerators1.entries[i];
+int FindKeyCommand(const AcceleratorTable& table, int key, int modifiers) {
+  for (int i = 0; i < table.entry_count; ++i) {
+    const Accelerator& a = table.entries[i];
     if (a.key == key && a.modifiers == modifiers) return a.command;
   }
   return 0;
 }
 
+int FindAcceleratorCommand(int key, int modifiers) {
+  return FindKeyCommand(kAccelerators1, key, modifiers);
+}
+
 int HandleKeyDown(int key, int modifiers) {
   if (drag_state.drag_active) return 0;
-  if (const int command = FindAcceleratorCommand(key, modifiers)) return HandleCommand(command);
+  int command = FindAcceleratorCommand(key, modifiers);
+  if (command == 0) command = FindKeyCommand(kPlanKeys, key, modifiers);
+  if (command != 0) return HandleEditingCommand(command);
   return HandleArrowKey(key, modifiers);
 }
 
 void MoveSelectedPoint(int32_t dx, int32_t dy) {
   const int n = drag_state.selected_point;
   if (n < 0 || n >= kEditablePointCount) return;  // only what the mouse could pick
-  EditState before;
-  CaptureEditState(&before);
-  outline[n].x = SaturateToInt32(int64_t{outline[n].x} + dx);
-  outline[n].y = SaturateToInt32(int64_t{outline[n].y} + dy);
-  ApplyOutlineConstraints(n, CurrentOutlineBounds());
-  MarkDocumentChanged();
-  RecordEdit(before, n);
-  RequestRepaint();
+  PlacePoint(n, SaturateToInt32(int64_t{outline[n].x} + dx),
+             SaturateToInt32(int64_t{outline[n].y} + dy), n);
 }

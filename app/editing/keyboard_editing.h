@@ -1,5 +1,5 @@
-// Keys on the main window: the shortcut keys run their menu commands, the arrow keys place the
-// selected point by whole model units.
+// Keys on the main window: the shortcut keys and the plan view's keys run their commands, the
+// arrow keys place the selected point by whole model units.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,10 @@
 // anything: the drag ends first.
 int HandleKeyDown(int key, int modifiers);
 
-// The command the accelerator table gives the key with exactly these modifiers; 0 for none.
+struct AcceleratorTable;
+// The command a table gives the key with exactly these modifiers; 0 for none.
+int FindKeyCommand(const AcceleratorTable& table, int key, int modifiers);
+// The same in the shortcut keys' table, which the Performance window shares.
 int FindAcceleratorCommand(int key, int modifiers);
 
 // Moves the selected point (the handle shown red) by (dx, dy) model units, then applies the

@@ -53,7 +53,18 @@ constexpr HelpSection kFixedSections[] = {
      "symmetric about the centreline, ordered from nose to tail and inside the view.\n"
      "The arrow keys move the selected point (the red handle) by one model unit, Shift+arrow "
      "by ten; the outline is tidied after each key as after a release. Keys do nothing during "
-     "a drag."},
+     "a drag.\n"
+     "Tab selects the next point and Shift+Tab the previous one, Vertex 1 to 19 as the status "
+     "strip numbers them, round from the last to the first; the handle, the status strip and "
+     "the arrow keys then follow it as after a click; zoomed in, the view moves just enough to "
+     "show it. Vertex 1 is selected when the editor starts.\n"
+     "Edit > Point... (Enter) types the selected point's place: X and Y in the units the view "
+     "shows, metres as 7.08, feet and inches as 23'3\" (either is taken, whatever the view "
+     "shows: 7.08 m, 23', 3\" and 23' 3.5\" too; a bare number is in the view's units). OK "
+     "puts the point there, to the nearest model unit (1/24 m), and tidies the outline as a "
+     "release does: its mirror point follows, and where the order or the view's limits move it, "
+     "the status strip shows where it went. It is one step of Undo. A text that is no length, "
+     "or a place beyond the plan's reach, is explained and the dialog stays with your texts."},
     {"UNDO AND REDO",
      "Edit > Undo (Ctrl+Z) takes back the last edit, Edit > Redo (Ctrl+Y or Ctrl+Shift+Z) "
      "does it again; each is greyed when there is nothing to take back or redo. One step is a "
@@ -72,7 +83,8 @@ constexpr HelpSection kFixedSections[] = {
      "Zoom: 50 % to 200 % from the menu, about the model's origin. Zoom to Fit (Home) takes "
      "the largest of 50, 75, 100, 150, 200, 300, 400, 600 and 800 % at which the whole outline "
      "(and the blueprint, when shown) fits the plan view; Reset View (Ctrl+0) goes back to "
-     "100 % and no pan.\n"
+     "100 % and no pan. Zoom In (Ctrl+= or Ctrl++) and Zoom Out (Ctrl+-) step through all "
+     "nine levels about the middle of the plan view.\n"
      "Differences: what differs from the file compared with (File > Compare With...); greyed "
      "while nothing is compared.\n"
      "Performance (F2): opens the Performance window beside the main window; F2 again, its "
@@ -107,7 +119,8 @@ constexpr HelpSection kFixedSections[] = {
     {"PANNING AND THE WHEEL",
      "Drag with the middle button to move the model in the view. The wheel moves it up and "
      "down, Shift+wheel sideways. Ctrl+wheel zooms about the point under the cursor, which "
-     "stays where it is: turned away from you it zooms in. The panels, the speeds and the "
+     "stays where it is: turned away from you it zooms in. Ctrl+arrow keys look one grid step "
+     "further that way: the drawing moves the other way. The panels, the speeds and the "
      "status strip stay in place. New and Open put the model back in its place; files never "
      "hold the pan or the zoom."},
     {"THE BLUEPRINT",
@@ -135,19 +148,59 @@ constexpr int kFixedSectionCount = int(sizeof kFixedSections / sizeof kFixedSect
 // The shortcut keys come after the file commands and before the outline.
 constexpr int kShortcutSectionIndex = 1;
 
+// The keys that are not a letter, a digit or a function key, by their names on the keyboard.
+struct KeyName {
+  int key;
+  const char* name;
+};
+constexpr KeyName kKeyNames[] = {
+    {kKeyEscape, "Escape"},      {kKeyHome, "Home"},         {kKeyTab, "Tab"},
+    {kKeyEnter, "Enter"},        {kKeyArrowLeft, "Left"},    {kKeyArrowRight, "Right"},
+    {kKeyArrowUp, "Up"},         {kKeyArrowDown, "Down"},    {kKeyEquals, "="},
+    {kKeyMinus, "-"},            {kKeyNumpadPlus, "Num +"},  {kKeyNumpadMinus, "Num -"},
+};
+
 void AppendKeyName(std::string& out, int key) {
   if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) {
     out += char(key);
-  } else if (key >= kKeyF1 && key < kKeyF1 + 12) {
-    out += "F" + std::to_string(key - kKeyF1 + 1);
-  } else if (key == kKeyEscape) {
-    out += "Escape";
-  } else if (key == kKeyHome) {
-    out += "Home";
-  } else {
-    out += "key " + std::to_string(key);
+    return;
   }
+  if (key >= kKeyF1 && key < kKeyF1 + 12) {
+    out += "F" + std::to_string(key - kKeyF1 + 1);
+    return;
+  }
+  for (const KeyName& k : kKeyNames) {
+    if (k.key == key) {
+      out += k.name;
+      return;
+    }
+  }
+  out += "key " + std::to_string(key);
 }
+
+// The keys' names with their modifiers; the = key with Shift is the + it types.
+std::string KeysText(const Accelerator& a) {
+  std::string keys;
+  if (a.modifiers & kModifierControl) keys += "Ctrl+";
+  if (a.key == kKeyEquals && (a.modifiers & kModifierShift)) return keys + "+";
+  if (a.modifiers & kModifierShift) keys += "Shift+";
+  AppendKeyName(keys, a.key);
+  return keys;
+}
+
+// What the commands that have no menu item do.
+struct KeyOnlyCommand {
+  int command;
+  const char* text;
+};
+constexpr KeyOnlyCommand kKeyOnlyCommands[] = {
+    {kCommandNextPoint, "Select the next point"},
+    {kCommandPreviousPoint, "Select the previous point"},
+    {kCommandPanLeft, "Look a grid step left"},
+    {kCommandPanRight, "Look a grid step right"},
+    {kCommandPanUp, "Look a grid step up"},
+    {kCommandPanDown, "Look a grid step down"},
+};
 
 // A menu item's text as the help names it: no '&', nothing from the tab on.
 void AppendItemText(std::string& out, const char* text) {
@@ -178,6 +231,9 @@ std::string CommandPath(int command) {
       return path;
     }
   }
+  for (const KeyOnlyCommand& k : kKeyOnlyCommands) {
+    if (k.command == command) return k.text;
+  }
   return "command " + std::to_string(command);
 }
 
@@ -191,8 +247,9 @@ const std::string& ShortcutSectionText() {
       lines += line;
     }
     lines +=
-        "The keys work in the main window. Ctrl+N, Ctrl+O and Ctrl+Q ask about unsaved changes "
-        "as the menu does.";
+        "The keys work in the main window, and all but Tab, Shift+Tab, Enter and the "
+        "Ctrl+arrow keys in the Performance window too. Ctrl+N, Ctrl+O and Ctrl+Q ask about "
+        "unsaved changes as the menu does.";
     return lines;
   }();
   return text;
@@ -222,18 +279,17 @@ bool SameKeyword(const char* a, const char* b) {
 
 }  // namespace
 
+// The shortcut keys first, then the plan view's.
 int ShortcutKeyCount() {
-  return kAccelerators1.entry_count;
+  return kAccelerators1.entry_count + kPlanKeys.entry_count;
 }
 
 ShortcutKeyText ShortcutKeyAt(int index) {
-  const Accelerator& a = kAccelerators1.entries[index];
-  std::string keys;
-  if (a.modifiers & kModifierControl) keys += "Ctrl+";
-  if (a.modifiers & kModifierShift) keys += "Shift+";
-  AppendKeyName(keys, a.key);
+  const bool shortcut = index < kAccelerators1.entry_count;
+  const Accelerator& a = shortcut ? kAccelerators1.entries[index]
+                                  : kPlanKeys.entries[index - kAccelerators1.entry_count];
   ShortcutKeyText text{};
-  std::snprintf(text.keys, sizeof text.keys, "%s", keys.c_str());
+  std::snprintf(text.keys, sizeof text.keys, "%s", KeysText(a).c_str());
   std::snprintf(text.command, sizeof text.command, "%s", CommandPath(a.command).c_str());
   return text;
 }

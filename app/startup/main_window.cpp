@@ -1,12 +1,12 @@
 #include "app/startup/main_window.h"
 
 #include "app/blueprint/blueprint_commands.h"
-#include "app/commands/commands.h"
 #include "app/compare/compare_commands.h"
 #include "app/display/view_navigation.h"
 #include "app/document/document_life.h"
 #include "app/editing/keyboard_editing.h"
 #include "app/editing/mouse_editing.h"
+#include "app/editing/point_editing.h"
 #include "app/history/edit_history.h"
 #include "app/performance/performance_window.h"
 #include "app/window/menu_marks.h"
@@ -91,7 +91,7 @@ int MainWindowProc(const WindowEvent& e) {
       PlatformPostQuit(0);
       return 0;
     case kWindowCommand:
-      return HandleCommand(e.command) ? 0 : kDefaultHandling;
+      return HandleEditingCommand(e.command) ? 0 : kDefaultHandling;
     case kKeyDown:
       return HandleBlueprintKey(e.key) || HandleKeyDown(e.key, e.modifiers) ? 0 : kDefaultHandling;
     default:

@@ -17,7 +17,20 @@ int QtKeyCode(const QKeyEvent* event) {
   // Qt numbers the letter keys by their capitals, as the core does.
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
+  const bool keypad = (event->modifiers() & Qt::KeypadModifier) != 0;
   switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:  // Shift+Tab, which comes with Shift held
+      return kKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return kKeyEnter;
+    case Qt::Key_Equal:
+      return kKeyEquals;
+    case Qt::Key_Plus:  // Shift+= on most layouts, a key of its own on some
+      return keypad ? kKeyNumpadPlus : kKeyEquals;
+    case Qt::Key_Minus:
+      return keypad ? kKeyNumpadMinus : kKeyMinus;
     case Qt::Key_Left:
       return kKeyArrowLeft;
     case Qt::Key_Right:

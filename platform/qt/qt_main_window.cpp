@@ -136,6 +136,10 @@ void QtDrawingArea::wheelEvent(QWheelEvent* event) {
   MainWindowProc(WheelEvent(event));
 }
 
+bool QtDrawingArea::focusNextPrevChild(bool) {
+  return false;
+}
+
 // Arrives between the two clicks' releases, instead of the second press.
 void QtDrawingArea::mouseDoubleClickEvent(QMouseEvent* event) {
   SendButton(event, kLeftButtonDoubleClick, kRightButtonDoubleClick);
@@ -193,6 +197,10 @@ void QtMainWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QMainWindow::keyPressEvent(event);
+}
+
+bool QtMainWindow::focusNextPrevChild(bool) {
+  return false;
 }
 
 void QtMainWindow::closeEvent(QCloseEvent* event) {

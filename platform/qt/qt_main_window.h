@@ -47,6 +47,9 @@ class QtDrawingArea : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  // Tab and Shift+Tab select the outline's points: they never move Qt's focus, whatever else
+  // the window comes to hold, and go on to the main window as keys.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void SendButton(QMouseEvent* event, WindowMessage left, WindowMessage right);
@@ -72,6 +75,8 @@ class QtMainWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The client area is the one thing to focus: Tab comes to keyPressEvent, for the core.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void BuildMenu(const MenuTemplate& menu);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "resources/shell_resources.h"
 #include "tests/qt/editor_window.h"
 #include "tests/qt/image_compare.h"
+#include "view/drag_state.h"
 
 namespace {
 
@@ -114,6 +116,48 @@ class EditingWindowTest : public QObject {
     QTest::keyClick(area_, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(outline[11].x, -170);
     QCOMPARE(outline[11].y, 59);
+  }
+
+  // Tab and Shift+Tab reach the core instead of moving Qt's focus; Enter opens the Point
+  // dialog; the zoom keys come as Qt names them on the main keys and on the keypad.
+  void keysChooseThePointAndStepTheZoom() {
+    drag_state.selected_point = 0;  // the selection outlives a window
+    QTest::keyClick(area_, Qt::Key_Tab);
+    QTest::keyClick(area_, Qt::Key_Tab);
+    QCOMPARE(drag_state.selected_point, 2);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(area_));
+    QTest::keyClick(area_, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(area_, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(area_, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(drag_state.selected_point, 18);
+    QCOMPARE(area_->backing_image(), RenderClientArea(area_->width(), area_->height()));
+    const struct {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      float zoom;
+    } zooms[] = {
+        {Qt::Key_Equal, Qt::ControlModifier, 1.5f},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 2.0f},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 3.0f},
+        {Qt::Key_Minus, Qt::ControlModifier, 2.0f},
+        {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 1.5f},
+    };
+    for (const auto& z : zooms) {
+      QTest::keyClick(area_, z.key, z.modifiers);
+      QCOMPARE(view_state.zoom, z.zoom);
+    }
+    const int32_t pan_x = view_state.pan_x;  // the zoom kept the panel's centre in place
+    QTest::keyClick(area_, Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(view_state.pan_x, pan_x - 36);  // a metre at 150 %
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      opened = dialog && dialog->windowTitle() == "Point";
+      if (dialog) QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(area_, Qt::Key_Return);
+    QVERIFY(opened);
+    QCOMPARE(document.dirty, 0);
   }
 
   void ctrlWheelZoomsAboutTheCursor() {

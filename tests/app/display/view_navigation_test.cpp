@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "app/startup/main_window.h"
 #include "document/document.h"
 #include "model/outline.h"
+#include "render/plan_panel.h"
 #include "render/renderer.h"
 #include "resources/shell_resources.h"
 #include "resources/templates.h"
@@ -369,6 +371,65 @@ TEST_F(ViewNavigationTest, NewResetsThePanTheZoomCommandsKeepIt) {
   NewDocument();
   EXPECT_EQ(0, view_state.pan_x);
   EXPECT_EQ(0, view_state.pan_y);
+}
+
+// Ctrl+= (Ctrl++, the keypad's +) and Ctrl+- step through the nine levels and stop at the ends;
+// the model point at the plan panel's centre stays where it is drawn.
+TEST_F(ViewNavigationTest, CtrlEqualsAndCtrlMinusStepTheZoomAboutThePanelCentre) {
+  PanView(37, -91);
+  const ClientRect panel = PlanPanelRect();
+  const int32_t cx = (panel.left + panel.right) / 2, cy = (panel.top + panel.bottom) / 2;
+  const int32_t mx = ScreenToModelX(cx), my = ScreenToModelY(cy);
+  const struct {
+    int key, modifiers, level;
+  } steps[] = {
+      {kKeyEquals, kModifierControl, 4},
+      {kKeyEquals, kModifierControl | kModifierShift, 5},
+      {kKeyNumpadPlus, kModifierControl, 6},
+      {kKeyEquals, kModifierControl, 7}, {kKeyEquals, kModifierControl, 8},
+      {kKeyEquals, kModifierControl, 9}, {kKeyEquals, kModifierControl, 9},
+      {kKeyMinus, kModifierControl, 8},  {kKeyNumpadMinus, kModifierControl, 7},
+  };
+  for (const auto& step : steps) {
+    EXPECT_EQ(1, HandleKeyDown(step.key, step.modifiers));
+    EXPECT_EQ(step.level, CurrentZoomLevel());
+    EXPECT_LE(std::abs(ModelToScreenX(mx) - cx), 1) << step.level;
+    EXPECT_LE(std::abs(ModelToScreenY(my) - cy), 1) << step.level;
+  }
+  for (int i = 0; i < 10; ++i) HandleKeyDown(kKeyMinus, kModifierControl);
+  EXPECT_EQ(1, CurrentZoomLevel());
+  EXPECT_EQ(1, fake::state.menu_checks[kCommandZoom50]);
+  EXPECT_EQ(0, HandleKeyDown(kKeyMinus, 0));  // the keys alone do nothing
+  EXPECT_EQ(0, document.dirty);
+}
+
+// Ctrl+arrow keys look a grid step further that way, in either units and at any zoom.
+TEST_F(ViewNavigationTest, CtrlArrowsPanByOneGridStep) {
+  for (int metric : {1, 0}) {
+    display_options.metric_units = metric;
+    SetZoomLevel(metric ? 3 : 5);
+    const int32_t step = GridSpacing();
+    EXPECT_EQ(metric ? 24 : 31, step);  // a metre at 100 %, a fifth of a foot at 200 %
+    ResetPan();
+    const struct {
+      int key;
+      int32_t pan_x, pan_y;
+    } keys[] = {{kKeyArrowRight, -step, 0}, {kKeyArrowDown, -step, -step},
+                {kKeyArrowLeft, 0, -step},  {kKeyArrowUp, 0, 0}};
+    for (const auto& k : keys) {
+      EXPECT_EQ(1, HandleKeyDown(k.key, kModifierControl));
+      EXPECT_EQ(k.pan_x, view_state.pan_x);
+      EXPECT_EQ(k.pan_y, view_state.pan_y);
+    }
+  }
+  EXPECT_EQ(-24, outline[7].x);  // no point moved
+  EXPECT_EQ(0, document.dirty);
+}
+
+TEST_F(ViewNavigationTest, CtrlShiftSIsSaveAs) {
+  EXPECT_EQ(1, HandleKeyDown('S', kModifierControl | kModifierShift));
+  ASSERT_EQ(1u, fake::state.dialogs.size());
+  EXPECT_EQ("DIALOG_14", fake::state.dialogs[0].name);
 }
 
 }  // namespace

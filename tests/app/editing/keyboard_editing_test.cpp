@@ -143,7 +143,7 @@ TEST_F(KeyboardEditingTest, ShortcutsRunTheirCommands) {
 TEST_F(KeyboardEditingTest, OtherKeysAndAnyKeyDuringADragGoToTheWindowSystem) {
   EXPECT_EQ(kDefaultHandling, Key('W', kModifierControl));
   EXPECT_EQ(kDefaultHandling, Key('Z'));
-  EXPECT_EQ(kDefaultHandling, Key(kKeyArrowRight, kModifierControl));
+  EXPECT_EQ(kDefaultHandling, Key(kKeyArrowRight, kModifierControl | kModifierShift));
   HandleButtonDown(ModelToScreenX(outline[7].x), ModelToScreenY(outline[7].y),
                    kLeftButton);
   EXPECT_EQ(kDefaultHandling, Key(kKeyArrowRight));

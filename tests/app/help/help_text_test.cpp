@@ -32,16 +32,26 @@ TEST(HelpTextTest, PageOfAKnownTopicAndOfAnUnknownOne) {
 // what each addition does.
 TEST(HelpTextTest, TheIndexNamesEveryShortcutKeyAndEveryAddition) {
   const std::string text = FindHelpTopic(kHelpIndexKeyword)->text;
-  ASSERT_EQ(kAccelerators1.entry_count, ShortcutKeyCount());
+  ASSERT_EQ(kAccelerators1.entry_count + kPlanKeys.entry_count, ShortcutKeyCount());
+  const int plan = kAccelerators1.entry_count;  // the plan view's keys follow the shortcuts
   const struct {
     int index;
     const char* keys;
     const char* command;
   } expected[] = {
       {0, "Ctrl+N", "File > New"},
-      {3, "Ctrl+Q", "File > Exit"},
-      {6, "Ctrl+Shift+Z", "Edit > Redo"},
-      {7, "F1", "Help"},
+      {3, "Ctrl+Shift+S", "File > Save As"},
+      {4, "Ctrl+Q", "File > Exit"},
+      {7, "Ctrl+Shift+Z", "Edit > Redo"},
+      {8, "F1", "Help"},
+      {12, "Ctrl+=", "Display > Zoom > Zoom In"},
+      {13, "Ctrl++", "Display > Zoom > Zoom In"},
+      {14, "Ctrl+Num +", "Display > Zoom > Zoom In"},
+      {15, "Ctrl+-", "Display > Zoom > Zoom Out"},
+      {plan, "Tab", "Select the next point"},
+      {plan + 1, "Shift+Tab", "Select the previous point"},
+      {plan + 2, "Enter", "Edit > Point..."},
+      {plan + 3, "Ctrl+Left", "Look a grid step left"},
   };
   for (const auto& e : expected) {
     const ShortcutKeyText key = ShortcutKeyAt(e.index);
@@ -60,7 +70,9 @@ TEST(HelpTextTest, TheIndexNamesEveryShortcutKeyAndEveryAddition) {
         "Ctrl+wheel zooms about the point under the cursor", "the arrow keys",
         "the title ends in \" *\"", "already exists. Replace it?", "Zoom to Fit (Home)",
         "Reset View (Ctrl+0)", "ends early", "About box closes with OK, Escape",
-        "Whenever unsaved changes would be lost (New, Open"}) {
+        "Whenever unsaved changes would be lost (New, Open",
+        "Tab selects the next point", "either is taken, whatever the view shows",
+        "Zoom In (Ctrl+= or Ctrl++)", "Ctrl+arrow keys look one grid step"}) {
     EXPECT_NE(std::string::npos, text.find(said)) << said;
   }
   EXPECT_EQ(std::string::npos, text.find("unsaved changes are dropped"));
