@@ -56,10 +56,17 @@ inline void ShowWarning(const char* text) {
 enum DialogEvent { kDialogInitialise, kDialogCommand, kDialogDestroy };
 enum DialogControlId { kIdOk = 1, kIdCancel = 2 };
 // kNotifyFocus: a list that reports its selection changes has received the focus.
-enum DialogNotification { kNotifyClicked = 0, kNotifySelectionChange = 1, kNotifyFocus = 4 };
+// kNotifyTextChange: an edit box's text has changed, by the user or by a call.
+enum DialogNotification {
+  kNotifyClicked = 0,
+  kNotifySelectionChange = 1,
+  kNotifyFocus = 4,
+  kNotifyTextChange = 0x300
+};
 // A dialog procedure. Initialise: return 1 to let the platform focus the first tab stop.
-// Command: control id and notification (a click, a list's selection change; Escape and the
-// caption's close button arrive as kIdCancel). Destroy: the dialog is going away.
+// Command: control id and notification (a click, a list's selection change, an edit box's
+// text change; Escape and the caption's close button arrive as kIdCancel). Destroy: the dialog
+// is going away.
 using DialogHandler = int (*)(int event, int control, int notification);
 // Runs the dialog modally and returns the result given to PlatformEndDialog, or 0 when it was
 // destroyed without one.

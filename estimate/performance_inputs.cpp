@@ -90,6 +90,10 @@ int IsWholeNumberInput(int input) {
   return WholeNumberField(&probe, input) != nullptr;
 }
 
+int IsCountInput(int input) {
+  return input == kInputEngines ? 1 : 0;
+}
+
 InputRange PerformanceInputRange(const PerformanceInputs& inputs, int input) {
   if (input < kParameterInputCount) return LimitsOf(inputs.model, input);
   return {double(INT32_MIN), double(INT32_MAX)};

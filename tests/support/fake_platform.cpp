@@ -108,6 +108,13 @@ void ChoosePerformance(int id, int index) {
   }
 }
 
+void TypePerformance(int id, const std::string& text) {
+  FindPerformance(id).text = text;
+  if (state.performance.handler) {
+    state.performance.handler(kDialogCommand, id, kNotifyTextChange);
+  }
+}
+
 bool DialogRunning() {
   return running && !running->ended;
 }
