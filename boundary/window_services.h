@@ -161,8 +161,12 @@ void PlatformShowHelp(const char* topic);
 struct MenuTemplate;
 // Connects to the window system; the program's windows take the class name (on X11, their
 // window class). Returns 1 when done, 0 when the window system cannot be reached (where the
-// platform cannot return from that, it ends the program there with exit code 0).
+// platform cannot return from that, it says so on standard error in the words below and ends
+// the program there with exit code 1).
 int PlatformRegisterWindowClass(const char* class_name);
+// Why the window system could not be reached, in its own words ("DISPLAY is not set"); empty
+// when nothing failed.
+const char* PlatformWindowSystemFailure();
 void PlatformGetScreenSize(int32_t* width, int32_t* height);
 // Creates the main window, hidden: its outer frame at (x, y) and of width x height pixels, the
 // title, the cross-hair cursor over the client area and the menu. It receives kWindowCreate

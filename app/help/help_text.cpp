@@ -180,13 +180,14 @@ std::string CommandPath(int command) {
   return "command " + std::to_string(command);
 }
 
+// One line a key: the key, a tab, the menu item; the help window lines the tabs up.
 const std::string& ShortcutSectionText() {
   static const std::string text = [] {
     std::string lines;
     for (int i = 0; i < ShortcutKeyCount(); ++i) {
       const ShortcutKeyText key = ShortcutKeyAt(i);
       char line[160];
-      std::snprintf(line, sizeof line, "%-14s %s\n", key.keys, key.command);
+      std::snprintf(line, sizeof line, "%s\t%s\n", key.keys, key.command);
       lines += line;
     }
     lines +=

@@ -1,5 +1,7 @@
 #include "app/startup/startup.h"
 
+#include <cstdio>
+
 #include "app/document/document_life.h"
 #include "app/startup/file_argument.h"
 #include "app/startup/program_records.h"
@@ -23,7 +25,11 @@ void CreateMainWindow() {
 
 int RunEditor(const char* model_file) {
   ResetProgramRecords();
-  if (!PlatformRegisterWindowClass(kWindowClassName)) return 0;
+  if (!PlatformRegisterWindowClass(kWindowClassName)) {
+    std::fprintf(stderr, "kvn-model-editor: cannot open the display: %s\n",
+                 PlatformWindowSystemFailure());
+    return kNoDisplayExitCode;
+  }
   int entered = 0;  // both ways reset the model
   if (model_file == nullptr) {
     ReadProjectDirectory();

@@ -137,6 +137,9 @@ QWidget* CreateGroup(const ControlTemplate& control) {
   return group;
 }
 
+// A line of the dialog font, in dialog units.
+constexpr int kDialogLineHeight = 8;
+
 QWidget* CreateText(const ControlTemplate& control) {
   auto* label = new QLabel(QString::fromUtf8(control.text));
   label->setTextFormat(Qt::PlainText);
@@ -144,6 +147,9 @@ QWidget* CreateText(const ControlTemplate& control) {
   if (control.kind == ControlKind::kRightText) across = Qt::AlignRight;
   if (control.kind == ControlKind::kCentredText) across = Qt::AlignHCenter;
   label->setAlignment(across | Qt::AlignTop);
+  // A text given room for more than one line breaks its lines within its width, as a static
+  // control of the dialog manager does.
+  label->setWordWrap(control.height >= 2 * kDialogLineHeight);
   return label;
 }
 

@@ -346,6 +346,10 @@ int PlatformRegisterWindowClass(const char* class_name) {
   return state.register_result;
 }
 
+const char* PlatformWindowSystemFailure() {
+  return state.register_result ? "" : "DISPLAY is not set";
+}
+
 void PlatformGetScreenSize(int32_t* width, int32_t* height) {
   *width = state.screen_width;
   *height = state.screen_height;
