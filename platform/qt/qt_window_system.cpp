@@ -73,7 +73,6 @@ void CreateApplication() {
   default_message_handler = qInstallMessageHandler(EndOnFatal);
   own_application = new QApplication(qt_argc, qt_argv);
   qInstallMessageHandler(default_message_handler);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/kvn-model-editor.png")));
   // Qt takes the user's numeric locale into the C library; model files and texts use '.'.
   std::setlocale(LC_NUMERIC, "C");
 }
@@ -89,6 +88,7 @@ int PlatformRegisterWindowClass(const char* class_name) {
     if (UsesX11() && !X11DisplayReachable()) return 0;
     CreateApplication();
   }
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/kvn-model-editor.png")));  // every window
   // The core ends the loop itself (a destroyed window, Exit).
   QGuiApplication::setQuitOnLastWindowClosed(false);
 #if QT_CONFIG(sessionmanager)

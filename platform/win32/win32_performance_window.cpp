@@ -14,6 +14,7 @@
 #include "platform/win32/gdi_surface.h"
 #include "platform/win32/win32_dialog_template.h"
 #include "platform/win32/win32_shared.h"
+#include "platform/win32/win32_window_placement.h"
 #include "resources/templates.h"
 
 namespace {
@@ -70,23 +71,6 @@ INT_PTR CALLBACK PerformanceProc(HWND window, UINT message, WPARAM wparam, LPARA
   }
 }
 
-// To the right of the main window, top edges level; where the work area has no room there,
-// to its left; never over the main window.
-void PlaceBesideMainWindow() {
-  RECT main;
-  RECT own;
-  RECT room;
-  if (!GetWindowRect(Win32MainWindow(), &main) || !GetWindowRect(performance_window, &own)) return;
-  const LONG width = own.right - own.left;
-  LONG x = main.right;
-  if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &room, 0) && x + width > room.right &&
-      main.left - width >= room.left) {
-    x = main.left - width;
-  }
-  SetWindowPos(performance_window, nullptr, x, main.top, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 HWND Control(int control) {
   return performance_window ? GetDlgItem(performance_window, control) : nullptr;
 }
@@ -131,7 +115,7 @@ void PlatformShowPerformanceWindow(const DialogTemplate& dialog, DialogHandler h
     if (!performance_window) return;
   }
   if (!IsWindowVisible(performance_window)) {
-    PlaceBesideMainWindow();
+    Win32PlaceBesideMainWindow(performance_window);
     ShowWindow(performance_window, SW_SHOW);
   }
   SetActiveWindow(performance_window);
