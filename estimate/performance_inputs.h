@@ -43,7 +43,8 @@ struct SpeedPair {
   int32_t min_speed;
 };
 
-// The program's flight model and outline as the estimates read them now.
+// The program's flight model and outline as the estimates read them now; during a drag, the
+// outline as the release will leave it.
 PerformanceInputs CurrentPerformanceInputs();
 
 SpeedPair EstimateSpeeds(const PerformanceInputs& inputs);

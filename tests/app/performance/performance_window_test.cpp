@@ -131,6 +131,25 @@ TEST_F(PerformanceWindowTest, ADragMoveShowsTheSpeedsWithThePointWhereTheDragHas
   EXPECT_TRUE(PanelShows(expected));
 }
 
+// Whichever point is dragged (its mirror partner follows it only at the release), the panel
+// shows during the drag what it shows after the release.
+TEST_F(PerformanceWindowTest, EveryPointsDragShowsTheSpeedsTheReleaseGives) {
+  for (int point = 0; point < kEditablePointCount; ++point) {
+    SetUp();
+    TogglePerformanceWindow();
+    const int32_t x = ModelToScreenX(outline[point].x);
+    const int32_t y = ModelToScreenY(outline[point].y);
+    HandleButtonDown(x, y, kLeftButton);
+    if (drag_state.selected_point != point) continue;  // another point stands on it
+    fake::state.clock += kDragDelayMs + 1;
+    panel.calls.clear();
+    HandleDragMove(x - 30, y + (outline[point].y > 0 ? -40 : 40));
+    const std::vector<std::string> during = PanelTexts();
+    HandleButtonUp(x - 30, y, kLeftButton);
+    EXPECT_EQ(PanelTexts(), during) << "point " << point;
+  }
+}
+
 TEST_F(PerformanceWindowTest, ApplySetsTheValueFoundAsOneUndoStep) {
   TogglePerformanceWindow();
   Find(kInputThrust, kTargetMaxSpeed, "300");
