@@ -153,8 +153,15 @@ int PlatformGetPerformanceText(int control, char* buffer, int size) {
   return int(GetDlgItemTextA(performance_window, control, buffer, size));
 }
 
+// A control greyed while it has the focus (Apply, once it has applied) hands it on to the
+// next tab stop first, as Qt does: a window without a focus would lose the keys that follow.
 void PlatformEnablePerformanceControl(int control, int enabled) {
-  if (HWND window = Control(control)) EnableWindow(window, enabled ? TRUE : FALSE);
+  HWND window = Control(control);
+  if (!window) return;
+  if (!enabled && GetFocus() == window) {
+    SendMessageA(performance_window, WM_NEXTDLGCTL, 0, FALSE);
+  }
+  EnableWindow(window, enabled ? TRUE : FALSE);
 }
 
 void PlatformAddPerformanceChoice(int control, const char* text) {
