@@ -95,9 +95,9 @@ void PlatformSelectListItem(int control, int index);
 // Draws the whole of a panel control on its surface; `area` is the panel's client rectangle,
 // (0, 0) to its width and height.
 using PanelPainter = void (*)(DrawingSurface* surface, const ClientRect& area);
-// Shows the window, made from its template on the first call and kept while hidden, beside the
-// main window on its right (on its left where the screen has no room) without covering it, and
-// gives it the keyboard. Its handler hears what a dialog's hears: initialise once, when it is
+// Shows the window, made from its template on the first call and kept while hidden, where
+// PlaceBesideMainWindow (app/window/window_placement.h) puts it in the work area of the monitor
+// that holds the main window, and gives it the keyboard. Its handler hears what a dialog's hears: initialise once, when it is
 // made (the choices of its lists are added then); a command for each click and each change of a
 // list's choice; kIdCancel for Escape and the caption's close button (the handler hides it).
 // Its one panel control (ControlKind::kPanel) is painted by `paint` whenever it needs it. While
@@ -155,6 +155,9 @@ DrawingSurface* PlatformBorrowSurface();
 void PlatformReturnSurface(DrawingSurface* surface);
 
 // --- help ---
+// Shows the topic's page (HelpPageFor) in a window of its own, not modal, placed as the
+// Performance window is, with the program's icon and the keys in its text; Escape closes it.
+// A tab in a line stands for a table's column: the window lines them up.
 void PlatformShowHelp(const char* topic);
 
 // --- start-up (the order of the steps is the core's: app/startup/startup.h) ---
