@@ -37,6 +37,9 @@ void MaximiseMainWindow() {
     window->setGeometry(WorkArea());
   }
   QTRY_VERIFY(OuterFrame(window).width() >= WorkArea().width());
+  // and Qt has heard of it: a user's F2 comes long after.
+  QTRY_VERIFY(window->frameGeometry().width() >= WorkArea().width() &&
+              window->frameGeometry().top() <= WorkArea().top());
 }
 
 QDialog* HelpWindow() {
