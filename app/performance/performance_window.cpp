@@ -17,13 +17,13 @@
 
 namespace {
 
-// What a result was worked out from: the records as they were and the question asked. A
-// result holds while all of it is as it was; a move of the history tells a New, an Open, an
-// undo or a redo even when they leave the same records.
 // The tail cone's corners (points 20 and 21) are worked out afresh at every paint from
 // the others; only the points before them are the outline's own.
 constexpr int kOwnPointCount = 20;
 
+// What a result was worked out from: the records as they were and the question asked. A
+// result holds while all of it is as it was; a move of the history tells a New, an Open, an
+// undo or a redo even when they leave the same records.
 struct ResultBasis {
   FlightModel model;
   OutlinePoint points[kOwnPointCount];

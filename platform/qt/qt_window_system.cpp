@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <xcb/xcb.h>
 
@@ -28,7 +29,8 @@ QApplication* own_application = nullptr;
 QtMessageHandler default_message_handler = nullptr;
 // Why the window system could not be reached; empty while nothing failed.
 std::string window_system_failure;
-// What Qt last said while it connected: its reason, when the connection then fails.
+// What Qt's platform plug-in last said while it connected: its reason, when the connection
+// then fails.
 QString last_connection_message;
 
 // Qt cannot return from a failed connection to the window system: it reports the failure as
@@ -36,7 +38,10 @@ QString last_connection_message;
 // that reason, and fails.
 void EndOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type != QtFatalMsg) {
-    last_connection_message = text;
+    // The platform plug-in's own words ("qt.qpa.xcb: could not connect to display").
+    if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) {
+      last_connection_message = text;
+    }
     if (default_message_handler) default_message_handler(type, context, text);
     return;
   }
