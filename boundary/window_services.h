@@ -56,10 +56,17 @@ inline void ShowWarning(const char* text) {
 enum DialogEvent { kDialogInitialise, kDialogCommand, kDialogDestroy };
 enum DialogControlId { kIdOk = 1, kIdCancel = 2 };
 // kNotifyFocus: a list that reports its selection changes has received the focus.
-enum DialogNotification { kNotifyClicked = 0, kNotifySelectionChange = 1, kNotifyFocus = 4 };
+// kNotifyTextChange: an edit box's text has changed, by the user or by a call.
+enum DialogNotification {
+  kNotifyClicked = 0,
+  kNotifySelectionChange = 1,
+  kNotifyFocus = 4,
+  kNotifyTextChange = 0x300
+};
 // A dialog procedure. Initialise: return 1 to let the platform focus the first tab stop.
-// Command: control id and notification (a click, a list's selection change; Escape and the
-// caption's close button arrive as kIdCancel). Destroy: the dialog is going away.
+// Command: control id and notification (a click, a list's selection change, an edit box's
+// text change; Escape and the caption's close button arrive as kIdCancel). Destroy: the dialog
+// is going away.
 using DialogHandler = int (*)(int event, int control, int notification);
 // Runs the dialog modally and returns the result given to PlatformEndDialog, or 0 when it was
 // destroyed without one.
@@ -88,9 +95,9 @@ void PlatformSelectListItem(int control, int index);
 // Draws the whole of a panel control on its surface; `area` is the panel's client rectangle,
 // (0, 0) to its width and height.
 using PanelPainter = void (*)(DrawingSurface* surface, const ClientRect& area);
-// Shows the window, made from its template on the first call and kept while hidden, beside the
-// main window on its right (on its left where the screen has no room) without covering it, and
-// gives it the keyboard. Its handler hears what a dialog's hears: initialise once, when it is
+// Shows the window, made from its template on the first call and kept while hidden, where
+// PlaceBesideMainWindow (app/window/window_placement.h) puts it in the work area of the monitor
+// that holds the main window, and gives it the keyboard. Its handler hears what a dialog's hears: initialise once, when it is
 // made (the choices of its lists are added then); a command for each click and each change of a
 // list's choice; kIdCancel for Escape and the caption's close button (the handler hides it).
 // Its one panel control (ControlKind::kPanel) is painted by `paint` whenever it needs it. While
@@ -148,6 +155,9 @@ DrawingSurface* PlatformBorrowSurface();
 void PlatformReturnSurface(DrawingSurface* surface);
 
 // --- help ---
+// Shows the topic's page (HelpPageFor) in a window of its own, not modal, placed as the
+// Performance window is, with the program's icon and the keys in its text; Escape closes it.
+// A tab in a line stands for a table's column: the window lines them up.
 void PlatformShowHelp(const char* topic);
 
 // --- the user's folders ---
@@ -163,8 +173,12 @@ int PlatformGetUserFolder(UserFolder folder, char* buffer, int size);
 struct MenuTemplate;
 // Connects to the window system; the program's windows take the class name (on X11, their
 // window class). Returns 1 when done, 0 when the window system cannot be reached (where the
-// platform cannot return from that, it ends the program there with exit code 0).
+// platform cannot return from that, it says so on standard error in the words below and ends
+// the program there with exit code 1).
 int PlatformRegisterWindowClass(const char* class_name);
+// Why the window system could not be reached, in its own words ("DISPLAY is not set"); empty
+// when nothing failed.
+const char* PlatformWindowSystemFailure();
 void PlatformGetScreenSize(int32_t* width, int32_t* height);
 // Creates the main window, hidden: its outer frame at (x, y) and of width x height pixels, the
 // title, the cross-hair cursor over the client area and the menu. It receives kWindowCreate

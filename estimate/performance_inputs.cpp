@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "model/numeric.h"
+#include "model/outline.h"
+#include "view/drag_state.h"
 #include "view/view_state.h"
 
 namespace {
@@ -72,8 +75,19 @@ InputRange LimitsOf(const FlightModel& model, int input) {
 
 }  // namespace
 
+// The outline's rules (the mirror point, the order from nose to tail) are applied at the
+// release of a drag; until then the estimates measure the outline as the release would leave
+// it, worked out on the program's outline and put back.
 PerformanceInputs CurrentPerformanceInputs() {
-  return {flight_model, MeasureOutline(outline, view_state.units_per_meter)};
+  if (drag_state.drag_active == 0 || drag_state.drag_moved == 0) {
+    return {flight_model, MeasureOutline(outline, view_state.units_per_meter)};
+  }
+  Outline held;
+  std::memcpy(held, outline, sizeof outline);
+  ApplyOutlineConstraints(drag_state.selected_point, CurrentOutlineBounds());
+  const AirframeFigures figures = MeasureOutline(outline, view_state.units_per_meter);
+  std::memcpy(outline, held, sizeof outline);
+  return {flight_model, figures};
 }
 
 SpeedPair EstimateSpeeds(const PerformanceInputs& inputs) {
@@ -88,6 +102,10 @@ const char* PerformanceInputName(int input) {
 int IsWholeNumberInput(int input) {
   const PerformanceInputs probe{};
   return WholeNumberField(&probe, input) != nullptr;
+}
+
+int IsCountInput(int input) {
+  return input == kInputEngines ? 1 : 0;
 }
 
 InputRange PerformanceInputRange(const PerformanceInputs& inputs, int input) {

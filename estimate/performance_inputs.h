@@ -43,7 +43,8 @@ struct SpeedPair {
   int32_t min_speed;
 };
 
-// The program's flight model and outline as the estimates read them now.
+// The program's flight model and outline as the estimates read them now; during a drag, the
+// outline as the release will leave it.
 PerformanceInputs CurrentPerformanceInputs();
 
 SpeedPair EstimateSpeeds(const PerformanceInputs& inputs);
@@ -52,6 +53,8 @@ SpeedPair EstimateSpeeds(const PerformanceInputs& inputs);
 const char* PerformanceInputName(int input);
 // 1 for the whole-number inputs (weight, thrust, engines and the outline's figures).
 int IsWholeNumberInput(int input);
+// 1 for an input that counts (the number of engines): a tenth of it would round back to itself.
+int IsCountInput(int input);
 // A parameter's limits as ClampModel applies them; thrust's lower one is the model's idle
 // thrust (within 0..500000), which ClampModel would raise it to. The outline's figures have no
 // limits of their own: their range is the 32-bit one.

@@ -37,7 +37,8 @@ SpeedPair SpeedsWith(WhatIf& w, double value) {
 
 double ScaledInputValue(const PerformanceInputs& inputs, int input, double factor) {
   const InputRange range = PerformanceInputRange(inputs, input);
-  const double value = GetPerformanceInput(inputs, input) * factor;
+  const double now = GetPerformanceInput(inputs, input);
+  const double value = IsCountInput(input) ? now + (factor > 1 ? 1 : -1) : now * factor;
   return RoundToInputType(input, std::clamp(value, range.low, range.high));
 }
 

@@ -1,5 +1,5 @@
 // How the two estimates answer each input: the change of each speed for the input 10 % higher
-// and 10 % lower, and both speeds over the whole range of one input. Nothing program-wide is
+// and 10 % lower (a count one higher and one lower), and both speeds over the whole range of one input. Nothing program-wide is
 // read or written: the inputs are given.
 #pragma once
 
@@ -11,12 +11,13 @@
 constexpr int32_t kChangeUndefined = kSpeedUndefined;
 
 struct SpeedSensitivity {
-  SpeedPair higher;  // each speed's change with the input 10 % higher
-  SpeedPair lower;   // and 10 % lower
+  SpeedPair higher;  // each speed's change with the input 10 % higher (a count one higher)
+  SpeedPair lower;   // and 10 % lower (one lower)
 };
 
 // The input 10 % higher (factor 1.1) or lower (0.9), within its range and in its own type: a
-// whole number rounded half away from zero, so that one engine stays one.
+// whole number rounded half away from zero. A count moves by one whole step the factor's way,
+// so that its figures never show a change of nothing that only rounding made.
 double ScaledInputValue(const PerformanceInputs& inputs, int input, double factor);
 
 SpeedSensitivity SensitivityOf(const PerformanceInputs& inputs, int input);

@@ -17,9 +17,11 @@ constexpr ControlTemplate kDialog21Controls[] = {
     {kIdTargetSpeedChoice, ControlKind::kDropDownList, "", 50, 228, 56, 40, kChoiceStyle},
     {kIdTargetSpeedBox, ControlKind::kEdit, "", 110, 228, 36, 13, kStyleBorder | kStyleTabStop},
     {kIdFindTarget, ControlKind::kDefaultPushButton, "&Find", 152, 228, 44, 14, kStyleTabStop},
-    {kIdTargetResult, ControlKind::kLeftText, "Type a speed and choose Find.", 4, 248, 220, 18, 0},
-    {kIdApplyTarget, ControlKind::kPushButton, "&Apply", 130, 270, 44, 14, kStyleTabStop},
-    {2, ControlKind::kPushButton, "Close", 180, 270, 44, 14, kStyleTabStop},
+    // Three lines: the longest result (a name, a wanted speed of ten digits and the nearest
+    // value) wraps onto them within the window's width.
+    {kIdTargetResult, ControlKind::kLeftText, "Type a speed and choose Find.", 4, 248, 220, 26, 0},
+    {kIdApplyTarget, ControlKind::kPushButton, "&Apply", 130, 278, 44, 14, kStyleTabStop},
+    {2, ControlKind::kPushButton, "Close", 180, 278, 44, 14, kStyleTabStop},
 };
 
 constexpr int kControlCount = int(std::size(kDialog21Controls));
@@ -30,7 +32,7 @@ const DialogTemplate kDialog21 = {
     .name = "DIALOG_21",
     .caption = "Performance",
     .width = 228,
-    .height = 290,
+    .height = 298,
     .controls = kDialog21Controls,
     .control_count = kControlCount,
 };

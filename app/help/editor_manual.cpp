@@ -73,6 +73,8 @@ constexpr const char* kManualTail =
 
 EXIT STATUS
        0      the editor was closed, or the manual or the version was printed
+       1      the display could not be opened ("cannot open the display" and the reason
+              on standard error)
        2      usage error: an unknown option, or more than one FILE
 
 FILES

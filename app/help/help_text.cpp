@@ -107,15 +107,18 @@ constexpr HelpSection kFixedSections[] = {
      "estimates (dry weight, airframe drag, stall angle, wing efficiency, thrust, engines, and "
      "the outline's wing area, wing and tail semi-spans, fin height and root chord): how much "
      "each speed changes with that input 10 % higher (blue bar, first figure) and 10 % lower "
-     "(orange bar, second figure), within the input's limits; the number of engines is "
-     "rounded, so one engine stays one. Below, both speeds over the whole range of the "
+     "(orange bar, second figure), within the input's limits; the number of engines moves by "
+     "one engine either way. Below, both speeds over the whole range of the "
      "parameter chosen under Parameter, with its value now marked.\n"
      "To reach a speed: choose the parameter, Max speed or Min speed under Wanted, type the "
      "speed and choose Find. The window gives the value of the parameter, within its limits "
      "and closest to its value now, at which the estimate is that speed; where no value is, it "
      "says so and gives the value that comes nearest. Apply sets that value: the model is "
      "brought within its limits as after a dialog's OK, and Edit > Undo takes it back in one "
-     "step. The main window's shortcut keys work while the window has the focus."},
+     "step. A value found holds only for the model as it was: any change of the model, the "
+     "outline or the document (an edit, a drag, Undo, Redo, New, Open), of the parameter, the "
+     "speed chosen or the speed typed clears it and greys Apply. The main window's shortcut "
+     "keys work while the window has the focus."},
     {"PANNING AND THE WHEEL",
      "Drag with the middle button to move the model in the view. The wheel moves it up and "
      "down, Shift+wheel sideways. Ctrl+wheel zooms about the point under the cursor, which "
@@ -138,7 +141,9 @@ constexpr HelpSection kFixedSections[] = {
     {"DIALOGS BY KEYBOARD",
      "Tab moves between the controls of a dialog, Enter confirms (OK) and Escape cancels. In "
      "the file dialogs the list of files is a tab stop: the arrow keys pick a name, as a click "
-     "does, and Enter confirms it. The About box closes with OK, Escape or the close button."},
+     "does, and Enter confirms it. The About box closes with OK, Escape or the close button. "
+     "This help opens beside the main window with the keys in its text: Page Up and Page Down "
+     "read it, Escape closes it."},
     {"SPEEDS",
      "The estimates \"Max speed\" and \"Min speed\" in the view are worked out afresh from the "
      "outline's areas and spans and from the parameters whenever the view is drawn."},
@@ -237,13 +242,14 @@ std::string CommandPath(int command) {
   return "command " + std::to_string(command);
 }
 
+// One line a key: the key, a tab, the menu item; the help window lines the tabs up.
 const std::string& ShortcutSectionText() {
   static const std::string text = [] {
     std::string lines;
     for (int i = 0; i < ShortcutKeyCount(); ++i) {
       const ShortcutKeyText key = ShortcutKeyAt(i);
       char line[160];
-      std::snprintf(line, sizeof line, "%-14s %s\n", key.keys, key.command);
+      std::snprintf(line, sizeof line, "%s\t%s\n", key.keys, key.command);
       lines += line;
     }
     lines +=

@@ -25,6 +25,8 @@ struct History {
 };
 
 History history;
+// Outside the history, which a fresh start puts back to nothing.
+uint32_t history_moves = 0;
 
 void Restore(const EditState& state) {
   std::memcpy(&flight_model, &state.model, sizeof flight_model);
@@ -70,6 +72,7 @@ int MakeRoomForStep() {
 
 // Leaves the state at `position` for the one at `to`, after writing down what the records hold.
 void MoveTo(size_t to) {
+  ++history_moves;
   CaptureEditState(&history.states[history.position]);
   history.position = to;
   history.run = kNoEditRun;
@@ -88,6 +91,7 @@ void CaptureEditState(EditState* state) {
 }
 
 void RecordEdit(const EditState& before, int run) {
+  ++history_moves;
   if (run != kNoEditRun && run == history.run && history.count > 0) return;
   if (history.saved > int64_t(history.position)) history.saved = -1;  // it was a redo step
   if (!MakeRoomForStep()) {
@@ -148,7 +152,12 @@ void UpdateEditMenu() {
 }
 
 void ForgetEditHistory() {
+  ++history_moves;
   std::free(history.states);
   history = History{};
   ForgetBlueprintPictures();
+}
+
+uint32_t EditHistoryMoves() {
+  return history_moves;
 }

@@ -47,3 +47,8 @@ void UpdateEditMenu();
 
 // Forgets every step without touching the menu: the program's records as the program starts.
 void ForgetEditHistory();
+
+// Grows by one at every move of the history: each edit recorded (or joined to its run), each
+// undo and redo, and each fresh start (New, Open). What was worked out from the document as it
+// was knows by it that the document has changed since.
+uint32_t EditHistoryMoves();

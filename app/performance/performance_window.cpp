@@ -9,21 +9,75 @@
 #include "document/document.h"
 #include "estimate/speed_target.h"
 #include "model/decimal_text.h"
+#include "model/flight_model.h"
+#include "model/outline.h"
 #include "render/performance_panel.h"
 #include "resources/shell_resources.h"
 #include "view/view_state.h"
 
 namespace {
 
-// What the window remembers between its events: the parameter chosen and the last target found.
+// The tail cone's corners (points 20 and 21) are worked out afresh at every paint from
+// the others; only the points before them are the outline's own.
+constexpr int kOwnPointCount = 20;
+
+// What a result was worked out from: the records as they were and the question asked. A
+// result holds while all of it is as it was; a move of the history tells a New, an Open, an
+// undo or a redo even when they leave the same records.
+struct ResultBasis {
+  FlightModel model;
+  OutlinePoint points[kOwnPointCount];
+  int32_t units_per_meter;
+  uint32_t history_moves;
+  int32_t parameter;
+  int32_t target;
+  char wanted[kBoxTextLimit + 1];
+};
+
+// What the window remembers between its events: the parameter chosen and the last result
+// shown (a value found to apply, or only a text), with what it was worked out from.
 struct PerformanceWindowState {
   int parameter = kInputDryWeight;
+  int result_shown = 0;
   int has_result = 0;
   int result_parameter = 0;
   double result_value = 0;
+  ResultBasis basis{};
 };
 
 PerformanceWindowState window_state;
+
+int ChosenTarget() {
+  return PlatformGetPerformanceChoice(kIdTargetSpeedChoice) == kTargetMinSpeed ? kTargetMinSpeed
+                                                                               : kTargetMaxSpeed;
+}
+
+// Every byte is set (the record has no padding), so that two of them compare with memcmp.
+ResultBasis BasisNow() {
+  ResultBasis now{};
+  now.model = flight_model;
+  std::memcpy(now.points, outline, sizeof now.points);
+  now.units_per_meter = view_state.units_per_meter;
+  now.history_moves = EditHistoryMoves();
+  now.parameter = window_state.parameter;
+  now.target = ChosenTarget();
+  PlatformGetPerformanceText(kIdTargetSpeedBox, now.wanted, sizeof now.wanted);
+  return now;
+}
+
+bool ResultHolds() {
+  const ResultBasis now = BasisNow();
+  return std::memcmp(&now, &window_state.basis, sizeof now) == 0;
+}
+
+// A text shown, worked out from the records and the question as they are now.
+void ShowResultText(const char* text, int can_apply) {
+  PlatformSetPerformanceText(kIdTargetResult, text);
+  PlatformEnablePerformanceControl(kIdApplyTarget, can_apply);
+  window_state.result_shown = 1;
+  window_state.has_result = can_apply;
+  window_state.basis = BasisNow();
+}
 
 constexpr const char* kSpeedNames[] = {"max speed", "min speed"};
 
@@ -33,9 +87,15 @@ int FormatValue(char* buffer, int size, int input, double value) {
 }
 
 void ForgetResult(const char* text) {
+  window_state.result_shown = 0;
   window_state.has_result = 0;
   PlatformSetPerformanceText(kIdTargetResult, text);
   PlatformEnablePerformanceControl(kIdApplyTarget, 0);
+}
+
+// A result that no longer holds goes, text and all, and Apply is greyed.
+void ForgetStaleResult() {
+  if (window_state.result_shown && !ResultHolds()) ForgetResult("");
 }
 
 void FillChoices() {
@@ -64,19 +124,15 @@ void ShowResult(const TargetResult& r, int target, int32_t wanted) {
     std::snprintf(text, sizeof text, "No %s within its limits gives %d; nearest: %s gives %d.",
                   name, wanted, value, r.speed);
   }
-  PlatformSetPerformanceText(kIdTargetResult, text);
-  window_state.has_result = r.speed != kSpeedUndefined;
   window_state.result_parameter = window_state.parameter;
   window_state.result_value = r.value;
-  PlatformEnablePerformanceControl(kIdApplyTarget, window_state.has_result);
+  ShowResultText(text, r.speed != kSpeedUndefined);
 }
 
 void FindTarget() {
   char typed[kBoxTextLimit + 1];
   PlatformGetPerformanceText(kIdTargetSpeedBox, typed, sizeof typed);
-  const int target = PlatformGetPerformanceChoice(kIdTargetSpeedChoice) == kTargetMinSpeed
-                         ? kTargetMinSpeed
-                         : kTargetMaxSpeed;
+  const int target = ChosenTarget();
   const int32_t wanted = LeadingInteger(typed);
   // An empty box, letters or a speed of zero or less name no speed an aircraft could fly at.
   if (wanted <= 0) {
@@ -113,11 +169,14 @@ void TogglePerformanceWindow() {
     return;
   }
   PlatformShowPerformanceWindow(kDialog21, HandlePerformanceWindow, PaintPerformancePanel);
+  ForgetStaleResult();  // the document may have changed while it was hidden
   PlatformCheckMenuItem(kCommandPerformance, PlatformIsPerformanceWindowShown());
 }
 
 void RefreshPerformanceWindow() {
-  if (PlatformIsPerformanceWindowShown()) PlatformRepaintPerformancePanel();
+  if (!PlatformIsPerformanceWindowShown()) return;
+  ForgetStaleResult();
+  PlatformRepaintPerformancePanel();
 }
 
 int HandlePerformanceWindow(int event, int control, int notification) {
@@ -131,6 +190,7 @@ int HandlePerformanceWindow(int event, int control, int notification) {
   if (control == kIdApplyTarget) ApplyPerformanceTarget();
   if (control == kIdParameterChoice && notification == kNotifySelectionChange) ChooseParameter();
   if (control == kIdTargetSpeedChoice && notification == kNotifySelectionChange) ForgetResult("");
+  if (control == kIdTargetSpeedBox && notification == kNotifyTextChange) ForgetStaleResult();
   return 0;
 }
 
@@ -142,8 +202,10 @@ void PaintPerformancePanel(DrawingSurface* surface, const ClientRect& area) {
 }
 
 // As a parameter dialog's OK: the value is set, dirty is set, and ClampModel brings every field
-// within its limits; the edit is one step when the model's bytes changed.
+// within its limits; the edit is one step when the model's bytes changed. A value found for the
+// model as it was is never set on the model as it is.
 int ApplyPerformanceTarget() {
+  ForgetStaleResult();
   if (!window_state.has_result) return 0;
   EditState before;
   CaptureEditState(&before);
@@ -155,6 +217,12 @@ int ApplyPerformanceTarget() {
   if (std::memcmp(&before.model, &flight_model, sizeof flight_model) != 0) {
     RecordEdit(before, kNoEditRun);
   }
+  char value[48];
+  FormatValue(value, sizeof value, window_state.result_parameter, window_state.result_value);
+  char text[96];
+  std::snprintf(text, sizeof text, "%s %s applied.",
+                PerformanceInputName(window_state.result_parameter), value);
+  ShowResultText(text, 0);  // the model is now the one it was found for no longer
   RequestRepaint();
   return 1;
 }

@@ -1,5 +1,7 @@
 #include "app/startup/startup.h"
 
+#include <cstdio>
+
 #include "app/document/document_life.h"
 #include "app/startup/file_argument.h"
 #include "app/startup/models_folder.h"
@@ -24,7 +26,11 @@ void CreateMainWindow() {
 
 int RunEditor(const char* model_file, int models_folder) {
   ResetProgramRecords();
-  if (!PlatformRegisterWindowClass(kWindowClassName)) return 0;
+  if (!PlatformRegisterWindowClass(kWindowClassName)) {
+    std::fprintf(stderr, "kvn-model-editor: cannot open the display: %s\n",
+                 PlatformWindowSystemFailure());
+    return kNoDisplayExitCode;
+  }
   int entered = 0;  // every way resets the model
   if (model_file != nullptr) {
     entered = EnterFileArgumentFolder(model_file);

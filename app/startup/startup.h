@@ -23,5 +23,8 @@ void CreateMainWindow();
 // The whole run: the window class, the project directory and the reset, the main window, the
 // message loop, the palette released. With a model file, its folder is the project directory
 // and the file is opened once the window is shown; without one, with models_folder, the user's
-// models folder is (app/startup/models_folder.h). Returns the exit code, 0 on every path.
+// models folder is (app/startup/models_folder.h). Returns the exit code: 0 on every path of a
+// run that started; where the window system cannot be reached, it says why on standard error
+// and returns kNoDisplayExitCode.
+constexpr int kNoDisplayExitCode = 1;
 int RunEditor(const char* model_file = nullptr, int models_folder = 0);

@@ -105,6 +105,9 @@ int PlatformGetUserFolder(UserFolder, char*, int) {
 int PlatformRegisterWindowClass(const char*) {
   return 0;  // there is no window system to connect to
 }
+const char* PlatformWindowSystemFailure() {
+  return "this program has no window system";
+}
 void PlatformGetScreenSize(int32_t* width, int32_t* height) {
   *width = 0;
   *height = 0;

@@ -66,9 +66,14 @@ QWidget* CreateButton(const ControlTemplate& control, const DialogCommandSink& s
   return button;
 }
 
-QWidget* CreateEdit(const ControlTemplate& control) {
+// Each change of its text is reported, the user's and a call's alike, as the dialog manager's
+// edit box does.
+QWidget* CreateEdit(const ControlTemplate& control, const DialogCommandSink& send) {
   auto* edit = new QLineEdit(QString::fromUtf8(control.text));
   edit->setFrame((control.style & kStyleBorder) != 0);
+  const int id = control.id;
+  QObject::connect(edit, &QLineEdit::textChanged, edit,
+                   [send, id] { send(id, kNotifyTextChange); });
   return edit;
 }
 
@@ -132,6 +137,9 @@ QWidget* CreateGroup(const ControlTemplate& control) {
   return group;
 }
 
+// A line of the dialog font, in dialog units.
+constexpr int kDialogLineHeight = 8;
+
 QWidget* CreateText(const ControlTemplate& control) {
   auto* label = new QLabel(QString::fromUtf8(control.text));
   label->setTextFormat(Qt::PlainText);
@@ -139,6 +147,9 @@ QWidget* CreateText(const ControlTemplate& control) {
   if (control.kind == ControlKind::kRightText) across = Qt::AlignRight;
   if (control.kind == ControlKind::kCentredText) across = Qt::AlignHCenter;
   label->setAlignment(across | Qt::AlignTop);
+  // A text given room for more than one line breaks its lines within its width, as a static
+  // control of the dialog manager does.
+  label->setWordWrap(control.height >= 2 * kDialogLineHeight);
   return label;
 }
 
@@ -154,7 +165,7 @@ QWidget* CreateControl(const ControlTemplate& control, const DialogCommandSink& 
     case ControlKind::kAutoCheckBox:
       return CreateButton(control, send);
     case ControlKind::kEdit:
-      return CreateEdit(control);
+      return CreateEdit(control, send);
     case ControlKind::kListBox:
       return CreateList(control, send);
     case ControlKind::kGroupBox:

@@ -9,7 +9,6 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScreen>
 #include <QWidget>
 
 #include "app/editing/keyboard_editing.h"
@@ -20,7 +19,7 @@
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_main_window_ref.h"
 #include "platform/qt/qt_panel.h"
-#include "platform/qt/qt_window_frame.h"
+#include "platform/qt/qt_window_placement.h"
 #include "resources/templates.h"
 
 namespace {
@@ -62,31 +61,6 @@ QtPanel* Panel() {
   return performance_window ? performance_panel.data() : nullptr;
 }
 
-// To the right of the main window's frame, top edges level; where the screen has no room
-// there, to its left; never over the main window. The window's own frame is asked of the
-// window manager before it is shown, so that the frame, not the client area, stands there.
-void PlaceBesideMainWindow(QWidget* window) {
-  if (!qt_main_window) return;
-  QMargins frame;
-  if (!QtReadFrameExtents(window, &frame) && window->isVisible()) {
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
-  }
-  const QRect main = qt_main_window->frameGeometry();
-  const QSize size = window->size();
-  const int outer_width = size.width() + frame.left() + frame.right();
-  QScreen* screen = qt_main_window->screen();
-  const QRect room = screen ? screen->availableGeometry() : QRect();
-  int x = main.right() + 1;
-  if (!room.isNull() && x + outer_width > room.right() + 1 &&
-      main.left() - outer_width >= room.left()) {
-    x = main.left() - outer_width;
-  }
-  window->setGeometry(QRect(QPoint(x + frame.left(), main.top() + frame.top()), size));
-}
-
 void Make(const DialogTemplate& dialog, DialogHandler handler, PanelPainter paint) {
   performance_window = new PerformanceDialog(qt_main_window, handler);
   performance_window->setModal(false);
@@ -120,17 +94,7 @@ QWidget* QtPerformanceControl(int control) {
 void PlatformShowPerformanceWindow(const DialogTemplate& dialog, DialogHandler handler,
                                    PanelPainter paint) {
   if (!performance_window) Make(dialog, handler, paint);
-  if (!performance_window->isVisible()) {
-    PlaceBesideMainWindow(performance_window);
-    performance_window->show();
-    // Where no one told the frame before, Qt knows it now.
-    if (qt_main_window &&
-        performance_window->frameGeometry().intersects(qt_main_window->frameGeometry())) {
-      PlaceBesideMainWindow(performance_window);
-    }
-  }
-  performance_window->raise();
-  performance_window->activateWindow();
+  QtShowBesideMainWindow(performance_window);
 }
 
 void PlatformHidePerformanceWindow() {

@@ -1,14 +1,20 @@
 #include "platform/qt/qt_window_system.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QScreen>
 #include <QSessionManager>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <xcb/xcb.h>
 
 #include "app/startup/main_window.h"
+#include "app/startup/startup.h"
 #include "boundary/window_services.h"
 #include "platform/qt/qt_main_window.h"
 
@@ -21,17 +27,55 @@ char* qt_argv[] = {qt_program_name, nullptr};
 
 QApplication* own_application = nullptr;
 QtMessageHandler default_message_handler = nullptr;
+// Why the window system could not be reached; empty while nothing failed.
+std::string window_system_failure;
+// What Qt's platform plug-in last said while it connected: its reason, when the connection
+// then fails.
+QString last_connection_message;
 
 // Qt cannot return from a failed connection to the window system: it reports the failure as
-// fatal. The editor then ends as it does when its window class cannot be registered: quietly,
-// with exit code 0, after Qt's own explanation.
-void EndQuietlyOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (default_message_handler) default_message_handler(type, context, text);
-  if (type == QtFatalMsg) std::_Exit(0);
+// fatal, after its platform plug-in's reason. The editor then says so in its own words, with
+// that reason, and fails.
+void EndOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtFatalMsg) {
+    // The platform plug-in's own words ("qt.qpa.xcb: could not connect to display").
+    if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) {
+      last_connection_message = text;
+    }
+    if (default_message_handler) default_message_handler(type, context, text);
+    return;
+  }
+  const QString reason = last_connection_message.isEmpty() ? text.section('\n', 0, 0)
+                                                           : last_connection_message;
+  std::fprintf(stderr, "kvn-model-editor: cannot open the display: %s\n",
+               reason.toLocal8Bit().constData());
+  std::fflush(stderr);
+  std::_Exit(kNoDisplayExitCode);
+}
+
+// X11 is the platform unless another is named (or a Wayland session offers one): there the
+// display is tried first, so that its absence is told in plain words.
+bool UsesX11() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (!platform.isEmpty()) return platform.startsWith("xcb");
+  return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+bool X11DisplayReachable() {
+  const QByteArray display = qgetenv("DISPLAY");
+  if (display.isEmpty()) {
+    window_system_failure = "DISPLAY is not set";
+    return false;
+  }
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool reached = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  if (!reached) window_system_failure = "no X server answers at " + display.toStdString();
+  return reached;
 }
 
 void CreateApplication() {
-  default_message_handler = qInstallMessageHandler(EndQuietlyOnFatal);
+  default_message_handler = qInstallMessageHandler(EndOnFatal);
   own_application = new QApplication(qt_argc, qt_argv);
   qInstallMessageHandler(default_message_handler);
   // Qt takes the user's numeric locale into the C library; model files and texts use '.'.
@@ -45,7 +89,11 @@ int PlatformRegisterWindowClass(const char* class_name) {
   // both are read when the first window is created.
   QCoreApplication::setApplicationName(QString::fromLatin1(class_name));
   qputenv("RESOURCE_NAME", class_name);
-  if (!QCoreApplication::instance()) CreateApplication();
+  if (!QCoreApplication::instance()) {
+    if (UsesX11() && !X11DisplayReachable()) return 0;
+    CreateApplication();
+  }
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/kvn-model-editor.png")));  // every window
   // The core ends the loop itself (a destroyed window, Exit).
   QGuiApplication::setQuitOnLastWindowClosed(false);
 #if QT_CONFIG(sessionmanager)
@@ -53,6 +101,10 @@ int PlatformRegisterWindowClass(const char* class_name) {
                    Qt::DirectConnection);
 #endif
   return 1;
+}
+
+const char* PlatformWindowSystemFailure() {
+  return window_system_failure.c_str();
 }
 
 void PlatformGetScreenSize(int32_t* width, int32_t* height) {

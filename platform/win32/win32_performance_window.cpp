@@ -14,6 +14,7 @@
 #include "platform/win32/gdi_surface.h"
 #include "platform/win32/win32_dialog_template.h"
 #include "platform/win32/win32_shared.h"
+#include "platform/win32/win32_window_placement.h"
 #include "resources/templates.h"
 
 namespace {
@@ -22,7 +23,7 @@ HWND performance_window = nullptr;
 DialogHandler performance_handler = nullptr;
 PanelPainter panel_painter = nullptr;
 
-static_assert(kNotifySelectionChange == CBN_SELCHANGE);
+static_assert(kNotifySelectionChange == CBN_SELCHANGE && kNotifyTextChange == EN_CHANGE);
 
 LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message != WM_PAINT) return DefWindowProcA(window, message, wparam, lparam);
@@ -70,23 +71,6 @@ INT_PTR CALLBACK PerformanceProc(HWND window, UINT message, WPARAM wparam, LPARA
   }
 }
 
-// To the right of the main window, top edges level; where the work area has no room there,
-// to its left; never over the main window.
-void PlaceBesideMainWindow() {
-  RECT main;
-  RECT own;
-  RECT room;
-  if (!GetWindowRect(Win32MainWindow(), &main) || !GetWindowRect(performance_window, &own)) return;
-  const LONG width = own.right - own.left;
-  LONG x = main.right;
-  if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &room, 0) && x + width > room.right &&
-      main.left - width >= room.left) {
-    x = main.left - width;
-  }
-  SetWindowPos(performance_window, nullptr, x, main.top, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 HWND Control(int control) {
   return performance_window ? GetDlgItem(performance_window, control) : nullptr;
 }
@@ -131,7 +115,7 @@ void PlatformShowPerformanceWindow(const DialogTemplate& dialog, DialogHandler h
     if (!performance_window) return;
   }
   if (!IsWindowVisible(performance_window)) {
-    PlaceBesideMainWindow();
+    Win32PlaceBesideMainWindow(performance_window);
     ShowWindow(performance_window, SW_SHOW);
   }
   SetActiveWindow(performance_window);
@@ -169,8 +153,15 @@ int PlatformGetPerformanceText(int control, char* buffer, int size) {
   return int(GetDlgItemTextA(performance_window, control, buffer, size));
 }
 
+// A control greyed while it has the focus (Apply, once it has applied) hands it on to the
+// next tab stop first, as Qt does: a window without a focus would lose the keys that follow.
 void PlatformEnablePerformanceControl(int control, int enabled) {
-  if (HWND window = Control(control)) EnableWindow(window, enabled ? TRUE : FALSE);
+  HWND window = Control(control);
+  if (!window) return;
+  if (!enabled && GetFocus() == window) {
+    SendMessageA(performance_window, WM_NEXTDLGCTL, 0, FALSE);
+  }
+  EnableWindow(window, enabled ? TRUE : FALSE);
 }
 
 void PlatformAddPerformanceChoice(int control, const char* text) {

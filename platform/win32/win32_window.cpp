@@ -4,6 +4,8 @@
 
 #include <mmsystem.h>
 
+#include <cstdio>
+
 #include "app/startup/main_window.h"
 #include "boundary/window_services.h"
 #include "platform/win32/gdi_surface.h"
@@ -153,6 +155,9 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
 
 // --- the main window's part of the platform boundary ---
 
+// Why the window class could not be registered; empty while nothing failed.
+static char registration_failure[96] = "";
+
 int PlatformRegisterWindowClass(const char* name) {
   if (!win32_instance) win32_instance = GetModuleHandleA(nullptr);
   class_name = name;
@@ -165,7 +170,14 @@ int PlatformRegisterWindowClass(const char* name) {
   window_class.hCursor = LoadCursorA(nullptr, IDC_CROSS);
   window_class.hbrBackground = nullptr;  // the paint fills the whole client area itself
   window_class.lpszClassName = name;
-  return RegisterClassA(&window_class) != 0 ? 1 : 0;
+  if (RegisterClassA(&window_class) != 0) return 1;
+  std::snprintf(registration_failure, sizeof registration_failure,
+                "the window class could not be registered (error %lu)", GetLastError());
+  return 0;
+}
+
+const char* PlatformWindowSystemFailure() {
+  return registration_failure;
 }
 
 void PlatformGetScreenSize(int32_t* width, int32_t* height) {

@@ -65,13 +65,14 @@ const SensitivityCase kSensitivityCases[] = {
     // The weight cancels in the maximum; min = sqrt(1440 W / ((stall - 1) K eff)).
     {"weight", NoChange, kInputDryWeight, {0, 3}, {0, -3}},
     {"stall angle", NoChange, kInputStallAngle, {0, -3}, {0, 4}},
-    // 1.1 and 0.9 engines round to one engine: nothing changes.
-    {"one engine", NoChange, kInputEngines, {0, 0}, {0, 0}},
+    // A count moves by one whole engine, within 1..4: the maximum goes with the root of the
+    // count, 244 for one, 345 for two; 488 for four, 423 for three. The minimum ignores it.
+    {"one engine", NoChange, kInputEngines, {101, 0}, {0, 0}},
     {"four engines",
      [](PerformanceInputs* in) { in->model.num_engines = 4; },
      kInputEngines,
      {0, 0},
-     {0, 0}},
+     {-65, 0}},
     // At the limit the higher value is the limit itself.
     {"stall at its limit",
      [](PerformanceInputs* in) { in->model.stall_angle = 45; },
@@ -103,7 +104,7 @@ const SensitivityCase kSensitivityCases[] = {
      {0, kChangeUndefined}},
 };
 
-TEST(SpeedSensitivityTest, ChangesOfBothSpeedsForTenPercentEitherWay) {
+TEST(SpeedSensitivityTest, ChangesOfBothSpeedsForTenPercentOrOneCountEitherWay) {
   for (const SensitivityCase& c : kSensitivityCases) {
     PerformanceInputs in = DefaultInputs();
     c.change(&in);
@@ -126,6 +127,9 @@ TEST(SpeedSensitivityTest, ScaledValuesStayWithinLimitsAndRoundHalfAway) {
   EXPECT_DOUBLE_EQ(double(2.2f), ScaledInputValue(in, kInputAirframeDrag, 1.1));
   EXPECT_DOUBLE_EQ(54, ScaledInputValue(in, kInputWingSemiSpan, 1.1));
   EXPECT_DOUBLE_EQ(44, ScaledInputValue(in, kInputWingSemiSpan, 0.9));
+  in.model.num_engines = 2;  // a count: one whole engine either way, never a tenth
+  EXPECT_DOUBLE_EQ(3, ScaledInputValue(in, kInputEngines, 1.1));
+  EXPECT_DOUBLE_EQ(1, ScaledInputValue(in, kInputEngines, 0.9));
 }
 
 TEST(SpeedCurveTest, SpansTheLimitsWithTheCurrentValueMarked) {

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "app/history/edit_history.h"
+#include "estimate/speed_target.h"
 #include "platform/qt/qt_panel.h"
 #include "platform/qt/qt_performance_window.h"
 #include "resources/shell_resources.h"
@@ -51,8 +53,12 @@ class PerformanceWindowTest : public QObject {
     QCOMPARE(window->windowTitle(), QString("Performance"));
     QVERIFY(!window->isModal());
     QVERIFY(Command(kCommandPerformance)->isChecked());
+    // Inside the work area; the offscreen screen (800 x 600) has no room beside the main
+    // window (480 wide, centred): the window stands at the right edge, over it no more.
     const QRect main = QtCurrentMainWindow()->frameGeometry();
-    QVERIFY(!window->frameGeometry().intersects(main));
+    const QRect work_area = QtCurrentMainWindow()->screen()->availableGeometry();
+    QVERIFY(work_area.contains(window->frameGeometry()));
+    QCOMPARE(window->frameGeometry().right(), work_area.right());
     QCOMPARE(window->frameGeometry().top(), main.top());
     // Escape hides it; F2 from the main window shows it again, where it was made.
     PressInWindow(Qt::Key_Escape);
@@ -108,6 +114,48 @@ class PerformanceWindowTest : public QObject {
     QCOMPARE(speed->text(), QString("300"));  // the box's own undo did not run
     QTest::keyClick(speed, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(flight_model.thrust, 4527);
+  }
+
+  // Each parameter and speed with a wanted speed of ten digits: the longest texts there are.
+  // Each wraps within the window's width and shows whole above the buttons.
+  void everyResultFitsTheWindow() {
+    TogglePerformanceWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(QtPerformanceWindow()));
+    auto* result = qobject_cast<QLabel*>(QtPerformanceControl(kIdTargetResult));
+    auto* speed = qobject_cast<QLineEdit*>(QtPerformanceControl(kIdTargetSpeedBox));
+    const int buttons_top = QtPerformanceControl(kIdApplyTarget)->geometry().top();
+    QVERIFY(result->wordWrap());
+    QVERIFY(result->geometry().bottom() < buttons_top);
+    QVERIFY(result->geometry().right() < QtPerformanceWindow()->width());
+    for (int parameter = 0; parameter < kParameterInputCount; ++parameter) {
+      for (int target : {kTargetMaxSpeed, kTargetMinSpeed}) {
+        PlatformSetPerformanceChoice(kIdParameterChoice, parameter);
+        HandlePerformanceWindow(kDialogCommand, kIdParameterChoice, kNotifySelectionChange);
+        PlatformSetPerformanceChoice(kIdTargetSpeedChoice, target);
+        speed->setText("2147483647");
+        QTest::mouseClick(QtPerformanceControl(kIdFindTarget), Qt::LeftButton);
+        QVERIFY(result->text().startsWith("No "));
+        QVERIFY2(result->heightForWidth(result->width()) <= result->height(),
+                 qPrintable(result->text()));
+      }
+    }
+  }
+
+  // A key typed in the wanted speed's box takes the result away at once.
+  void typingAnotherSpeedTakesTheResultAway() {
+    TogglePerformanceWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(QtPerformanceWindow()));
+    auto* speed = qobject_cast<QLineEdit*>(QtPerformanceControl(kIdTargetSpeedBox));
+    QTest::mouseClick(speed, Qt::LeftButton);
+    QTest::keyClicks(speed, "70");
+    QTest::keyClick(speed, Qt::Key_Return);
+    auto* result = qobject_cast<QLabel*>(QtPerformanceControl(kIdTargetResult));
+    auto* apply = QtPerformanceControl(kIdApplyTarget);
+    QVERIFY(!result->text().isEmpty());
+    QVERIFY(apply->isEnabled());
+    QTest::keyClick(speed, Qt::Key_5);
+    QCOMPARE(result->text(), QString());
+    QVERIFY(!apply->isEnabled());
   }
 };
 

@@ -108,6 +108,13 @@ void ChoosePerformance(int id, int index) {
   }
 }
 
+void TypePerformance(int id, const std::string& text) {
+  FindPerformance(id).text = text;
+  if (state.performance.handler) {
+    state.performance.handler(kDialogCommand, id, kNotifyTextChange);
+  }
+}
+
 bool DialogRunning() {
   return running && !running->ended;
 }
@@ -345,6 +352,10 @@ int PlatformGetUserFolder(UserFolder folder, char* buffer, int size) {
 int PlatformRegisterWindowClass(const char* class_name) {
   fake::Log(std::string("register ") + class_name);
   return state.register_result;
+}
+
+const char* PlatformWindowSystemFailure() {
+  return state.register_result ? "" : "DISPLAY is not set";
 }
 
 void PlatformGetScreenSize(int32_t* width, int32_t* height) {

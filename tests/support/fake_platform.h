@@ -110,6 +110,7 @@ void PressCancel();
 Control& FindPerformance(int id);
 void ClickPerformance(int id);
 void ChoosePerformance(int id, int index);  // a drop-down list's change of choice
+void TypePerformance(int id, const std::string& text);  // an edit box's text changed
 
 // True while a dialog runs and has not been ended.
 bool DialogRunning();

@@ -60,7 +60,9 @@ fi
 grep -q $'^x_centre        [0-9]*\r$' plane.fmd || fail "no x_centre line"
 echo "ok: Save As plane wrote the Linux editor's file (x_centre $(grep x_centre plane.fmd | tr -dc 0-9))"
 
-# Display > Performance (F2) opens beside the main window. By keyboard: Thrust chosen, 300 typed
+# Display > Performance (F2) opens beside the main window, inside the screen: 1024 pixels leave
+# too little room either side of the centred main window, so it stands at the screen's right
+# edge, top edges level. By keyboard: Thrust chosen, 300 typed
 # as the wanted maximum, Enter finds it, Alt+A applies it; the main window's keys work from the
 # window: Ctrl+S saves the applied thrust, Ctrl+Z takes it back, F2 hides the window. (The wait
 # keeps this click on the caption from making a double-click, which maximizes, with the last.)
@@ -75,14 +77,14 @@ for _ in $(seq 50); do  # the mapped one: Wine may hold an X window of that name
 done
 [ -n "$performance" ] || fail "F2 did not open the Performance window"
 eval "$(xdotool getwindowgeometry --shell "$main")"
-mx=$X mw=$WIDTH
-beside() {  # the Performance window's X window has reached its place beside the main one
+my=$Y
+beside() {  # the Performance window's X window has reached its place
   eval "$(xdotool getwindowgeometry --shell "$performance")"
   px=$X py=$Y
-  [ "$X" -ge $((mx + mw)) ] || [ $((X + WIDTH)) -le "$mx" ]
+  [ "$X" -ge 0 ] && [ $((X + WIDTH)) -eq 1024 ] && [ "$Y" -eq "$my" ]
 }
 for _ in $(seq 50); do beside && break; sleep 0.1; done
-beside || fail "the Performance window at $px,$py covers the main window"
+beside || fail "the Performance window at $px,$py is not at the screen's right edge"
 focus "$performance"
 xdotool key Down Down Down Down Tab Tab
 xdotool type 300
@@ -97,7 +99,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 xdotool search --onlyvisible --name "^Performance\$" > /dev/null 2>&1 && fail "F2 did not hide it"
-echo "ok: Performance window beside the main one at $px,$py; a target applied, saved, undone"
+echo "ok: Performance window inside the screen at $px,$py; a target applied, saved, undone"
 
 # Edit > Properties: the dry weight typed (tab stops: OK, Cancel, six check boxes, the box).
 focus "$main"

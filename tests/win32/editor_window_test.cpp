@@ -1,6 +1,8 @@
 // The editor's real Windows window and dialogs, driven by the keys the dialog manager and the
 // window procedure receive: Zoom to Fit and Reset View from their keys, the client area's
-// minimum, the About box closed by Escape and its close button, the file lists by keyboard.
+// minimum, the About box closed by Escape and its close button, the file lists by keyboard; the
+// Performance and Help windows beside the main window and inside the work area, the result
+// text within its window and the panel following a drag.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -14,10 +16,15 @@
 #include "app/document/file_dialogs.h"
 #include "app/document/model_reset.h"
 #include "app/help/about_dialog.h"
+#include "app/help/help_text.h"
 #include "app/startup/startup.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
+#include "estimate/speed_target.h"
+#include "model/outline.h"
+#include "platform/win32/win32_performance_window.h"
 #include "platform/win32/win32_shared.h"
+#include "view/drag_state.h"
 #include "render/minimum_size.h"
 #include "resources/shell_resources.h"
 #include "view/view_state.h"
@@ -138,6 +145,130 @@ TEST_F(EditorWindowTest, EscapeAndTheCloseButtonCloseTheAboutBox) {
   ShowAboutBox();
   EXPECT_EQ(1u, next_step);
   EXPECT_EQ(Main(), GetActiveWindow());  // the main window has the keys again
+}
+
+RECT WorkArea(HWND window) {
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+  return monitor.rcWork;
+}
+
+RECT WindowRect(HWND window) {
+  RECT r = {};
+  GetWindowRect(window, &r);
+  return r;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+void TogglePerformance(HWND main) {
+  SendMessageA(main, WM_COMMAND, kCommandPerformance, 0);
+}
+
+// The main window maximised on the 1024 x 768 screen: the window stands at the work area's
+// right edge, top edges level, and not one pixel of it off the screen.
+TEST_F(EditorWindowTest, ThePerformanceWindowStaysOnTheScreenBesideAMaximisedMainWindow) {
+  ShowWindow(Main(), SW_MAXIMIZE);
+  TogglePerformance(Main());
+  HWND window = Win32PerformanceWindow();
+  ASSERT_TRUE(window && IsWindowVisible(window));
+  const RECT work = WorkArea(Main());
+  const RECT place = WindowRect(window);
+  EXPECT_TRUE(Inside(place, work)) << place.left << "," << place.top;
+  EXPECT_EQ(work.right, place.right);
+  EXPECT_EQ(work.top, place.top);
+  TogglePerformance(Main());
+  ShowWindow(Main(), SW_RESTORE);
+  // Centred, 480 wide: 272 pixels either side, too few; the same right edge, the main's top.
+  TogglePerformance(Main());
+  EXPECT_TRUE(Inside(WindowRect(window), work));
+  EXPECT_EQ(work.right, WindowRect(window).right);
+  EXPECT_EQ(WindowRect(Main()).top, WindowRect(window).top);
+  TogglePerformance(Main());
+}
+
+// The longest results (each parameter and speed, a wanted speed of ten digits) wrap within
+// the result's width and height, in the font the window shows them in.
+TEST_F(EditorWindowTest, EveryResultFitsThePerformanceWindow) {
+  TogglePerformance(Main());
+  HWND window = Win32PerformanceWindow();
+  HWND result = GetDlgItem(window, kIdTargetResult);
+  RECT area;
+  GetClientRect(result, &area);
+  HDC dc = GetDC(result);
+  const HGDIOBJ old = SelectObject(dc, HGDIOBJ(SendMessageA(result, WM_GETFONT, 0, 0)));
+  for (int parameter = 0; parameter < kParameterInputCount; ++parameter) {
+    for (int target : {kTargetMaxSpeed, kTargetMinSpeed}) {
+      PlatformSetPerformanceChoice(kIdParameterChoice, parameter);
+      SendMessageA(window, WM_COMMAND, MAKEWPARAM(kIdParameterChoice, CBN_SELCHANGE),
+                   LPARAM(GetDlgItem(window, kIdParameterChoice)));
+      PlatformSetPerformanceChoice(kIdTargetSpeedChoice, target);
+      SetDlgItemTextA(window, kIdTargetSpeedBox, "2147483647");
+      SendMessageA(window, WM_COMMAND, MAKEWPARAM(kIdFindTarget, BN_CLICKED), 0);
+      char text[256] = "";
+      GetWindowTextA(result, text, sizeof text);
+      EXPECT_EQ(0, std::string(text).rfind("No ", 0)) << text;
+      RECT needed = {0, 0, area.right, 0};
+      DrawTextA(dc, text, -1, &needed, DT_CALCRECT | DT_WORDBREAK);
+      EXPECT_LE(needed.bottom, area.bottom) << text;
+    }
+  }
+  SelectObject(dc, old);
+  ReleaseDC(result, dc);
+  TogglePerformance(Main());
+}
+
+// A drag move of the wing tip (its figures follow it only at the release) repaints the panel
+// with the speeds the release gives, before the release: its pixels change.
+TEST_F(EditorWindowTest, ThePerformancePanelFollowsEachDragMove) {
+  TogglePerformance(Main());
+  HWND panel = FindWindowExA(Win32PerformanceWindow(), nullptr, kWin32PanelClass, nullptr);
+  ASSERT_TRUE(panel);
+  RECT area;
+  GetClientRect(panel, &area);
+  auto pixels = [panel, &area] {
+    std::vector<COLORREF> seen;
+    HDC dc = GetDC(panel);
+    for (int y = 0; y < area.bottom; y += 2) {
+      for (int x = 0; x < area.right / 2; x += 2) seen.push_back(GetPixel(dc, x, y));
+    }
+    ReleaseDC(panel, dc);
+    return seen;
+  };
+  UpdateWindow(panel);
+  const std::vector<COLORREF> before = pixels();
+  const int tip = 2;
+  const int32_t x = ModelToScreenX(outline[tip].x);
+  const int32_t y = ModelToScreenY(outline[tip].y);
+  SendMessageA(Main(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  ASSERT_EQ(tip, drag_state.selected_point);
+  Sleep(kDragDelayMs + 20);
+  SendMessageA(Main(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y + (outline[tip].y > 0 ? -60 : 60)));
+  EXPECT_NE(before, pixels());  // still held
+  SendMessageA(Main(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  SendMessageA(Main(), WM_COMMAND, kCommandUndo, 0);
+  TogglePerformance(Main());
+}
+
+// Beside the main window with the program's icon, the keys in its text; Escape closes it.
+TEST_F(EditorWindowTest, TheHelpWindowOpensBesideWithTheKeysInItsText) {
+  PlatformShowHelp(kHelpIndexKeyword);
+  HWND help = FindWindowA("KVN Model Editor Help", nullptr);
+  ASSERT_TRUE(help);
+  EXPECT_TRUE(Inside(WindowRect(help), WorkArea(Main())));
+  EXPECT_EQ(WindowRect(Main()).top, WindowRect(help).top);
+  EXPECT_TRUE(GetClassLongPtrA(help, GCLP_HICON) != 0);
+  HWND text = GetFocus();
+  ASSERT_EQ(help, GetParent(text));
+  const LRESULT first = SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0);
+  SendMessageA(text, WM_KEYDOWN, VK_NEXT, 0);
+  EXPECT_GT(SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0), first);
+  SendMessageA(text, WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_FALSE(IsWindow(help));
 }
 
 class FileListTest : public EditorWindowTest {

@@ -17,6 +17,7 @@
 #include "boundary/window_services.h"
 #include "platform/qt/qt_dialogs.h"
 #include "tests/qt/editor_window.h"
+#include "tests/x11/x_server_windows.h"
 #include "view/view_state.h"
 
 namespace {
@@ -32,41 +33,6 @@ class PaintSizes : public QObject {
     return false;
   }
 };
-
-xcb_connection_t* Connection() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
-
-// The X server's own account of the outermost window around the client: the window manager's
-// frame, or the client itself when nothing frames it. In root coordinates.
-QRect OutermostWindow(xcb_window_t window) {
-  xcb_connection_t* c = Connection();
-  for (;;) {
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
-    if (!tree) return {};
-    const bool top = tree->parent == tree->root;
-    const xcb_window_t parent = tree->parent;
-    std::free(tree);
-    if (top) break;
-    window = parent;
-  }
-  xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
-  if (!g) return {};
-  const QRect outer(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
-  std::free(g);
-  return outer;
-}
-
-// The window the X server sends the keys to.
-xcb_window_t InputFocus() {
-  xcb_connection_t* c = Connection();
-  xcb_get_input_focus_reply_t* focus =
-      xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-  const xcb_window_t window = focus ? focus->focus : XCB_NONE;
-  std::free(focus);
-  return window;
-}
 
 // The main window has the keys, on the X server as in Qt.
 bool MainWindowHasTheKeys(QWidget* window) {

@@ -61,7 +61,7 @@ TEST(HelpTextTest, TheIndexNamesEveryShortcutKeyAndEveryAddition) {
   for (int i = 0; i < ShortcutKeyCount(); ++i) {
     const ShortcutKeyText key = ShortcutKeyAt(i);
     char line[160];
-    std::snprintf(line, sizeof line, "\n%-14s %s\n", key.keys, key.command);
+    std::snprintf(line, sizeof line, "\n%s\t%s\n", key.keys, key.command);  // a tab: columns
     EXPECT_NE(std::string::npos, text.find(line)) << line;
     EXPECT_EQ(std::string::npos, std::string(key.command).find("command ")) << key.keys;
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/commands/commands.h"
+#include "app/document/document_life.h"
 #include "document/document.h"
 #include "app/history/edit_history.h"
 #include "app/editing/keyboard_editing.h"
@@ -15,6 +16,7 @@
 #include "model/flight_model.h"
 #include "model/outline.h"
 #include "render/renderer.h"
+#include "resources/parameter_dialogs.h"
 #include "resources/shell_resources.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/fake_platform.h"
@@ -129,6 +131,25 @@ TEST_F(PerformanceWindowTest, ADragMoveShowsTheSpeedsWithThePointWhereTheDragHas
   EXPECT_TRUE(PanelShows(expected));
 }
 
+// Whichever point is dragged (its mirror partner follows it only at the release), the panel
+// shows during the drag what it shows after the release.
+TEST_F(PerformanceWindowTest, EveryPointsDragShowsTheSpeedsTheReleaseGives) {
+  for (int point = 0; point < kEditablePointCount; ++point) {
+    SetUp();
+    TogglePerformanceWindow();
+    const int32_t x = ModelToScreenX(outline[point].x);
+    const int32_t y = ModelToScreenY(outline[point].y);
+    HandleButtonDown(x, y, kLeftButton);
+    if (drag_state.selected_point != point) continue;  // another point stands on it
+    fake::state.clock += kDragDelayMs + 1;
+    panel.calls.clear();
+    HandleDragMove(x - 30, y + (outline[point].y > 0 ? -40 : 40));
+    const std::vector<std::string> during = PanelTexts();
+    HandleButtonUp(x - 30, y, kLeftButton);
+    EXPECT_EQ(PanelTexts(), during) << "point " << point;
+  }
+}
+
 TEST_F(PerformanceWindowTest, ApplySetsTheValueFoundAsOneUndoStep) {
   TogglePerformanceWindow();
   Find(kInputThrust, kTargetMaxSpeed, "300");
@@ -181,6 +202,103 @@ TEST_F(PerformanceWindowTest, ABoxWithoutASpeedAsksForOne) {
     EXPECT_EQ("Type a speed above zero and choose Find.", Result()) << typed;
     EXPECT_EQ(0, fake::FindPerformance(kIdApplyTarget).enabled) << typed;
   }
+}
+
+void DragTipDown() {
+  const int tip = 7;
+  HandleButtonDown(ModelToScreenX(outline[tip].x), ModelToScreenY(outline[tip].y), kLeftButton);
+  fake::state.clock += kDragDelayMs + 1;
+  HandleDragMove(ModelToScreenX(outline[tip].x), ModelToScreenY(outline[tip].y) + 40);
+}
+
+void DryWeightOk(const char* weight) {
+  fake::state.dialog_scripts.push_back([weight] {
+    fake::Type(kIdDryWeight, weight);
+    fake::PressOk();
+  });
+  HandleCommand(kCommandProperties);
+}
+
+// Each row: what comes before the Find (nothing, or an edit to undo), and a change after it.
+struct ChangeCase {
+  const char* name;
+  void (*before)();
+  void (*change)();
+};
+
+void Nothing() {}
+
+const ChangeCase kChanges[] = {
+    {"New", Nothing, [] { HandleCommand(kCommandNew); }},
+    // The same records as the defaults, but another document.
+    {"Open",
+     Nothing,
+     [] {
+       CopyPath(dialog_path, KVN_TEST_DATA_DIR "/default_v1.fmd");
+       OpenChosenFile();
+       RequestRepaint();
+     }},
+    {"a dialog's OK", Nothing, [] { DryWeightOk("9000"); }},
+    {"undo", [] { DryWeightOk("9000"); }, [] { HandleCommand(kCommandUndo); }},
+    {"redo",
+     [] {
+       DryWeightOk("9000");
+       HandleCommand(kCommandUndo);
+     },
+     [] { HandleCommand(kCommandRedo); }},
+    {"a point dragged", Nothing,
+     [] {
+       DragTipDown();
+       HandleButtonUp(0, 0, kLeftButton);
+     }},
+    {"a drag move, before the release", Nothing, DragTipDown},
+    {"another parameter", Nothing, [] { fake::ChoosePerformance(kIdParameterChoice, 0); }},
+    {"the other speed", Nothing,
+     [] { fake::ChoosePerformance(kIdTargetSpeedChoice, kTargetMinSpeed); }},
+    {"the wanted speed typed", Nothing,
+     [] { fake::TypePerformance(kIdTargetSpeedBox, "3000"); }},
+    {"a dialog's OK while the window is hidden",
+     Nothing,
+     [] {
+       TogglePerformanceWindow();
+       DryWeightOk("9000");
+       TogglePerformanceWindow();
+     }},
+};
+
+// Thrust 4527 gives 300 for the defaults only: after any change it is never set.
+TEST_F(PerformanceWindowTest, AResultGoesWithAnyChangeAndIsNeverAppliedAfterIt) {
+  for (const ChangeCase& c : kChanges) {
+    SetUp();
+    TogglePerformanceWindow();
+    c.before();
+    Find(kInputThrust, kTargetMaxSpeed, "300");
+    ASSERT_EQ(1, fake::FindPerformance(kIdApplyTarget).enabled) << c.name;
+    c.change();
+    EXPECT_EQ("", Result()) << c.name;
+    EXPECT_EQ(0, fake::FindPerformance(kIdApplyTarget).enabled) << c.name;
+    EXPECT_EQ(0, ApplyPerformanceTarget()) << c.name;
+    EXPECT_NE(4527, flight_model.thrust) << c.name;
+  }
+}
+
+// What changes nothing keeps the result: a repaint, a dialog's OK with the values as they were.
+TEST_F(PerformanceWindowTest, AResultStaysWhileNothingChanges) {
+  TogglePerformanceWindow();
+  Find(kInputThrust, kTargetMaxSpeed, "300");
+  Paint();  // it works the tail cone's corners out afresh
+  fake::state.dialog_scripts.push_back([] { fake::PressOk(); });  // the values as they are
+  HandleCommand(kCommandProperties);
+  fake::TypePerformance(kIdTargetSpeedBox, "300");  // typed over with the same speed
+  EXPECT_EQ("Thrust 4527 gives a max speed of 300.", Result());
+  EXPECT_EQ(1, fake::FindPerformance(kIdApplyTarget).enabled);
+  EXPECT_EQ(1, ApplyPerformanceTarget());
+  EXPECT_EQ(4527, flight_model.thrust);
+  // Once applied, it says so and cannot be applied again; the next change clears it.
+  EXPECT_EQ("Thrust 4527 applied.", Result());
+  EXPECT_EQ(0, fake::FindPerformance(kIdApplyTarget).enabled);
+  HandleCommand(kCommandUndo);
+  EXPECT_EQ("", Result());
 }
 
 }  // namespace

@@ -83,9 +83,13 @@ TEST_F(StartupTest, WithoutProjectDatTheCurrentDirectoryIsUsed) {
   EXPECT_EQ(fs::current_path().string() + kSeparator, document.project_dir);
 }
 
-TEST_F(StartupTest, NoWindowSystemEndsAtOnceWithZero) {
+// It says so in its own words and fails: nothing started.
+TEST_F(StartupTest, NoWindowSystemEndsAtOnceWithItsReason) {
   fake::state.register_result = 0;
-  EXPECT_EQ(0, RunEditor());
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(1, RunEditor());
+  EXPECT_EQ("kvn-model-editor: cannot open the display: DISPLAY is not set\n",
+            testing::internal::GetCapturedStderr());
   EXPECT_EQ(std::vector<std::string>{"register Korvane Model Editor"}, fake::state.log);
 }
 
