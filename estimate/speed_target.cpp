@@ -86,7 +86,11 @@ TargetResult FindInputForSpeed(const PerformanceInputs& inputs, int input, int t
     return s.nearest;
   }
   const InputRange range = PerformanceInputRange(inputs, input);
-  s.start = RoundToInputType(input, std::clamp(now, range.low, range.high));
+  // A value that is no number (a file may hold "nan") is nowhere within the limits to start
+  // from: the search starts from their middle and covers both sides.
+  const double within = std::isnan(now) ? range.low + (range.high - range.low) / 2
+                                        : std::clamp(now, range.low, range.high);
+  s.start = RoundToInputType(input, within);
   s.nearest.value = s.start;
   if (Side(s, s.start) == 0) return {1, s.start, wanted};
   double up = 0;

@@ -15,7 +15,8 @@ struct TargetResult {
   int32_t speed;  // the estimate at `value`; kSpeedUndefined where it has none
 };
 
-// Searches outwards from the parameter's value now (brought within its limits first), on both
+// Searches outwards from the parameter's value now (brought within its limits first; one that
+// is not a number starts from the middle of its limits), on both
 // sides, in 64 even steps to each end with a bisection wherever the estimate passes or reaches
 // the wanted speed, down to neighbouring values of the parameter's own type. `input` is one of
 // the parameters (below kParameterInputCount); for another input the value now is returned,

@@ -158,6 +158,8 @@ struct FileRun {
 
 // --- the parent's side ---
 
+using Clock = std::chrono::steady_clock;
+
 struct Worker {
   pid_t pid = -1;
   int runs = -1;              // where its runs are sent (a socket: a dead worker is no SIGPIPE)
@@ -165,6 +167,8 @@ struct Worker {
   ResultRing* ring = nullptr;  // where it leaves the text of its results
   std::string received;       // bytes not yet taken as records
   std::deque<FileRun> given;  // runs not wholly reported on, oldest first, as it does them
+  Clock::time_point progress;  // when it last reported, or was given work after none
+  bool stalled = false;        // ended for making no progress
 };
 
 // How the files are handed out: in runs of `run` files, each worker `ahead` runs at most, so
@@ -173,7 +177,9 @@ struct Dispatch {
   size_t next_file = 0;
   uint32_t run = 1;
   size_t ahead = 2;
-  std::string last_end;  // how the last worker to die ended
+  std::string last_end;      // how the last worker to die ended
+  std::deque<FileRun> redo;  // files an ended worker left, each alone, handed out first
+  std::vector<bool> retried;  // by file: once left by an ended worker
 };
 
 // Runs of up to 64 files, fewer where there are few files, so that every worker gets some. Far
@@ -181,6 +187,7 @@ struct Dispatch {
 Dispatch PlanDispatch(size_t files, int jobs) {
   Dispatch d;
   d.run = static_cast<uint32_t>(std::clamp<size_t>(files / (size_t(jobs) * 4), 1, 64));
+  d.retried.assign(files, false);
   return d;
 }
 
@@ -204,15 +211,33 @@ bool SendRun(int fd, const FileRun& run) {
   return n == ssize_t(sizeof run);
 }
 
-// Hands the worker runs of files inside the window while it has room for them.
-void FillWorker(Printer& p, Dispatch& d, Worker& w) {
+// The next run to hand out: a file an ended worker left, else new files inside the window.
+// False when there is none.
+bool NextRun(const Printer& p, const Dispatch& d, FileRun* run) {
+  if (!d.redo.empty()) {
+    *run = d.redo.front();
+    return true;
+  }
   const size_t limit = std::min(p.batch.files.size(), p.next + p.window.size());
-  while (Alive(w) && w.runs >= 0 && w.given.size() < d.ahead && d.next_file < limit) {
-    const FileRun run{static_cast<uint32_t>(d.next_file),
-                      static_cast<uint32_t>(std::min<size_t>(d.run, limit - d.next_file))};
+  if (d.next_file >= limit) return false;
+  *run = {static_cast<uint32_t>(d.next_file),
+          static_cast<uint32_t>(std::min<size_t>(d.run, limit - d.next_file))};
+  return true;
+}
+
+// Hands the worker runs of files while it has room for them.
+void FillWorker(Printer& p, Dispatch& d, Worker& w) {
+  FileRun run;
+  while (Alive(w) && !w.stalled && w.runs >= 0 && w.given.size() < d.ahead &&
+         NextRun(p, d, &run)) {
     if (!SendRun(w.runs, run)) break;
+    if (w.given.empty()) w.progress = Clock::now();
     w.given.push_back(run);
-    d.next_file += run.count;
+    if (!d.redo.empty()) {
+      d.redo.pop_front();
+    } else {
+      d.next_file += run.count;
+    }
   }
 }
 
@@ -255,17 +280,17 @@ bool StartWorkers(Printer& p, Dispatch& d, int jobs, std::vector<Worker>& worker
     }
     close(runs[1]);
     close(results[1]);
-    workers.push_back({pid, runs[0], results[0], ring, {}, {}});
+    workers.push_back({pid, runs[0], results[0], ring, {}, {}, Clock::now(), false});
     FillWorker(p, d, workers.back());
   }
   return true;
 }
 
-// Hands out runs of files to the workers that have room, and tells every worker once there is
-// nothing more to hand out.
+// Hands out runs of files to the workers that have room, and tells every worker once every
+// file is printed (until then a worker that ends may leave files for the others).
 void GiveWork(Printer& p, Dispatch& d, std::vector<Worker>& workers) {
   for (Worker& w : workers) FillWorker(p, d, w);
-  if (d.next_file < p.batch.files.size()) return;
+  if (p.next < p.batch.files.size()) return;
   for (Worker& w : workers) {
     if (w.runs >= 0) close(w.runs);
     w.runs = -1;
@@ -316,7 +341,31 @@ void Fail(Printer& p, size_t index, const std::string& end) {
   Deliver(p, index, ArrivalOf(lost, false));
 }
 
-// The worker has ended: each file it was given and did not report on is left to `failure`.
+std::string StallEnd(const Batch& batch) {
+  return "worker process made no progress for " + std::to_string(batch.stall_seconds) +
+         (batch.stall_seconds == 1 ? " second" : " seconds");
+}
+
+// The files the worker was given and did not report on go to the workers left, each alone, so
+// that the one a worker ends at is known: the file it was at, when a worker ended at it once
+// already, is left to `failure`.
+void HandOn(Printer& p, Dispatch& d, Worker& w) {
+  bool at_it = true;
+  for (const FileRun& run : w.given) {
+    for (uint32_t i = 0; i < run.count; ++i, at_it = false) {
+      const size_t index = size_t{run.first} + i;
+      if (at_it && d.retried[index]) {
+        Fail(p, index, d.last_end);
+        continue;
+      }
+      d.retried[index] = true;
+      d.redo.push_back({static_cast<uint32_t>(index), 1});
+    }
+  }
+  w.given.clear();
+}
+
+// The worker has ended: the files it did not report on are handed on.
 void EndWorker(Printer& p, Dispatch& d, Worker& w) {
   close(w.results);
   w.results = -1;
@@ -325,11 +374,8 @@ void EndWorker(Printer& p, Dispatch& d, Worker& w) {
   int wait_status = 0;
   while (waitpid(w.pid, &wait_status, 0) < 0 && errno == EINTR) {
   }
-  d.last_end = WorkerEnd(wait_status);
-  for (const FileRun& run : w.given) {
-    for (uint32_t i = 0; i < run.count; ++i) Fail(p, size_t{run.first} + i, d.last_end);
-  }
-  w.given.clear();
+  d.last_end = w.stalled ? StallEnd(p.batch) : WorkerEnd(wait_status);
+  HandOn(p, d, w);
 }
 
 void ReadFromWorker(Printer& p, Dispatch& d, Worker& w) {
@@ -340,13 +386,38 @@ void ReadFromWorker(Printer& p, Dispatch& d, Worker& w) {
     EndWorker(p, d, w);
     return;
   }
+  w.progress = Clock::now();
   w.received.append(buffer, static_cast<size_t>(n));
   TakeRecords(p, w);
 }
 
-// With every worker gone, the files never handed out are left to `failure` too.
+// With every worker gone, the files left by them and those never handed out are left to
+// `failure` too.
 void FailTheRest(Printer& p, Dispatch& d) {
+  for (const FileRun& run : d.redo) Fail(p, run.first, d.last_end);
+  d.redo.clear();
   for (; d.next_file < p.batch.files.size(); ++d.next_file) Fail(p, d.next_file, d.last_end);
+}
+
+// Ends each worker that has files and has reported nothing for the batch's time (stopped, or
+// caught in a file), unless it waits for the printing to give its room back. Its files are
+// handed on once it has gone.
+void EndStalledWorkers(const Batch& batch, std::vector<Worker>& workers) {
+  const Clock::time_point now = Clock::now();
+  for (Worker& w : workers) {
+    if (!Alive(w) || w.stalled || w.given.empty()) continue;
+    if (WaitsForResultRoom(w.ring)) {
+      w.progress = now;
+    } else if (now - w.progress >= std::chrono::seconds(batch.stall_seconds)) {
+      w.stalled = true;
+      kill(w.pid, SIGKILL);  // a stopped process ends too; its pipe then ends
+    }
+  }
+}
+
+// How long a poll waits before the workers are looked at again, in milliseconds.
+int PollTime(const Batch& batch) {
+  return std::clamp(batch.stall_seconds * 250, 10, 1000);
 }
 
 void CollectResults(Printer& p, Dispatch& d, std::vector<Worker>& workers) {
@@ -361,10 +432,11 @@ void CollectResults(Printer& p, Dispatch& d, std::vector<Worker>& workers) {
       owners.push_back(&w);
     }
     if (polled.empty()) break;
-    if (poll(polled.data(), polled.size(), -1) < 0 && errno != EINTR) break;
+    if (poll(polled.data(), polled.size(), PollTime(p.batch)) < 0 && errno != EINTR) break;
     for (size_t i = 0; i < polled.size(); ++i) {
       if (polled[i].revents != 0) ReadFromWorker(p, d, *owners[i]);
     }
+    EndStalledWorkers(p.batch, workers);
   }
   for (Worker& w : workers) {
     if (Alive(w)) EndWorker(p, d, w);

@@ -42,11 +42,15 @@ struct Batch {
   WorkerSetup setup = nullptr;
   int jobs = 1;  // 1: everything in this process
   OutputFraming framing{"", "", ""};
+  // A worker that reports nothing for this long while it has files (stopped, or caught in one
+  // file) is ended, as one that dies is.
+  int stall_seconds = 60;
 };
 
-// Returns the highest status of all the files. A worker that dies leaves each file it was given
-// and did not report on to `failure`, with the reason; the others go on with the rest (when
-// none is left, the rest goes to `failure` too).
+// Returns the highest status of all the files. The files a worker that dies (or is ended for
+// making no progress) was given and did not report on go to the workers left, each alone; one
+// that was being read when a second worker ended is left to `failure`, with the reason, as is
+// everything when no worker is left.
 int RunBatch(const Batch& batch);
 
 // The processors this process may run on (at least 1): the default number of jobs.

@@ -48,6 +48,8 @@ DESCRIPTION
        With several files, info, check and render --out-dir share the files among worker
        processes, one per processor unless --jobs says otherwise, print the results in the
        order of the files, and show a progress bar on standard error when it is a terminal.
+       A worker that dies, or reports nothing for 60 seconds, is ended and its files go to
+       the others; a file at which a second worker ends is reported with the reason.
 
 EXIT STATUS
        0      done, nothing found

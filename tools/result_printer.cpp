@@ -63,8 +63,10 @@ void PrintOne(Printer& p, const ResultView& result, bool lasting) {
 void PrintNext(Printer& p, const ResultView& result, const RingRoom& room, bool lasting) {
   // Text for the bar's terminal starts on a clean line; output to a file leaves it alone.
   if (p.stdout_on_terminal || !result.err.empty()) HideProgressBar(p.bar);
-  if (room.ring != nullptr) KeepRoom(p, room);
   PrintOne(p, result, lasting);
+  // Only now may the worker write there again: PrintOne may have written what was queued
+  // before this result's standard-error text, and that text is read from the room itself.
+  if (room.ring != nullptr) KeepRoom(p, room);
   ++p.next;
 }
 

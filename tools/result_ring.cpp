@@ -27,6 +27,7 @@ struct ResultRing {
   std::atomic<uint64_t> tail;       // the parent's: everything before it is printed
   std::atomic<uint32_t> given_back; // counts the parent's GiveBackResultRoom, for the waits
   std::atomic<uint32_t> waiting;    // the worker waits for room
+  std::atomic<uint64_t> wanted;     // the tail the waiting worker needs
   alignas(64) char text[kCapacity];
 };
 
@@ -40,6 +41,7 @@ ResultRing* CreateResultRing() {
   ring->tail.store(0);
   ring->given_back.store(0);
   ring->waiting.store(0);
+  ring->wanted.store(0);
   return ring;
 }
 
@@ -81,6 +83,7 @@ uint64_t ReserveResultRoom(ResultRing* ring, size_t size, void (*before_waiting)
   const uint64_t end = start + size;
   if (end - ring->tail.load() > kCapacity) {
     before_waiting(context);
+    ring->wanted.store(end - kCapacity);
     ring->waiting.store(1);
     for (;;) {
       const uint32_t seen = ring->given_back.load();
@@ -102,4 +105,8 @@ void GiveBackResultRoom(ResultRing* ring, uint64_t end) {
   ring->tail.store(end);
   ring->given_back.fetch_add(1);
   if (ring->waiting.load() != 0) WakeWaiter(ring->given_back);
+}
+
+bool WaitsForResultRoom(const ResultRing* ring) {
+  return ring->waiting.load() != 0 && ring->tail.load() < ring->wanted.load();
 }

@@ -37,3 +37,7 @@ char* ResultText(ResultRing* ring, uint64_t position);
 
 // Everything before `end` is printed: the worker may write there again.
 void GiveBackResultRoom(ResultRing* ring, uint64_t end);
+
+// True while the worker waits for room the parent has not given back yet: it is held up by
+// the printing, not by its own work.
+bool WaitsForResultRoom(const ResultRing* ring);

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "boundary/window_services.h"
+#include "view/png_chunks.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ constexpr const char* kDamaged = "its picture data is damaged or cut short";
 constexpr const char* kTooLarge =
     "the picture is larger than a blueprint may be (16384 pixels a side, 36 million pixels)";
 constexpr const char* kMoreDataThanPixels = "its picture data is far larger than its size allows";
+constexpr const char* kRowsCutShort =
+    "its picture data is shorter than the rows its header gives need";
 constexpr const char* kNoDecoder = "this program cannot decode pictures";
 constexpr const char* kNoMemory = "there is not enough memory for the picture";
 
@@ -152,34 +155,49 @@ uint64_t LargestPngData(uint64_t raw, int32_t height) {
   return raw + (raw / 65535 + 1) * 5 + 6 + 5 * uint64_t(height) + 64;
 }
 
-// True when the PNG's IDAT chunks together hold more than any PNG of its size needs. Walks the
-// chunks by their lengths only; the decoder checks everything else.
-bool PngDataTooLarge(const unsigned char* data, size_t size, int32_t width, int32_t height) {
+// True when the PNG's IDAT chunks together hold more than any PNG of its size needs.
+bool PngDataTooLarge(const unsigned char* data, size_t size, int32_t width, int32_t height,
+                     uint64_t image_data) {
   // Without a whole header of a known kind it is the decoder's to refuse.
   if (size < 33 || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
   const uint64_t raw = PngRowBytes(data, width, height);
-  if (raw == 0) return false;
-  const uint64_t allowed = LargestPngData(raw, height);
-  uint64_t total = 0;
-  for (size_t at = 8; at + 8 <= size;) {
-    const uint64_t length = BigEndian32(data + at);
-    if (std::memcmp(data + at + 4, "IDAT", 4) == 0) total += length;
-    if (total > allowed) return true;
-    if (length > size - at - 8) break;  // cut short: the decoder says so
-    at += 12 + size_t(length);
-  }
-  return false;
+  return raw != 0 && image_data > LargestPngData(raw, height);
+}
+
+// The bytes an uncompressed BMP's rows need after its pixel data's offset, each row padded to
+// four bytes; 0 where the header does not say (compressed rows, a bit count of no known kind).
+uint64_t BmpRowBytes(const unsigned char* data, size_t size, int32_t width, int32_t height) {
+  if (size < 30) return 0;
+  const bool os2 = Little32(data + 14) == 12;
+  const uint32_t bits = os2 ? Little16(data + 24) : Little16(data + 28);
+  const uint32_t compression = os2 || size < 34 ? 0 : Little32(data + 30);
+  // Stored as they are: plain rows, or rows whose channels masks pick out.
+  if (compression != 0 && compression != 3 && compression != 6) return 0;
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return 0;
+  const uint64_t row = (uint64_t(width) * bits + 31) / 32 * 4;
+  return row * uint64_t(height);
+}
+
+// True when an uncompressed BMP's file ends before the rows its header gives: a decoder would
+// make up the rest, as a picture of whatever its memory held.
+bool BmpRowsCutShort(const unsigned char* data, size_t size, int32_t width, int32_t height) {
+  if (!StartsWith(data, size, "BM", 2) || size < 14) return false;
+  const uint64_t rows = BmpRowBytes(data, size, width, height);
+  return rows != 0 && uint64_t(Little32(data + 10)) + rows > size;
 }
 
 // The picture's size, from its header, against the limits: 1, or 0 with *reason set.
-int CheckPictureHeader(const unsigned char* data, size_t size, int32_t* width, int32_t* height,
-                       const char** reason) {
+int CheckPictureHeader(const unsigned char* data, size_t size, uint64_t png_image_data,
+                       int32_t* width, int32_t* height, const char** reason) {
   int64_t w = 0, h = 0;
-  if (HeaderSize(data, size, &w, &h) && (w > 0 && h > 0) && !WithinLimits(w, h)) {
-    *width = int32_t(std::min<int64_t>(w, INT32_MAX));
-    *height = int32_t(std::min<int64_t>(h, INT32_MAX));
-    *reason = kTooLarge;
-    return 0;
+  if (HeaderSize(data, size, &w, &h) && (w > 0 && h > 0)) {
+    const bool too_large = !WithinLimits(w, h);
+    if (too_large || BmpRowsCutShort(data, size, int32_t(w), int32_t(h))) {
+      *width = int32_t(std::min<int64_t>(w, INT32_MAX));
+      *height = int32_t(std::min<int64_t>(h, INT32_MAX));
+      *reason = too_large ? kTooLarge : kRowsCutShort;
+      return 0;
+    }
   }
   const int read = PlatformReadPictureSize(data, size, width, height);
   if (read != kPictureDone) {
@@ -197,11 +215,23 @@ int CheckPictureHeader(const unsigned char* data, size_t size, int32_t* width, i
     *reason = kDamaged;
     return 0;
   }
-  if (IsPng(data, size) && PngDataTooLarge(data, size, *width, *height)) {
+  if (IsPng(data, size) && PngDataTooLarge(data, size, *width, *height, png_image_data)) {
     *reason = kMoreDataThanPixels;
     return 0;
   }
   return 1;
+}
+
+// A PNG with a chunk that runs past its end: damaged, or too large where its header says so.
+void RefuseCutPng(const unsigned char* data, size_t size, int32_t* width, int32_t* height,
+                  const char** reason) {
+  int64_t w = 0, h = 0;
+  const bool header = HeaderSize(data, size, &w, &h) && w > 0 && h > 0;
+  if (header) {
+    *width = int32_t(std::min<int64_t>(w, INT32_MAX));
+    *height = int32_t(std::min<int64_t>(h, INT32_MAX));
+  }
+  *reason = header && !WithinLimits(w, h) ? kTooLarge : kDamaged;
 }
 
 // 0xAARRGGBB to 0xFFRRGGBB, each colour laid over white by the alpha.
@@ -242,7 +272,21 @@ std::shared_ptr<const BlueprintPixels> DecodeBlueprintImage(const unsigned char*
                                                             int32_t* height) {
   *width = 0;
   *height = 0;
-  if (!CheckPictureHeader(data, size, width, height, reason)) return nullptr;
+  // A PNG's chunks are walked before any decoder sees them; the decoders are given its bytes
+  // without the text and profile chunks dropped.
+  PngChunks png;
+  if (IsPng(data, size)) {
+    png = WalkPngChunks(data, size);
+    if (!png.whole) {
+      RefuseCutPng(data, size, width, height, reason);
+      return nullptr;
+    }
+    if (!png.kept.empty()) {
+      data = png.kept.data();
+      size = png.kept.size();
+    }
+  }
+  if (!CheckPictureHeader(data, size, png.image_data, width, height, reason)) return nullptr;
   const int64_t count = int64_t{*width} * *height;
   std::unique_ptr<uint32_t[], void (*)(uint32_t*)> pixels{new (std::nothrow) uint32_t[count],
                                                           FreeDecoded};

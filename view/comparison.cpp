@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -13,10 +14,11 @@ bool held_cleared = true;
 
 const Comparison& comparison = held;
 
-void StartComparison(const char* path, const ModelFileContent& content) {
+void StartComparison(const char* path, std::string shown_name, const ModelFileContent& content) {
   held_cleared = false;
   held.active = 1;
   std::snprintf(held.path, sizeof held.path, "%s", path);
+  held.shown_name = std::move(shown_name);
   held.content = content;
   std::memcpy(held.outline, content.points, sizeof content.points);
   const OutlinePoint corner = TailConeCornerOf(content.points, content.model);
@@ -30,10 +32,14 @@ void ClearComparison() {
   held_cleared = true;
 }
 
-const char* ComparedFileName() {
-  const char* name = comparison.path;
-  for (const char* c = comparison.path; *c != '\0'; ++c) {
+const char* FileNameOf(const char* path) {
+  const char* name = path;
+  for (const char* c = path; *c != '\0'; ++c) {
     if (*c == '/' || *c == '\\') name = c + 1;
   }
   return name;
+}
+
+const char* ComparedFileName() {
+  return held.shown_name.c_str();
 }

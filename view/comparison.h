@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/model_file_text.h"
 #include "model/outline.h"
@@ -14,6 +15,7 @@ constexpr int kComparedPathSize = 4096;
 struct Comparison {
   int32_t active = 0;
   char path[kComparedPathSize] = {};  // as chosen: a full path, anywhere on the disk
+  std::string shown_name;             // its name without the directory, as names are shown
   ModelFileContent content{};         // what a load of the file gives
   Outline outline{};                  // its points 0..21 as the ghost draws them
 };
@@ -22,11 +24,14 @@ struct Comparison {
 // is cleared already.
 extern const Comparison& comparison;
 
-// Holds the file read from path; the ghost's tail-cone corners are derived as a paint derives
-// the document's.
-void StartComparison(const char* path, const ModelFileContent& content);
+// Holds the file read from path; shown_name is FileNameOf(path) as the title shows it (with
+// the escapes that keep a name on one line and its text the right way round). The ghost's
+// tail-cone corners are derived as a paint derives the document's.
+void StartComparison(const char* path, std::string shown_name, const ModelFileContent& content);
 // Ends the comparison: the record as the program starts. New and Open do it, and fmdtool for
 // every file it opens; a record cleared already is left as it is.
 void ClearComparison();
-// The compared file's name without its directory (either separator), for the title.
+// The name in path after its directory (either separator).
+const char* FileNameOf(const char* path);
+// The compared file's name without its directory, as shown, for the title.
 const char* ComparedFileName();

@@ -1,9 +1,11 @@
 #include "app/compare/compare_commands.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/compare/difference_rows.h"
 #include "app/files/model_file.h"
+#include "app/files/shown_text.h"
 #include "app/window/menu_marks.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
@@ -12,9 +14,6 @@
 #include "view/view_state.h"
 
 namespace {
-
-// Room for a path of the file dialog's length and the words around it.
-constexpr int kCompareMessageSize = kComparedPathSize + 128;
 
 // The title and the menu follow the comparison, and the ghost appears or goes.
 void ComparisonChanged() {
@@ -25,9 +24,8 @@ void ComparisonChanged() {
 
 int DifferencesHandler(int event, int control, int) {
   if (event == kDialogInitialise) {
-    char text[kCompareMessageSize];
-    std::snprintf(text, sizeof text, "Compared with %s", comparison.path);
-    PlatformSetControlText(kIdComparedName, text);
+    const std::string line = "Compared with " + OneLine(comparison.path);
+    PlatformSetControlText(kIdComparedName, line.c_str());
     static DifferenceRows rows;
     FormatDifferenceRows(CurrentModelFileContent(), comparison.content, &rows);
     for (int i = 0; i < rows.count; ++i) PlatformAddListLine(kIdDifferenceList, rows.text[i]);
@@ -73,7 +71,7 @@ int CompareWithFile(const char* path, const char* shown) {
     WarnCouldNotRead(shown, ModelReadFailureReason());
     return 0;
   }
-  StartComparison(path, content);
+  StartComparison(path, OneLine(FileNameOf(path)), content);
   ComparisonChanged();
   return 1;
 }

@@ -156,21 +156,43 @@ int KeepCopy(const char* target, int file, PathBuffer& copy) {
   return -1;
 }
 
+// Why a file is written in place rather than replaced by a new one.
+enum class InPlaceFor { kOtherNames, kAttributes };
+// What came of the try: written (or failed), or the file's state at the lock asks for another
+// decision (another save renamed a new file over it, or its other names went).
+enum class InPlace { kWritten, kFailed, kDecideAgain };
+
+// True when the file open and locked is no longer the one to be written in place: another save
+// has put a new file in its place, or, written for its other names, it now has only one.
+bool DecideAgain(const char* target, const struct stat& locked, InPlaceFor reason) {
+  struct stat named;
+  if (lstat(target, &named) != 0 || named.st_dev != locked.st_dev ||
+      named.st_ino != locked.st_ino || locked.st_nlink == 0) {
+    return true;
+  }
+  return reason == InPlaceFor::kOtherNames && locked.st_nlink == 1;
+}
+
 // Writes the file where it is, with a copy of its old contents to fall back on.
-int WriteInPlace(const char* target, const char* data, size_t size) {
+InPlace WriteInPlace(const char* target, const char* data, size_t size, InPlaceFor reason) {
   const int file = open(target, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (file < 0) return 0;
+  if (file < 0) return InPlace::kFailed;
   struct stat locked;
-  // The size counts once the lock is held: a save before this one may have changed it.
+  // The size and the names count once the lock is held: a save before this one may have
+  // changed them.
   if (!LockFile(file) || fstat(file, &locked) != 0) {
     close(file);
-    return 0;
+    return InPlace::kFailed;
+  }
+  if (DecideAgain(target, locked, reason)) {
+    close(file);
+    return InPlace::kDecideAgain;
   }
   PathBuffer copy;
   const int copy_fd = KeepCopy(target, file, copy);
   if (copy_fd < 0) {
     close(file);
-    return 0;
+    return InPlace::kFailed;
   }
   const bool written = OverwriteInSteps(file, data, size, locked.st_size);
   const int write_error = errno;
@@ -185,7 +207,7 @@ int WriteInPlace(const char* target, const char* data, size_t size) {
   }
   const bool closed = close(file) == 0;
   if (!written) errno = write_error;
-  return written && closed ? 1 : 0;
+  return written && closed ? InPlace::kWritten : InPlace::kFailed;
 }
 
 enum class Replaced { kDone, kFailed, kAttributesNotKept };
@@ -230,29 +252,50 @@ Replaced ReplaceByRename(const char* target, const struct stat* old, const char*
 
 }  // namespace
 
-int ReplaceFileContents(const char* path, const char* data, size_t size) {
-  kept_copy[0] = '\0';
-  PathBuffer target;
-  if (path[0] == '\0' || !FollowLinks(path, target)) return 0;
+namespace {
+
+// Saves to target once; kDecideAgain when the file changed under the lock.
+InPlace SaveOnce(const char* target, const char* data, size_t size) {
   struct stat old;
   if (lstat(target, &old) != 0) {
-    if (errno != ENOENT) return 0;
-    return ReplaceByRename(target, nullptr, data, size) == Replaced::kDone ? 1 : 0;
+    if (errno != ENOENT) return InPlace::kFailed;
+    return ReplaceByRename(target, nullptr, data, size) == Replaced::kDone ? InPlace::kWritten
+                                                                            : InPlace::kFailed;
   }
   // A device, a pipe or a directory is never replaced. A file the user may not write is not
   // written either, as writing it in place would fail; nor is a file that nobody may write,
   // even when root saves it, for its owner made it read-only on purpose.
-  if (!S_ISREG(old.st_mode)) return 0;
+  if (!S_ISREG(old.st_mode)) return InPlace::kFailed;
   if ((old.st_mode & 0222) == 0 || faccessat(AT_FDCWD, target, W_OK, AT_EACCESS) != 0) {
     errno = EACCES;
-    return 0;
+    return InPlace::kFailed;
   }
-  // A file whose owner, group or permissions a new file could not take is written in place.
-  if (old.st_nlink == 1) {
-    const Replaced replaced = ReplaceByRename(target, &old, data, size);
-    if (replaced != Replaced::kAttributesNotKept) return replaced == Replaced::kDone ? 1 : 0;
+  // Only a file with other names is written in place, so that they all keep it, or one whose
+  // owner, group or permissions a new file could not take. While another save renames a new
+  // file over this one, the old file may show no name at all: it is still replaced whole.
+  if (old.st_nlink > 1) return WriteInPlace(target, data, size, InPlaceFor::kOtherNames);
+  const Replaced replaced = ReplaceByRename(target, &old, data, size);
+  if (replaced != Replaced::kAttributesNotKept) {
+    return replaced == Replaced::kDone ? InPlace::kWritten : InPlace::kFailed;
   }
-  return WriteInPlace(target, data, size);
+  return WriteInPlace(target, data, size, InPlaceFor::kAttributes);
+}
+
+// Saves at the same moment can each change the file under another; a few more tries settle it.
+constexpr int kMostDecisions = 16;
+
+}  // namespace
+
+int ReplaceFileContents(const char* path, const char* data, size_t size) {
+  kept_copy[0] = '\0';
+  PathBuffer target;
+  if (path[0] == '\0' || !FollowLinks(path, target)) return 0;
+  for (int decision = 0; decision < kMostDecisions; ++decision) {
+    const InPlace saved = SaveOnce(target, data, size);
+    if (saved != InPlace::kDecideAgain) return saved == InPlace::kWritten ? 1 : 0;
+  }
+  errno = EBUSY;
+  return 0;
 }
 
 const char* KeptCopyPath() {

@@ -9,8 +9,27 @@
 #include <utility>
 
 #include "boundary/window_services.h"
+#include "view/blueprint_image.h"
 
 namespace {
+
+// Qt's limit on what its readers allocate, for every reader, set for one read and put back
+// after. Set before the reader's first read of the bytes: no reader then allocates more for
+// an image than the picture may honestly need.
+class AllocationLimit {
+ public:
+  // The limit for a picture of `pixels` pixels at eight bytes a pixel (a PNG of 16 bits a
+  // channel is read into pixels of that size).
+  explicit AllocationLimit(int64_t pixels) : before_(QImageReader::allocationLimit()) {
+    QImageReader::setAllocationLimit(int((pixels * 8 >> 20) + 1));
+  }
+  AllocationLimit(const AllocationLimit&) = delete;
+  AllocationLimit& operator=(const AllocationLimit&) = delete;
+  ~AllocationLimit() { QImageReader::setAllocationLimit(before_); }
+
+ private:
+  int before_;
+};
 
 // The formats a drawing comes in, as Qt names them; it reads many more.
 bool IsBlueprintFormat(const QByteArray& format) {
@@ -41,6 +60,9 @@ int PlatformReadPictureSize(const unsigned char* data, size_t size, int32_t* wid
   QByteArray bytes;
   QBuffer buffer;
   QImageReader reader;
+  // Reading the size allocates no image; a reader that did could take no more than the
+  // largest picture a blueprint may be.
+  const AllocationLimit limit(kLargestBlueprintPixels);
   if (!OpenReader(data, size, &bytes, &buffer, &reader)) return kPictureUnknown;
   const QSize header = reader.size();
   // A BMP stored top-down gives its height negative, as its header holds it.
@@ -60,20 +82,16 @@ int PlatformDecodePicture(const unsigned char* data, size_t size, int32_t width,
   QByteArray bytes;
   QBuffer buffer;
   QImageReader reader;
+  // No image larger than the header allows is allocated by the reader.
+  const AllocationLimit limit(int64_t{width} * height);
   if (!OpenReader(data, size, &bytes, &buffer, &reader)) return kPictureUnknown;
-  // No image larger than the header allows is allocated by the reader, at eight bytes a pixel:
-  // a PNG of 16 bits a channel is read into pixels of that size (the limit is Qt's, for every
-  // reader: it is put back after).
   const int64_t row = int64_t{width} * 4;
-  const int limit = QImageReader::allocationLimit();
-  QImageReader::setAllocationLimit(int((row * 2 * height >> 20) + 1));
   // The reader decodes straight into argb where its own format is this one (a colour JPEG's,
   // whose words are then 0xFFRRGGBB, every one opaque): the largest pictures take no second
   // copy and no pass.
   uchar* bits = reinterpret_cast<uchar*>(argb);
   QImage picture(bits, width, height, qsizetype(row), QImage::Format_RGB32);
   const bool read = reader.read(&picture);
-  QImageReader::setAllocationLimit(limit);
   if (!read || picture.width() != width || picture.height() != height) return kPictureDamaged;
   if (picture.constBits() == bits && picture.format() == QImage::Format_RGB32) {
     // Qt's JPEG reader writes every row or fails; its BMP reader leaves the rows that data

@@ -151,27 +151,42 @@ HANDLE KeepCopy(const char* target, HANDLE file, char (&copy)[MAX_PATH]) {
   return INVALID_HANDLE_VALUE;
 }
 
+// What came of writing in place: written, failed, or the file had only one name left once its
+// lock was held (another program removed the others), so it is replaced whole instead.
+enum class InPlace { kWritten, kFailed, kOneName };
+
+// True when the file open and locked has one name (or none) left.
+bool OneNameLeft(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  return GetFileInformationByHandle(file, &info) && info.nNumberOfLinks <= 1;
+}
+
 // Writes the file where it is, keeping its other names, while holding its exclusive lock (so
 // that saves at the same moment follow one another), with a flushed copy of its contents
-// beside it until the new ones are flushed.
-int WriteInPlace(const char* target, const char* data, size_t size) {
+// beside it until the new ones are flushed. Its names are counted again under the lock.
+InPlace WriteInPlace(const char* target, const char* data, size_t size) {
   HANDLE file = CreateFileA(target, GENERIC_READ | GENERIC_WRITE,
                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return 0;
+  if (file == INVALID_HANDLE_VALUE) return InPlace::kFailed;
   OVERLAPPED whole{};
   LARGE_INTEGER old_size{};
   if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole) ||
       !GetFileSizeEx(file, &old_size)) {
     CloseHandle(file);
-    return 0;
+    return InPlace::kFailed;
+  }
+  if (OneNameLeft(file)) {
+    UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
+    CloseHandle(file);
+    return InPlace::kOneName;
   }
   char copy[MAX_PATH];
   HANDLE copy_file = KeepCopy(target, file, copy);
   if (copy_file == INVALID_HANDLE_VALUE) {
     UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
     CloseHandle(file);
-    return 0;
+    return InPlace::kFailed;
   }
   const bool written = OverwriteInSteps(file, data, size, uint64_t(old_size.QuadPart));
   const DWORD write_error = GetLastError();
@@ -184,7 +199,7 @@ int WriteInPlace(const char* target, const char* data, size_t size) {
   }
   UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
   const bool closed = CloseHandle(file) != 0;
-  return written && closed ? 1 : 0;
+  return written && closed ? InPlace::kWritten : InPlace::kFailed;
 }
 
 // Writes, flushes to the disk and closes; true only when every step succeeded.
@@ -301,7 +316,10 @@ int ReplaceFileContents(const char* path, const char* data, size_t size) {
   DWORD attributes = 0;
   DWORD links = 1;
   if (path[0] == '\0' || !ResolveTarget(path, target, &attributes, &links)) return 0;
-  if (links > 1) return WriteInPlace(target, data, size);
+  if (links > 1) {
+    const InPlace in_place = WriteInPlace(target, data, size);
+    if (in_place != InPlace::kOneName) return in_place == InPlace::kWritten ? 1 : 0;
+  }
   if (!CreateTempBeside(target, temp)) return 0;
   if (FillTemp(temp, data, size) && MoveIntoPlace(temp, target, attributes)) return 1;
   DeleteFileA(temp);

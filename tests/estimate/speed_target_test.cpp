@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "model/outline.h"
 
@@ -89,6 +90,51 @@ TEST(SpeedTargetTest, AValueOutsideItsLimitsStartsFromTheLimit) {
   const TargetResult r = FindInputForSpeed(in, kInputDryWeight, kTargetMaxSpeed, 999);
   EXPECT_EQ(0, r.reached);
   EXPECT_DOUBLE_EQ(500, r.value);
+}
+
+// Models as odd files give them: each parameter in turn not a number, infinite, far outside its
+// limits or zero. For every parameter and both speeds, whatever is wanted, the result lies
+// within the parameter's limits, in its own type, and its speed is the estimate there.
+TEST(SpeedTargetTest, OddModelsGiveOnlyValuesWithinTheLimits) {
+  const double odd[] = {NAN, INFINITY, -INFINITY, 1e30, -1e30, 0, -1};
+  for (int field = 0; field < kParameterInputCount; ++field) {
+    for (const double value : odd) {
+      PerformanceInputs in = DefaultInputs();
+      SetPerformanceInput(&in, field, value);
+      for (int input = 0; input < kParameterInputCount; ++input) {
+        const InputRange range = PerformanceInputRange(in, input);
+        for (const int target : {kTargetMaxSpeed, kTargetMinSpeed}) {
+          for (const int32_t wanted : {1, 60, 150, 300, 2000}) {
+            SCOPED_TRACE(std::string(PerformanceInputName(field)) + " " + std::to_string(value) +
+                         ", searching " + PerformanceInputName(input) + " for " +
+                         std::to_string(wanted) + (target == kTargetMaxSpeed ? " max" : " min"));
+            const TargetResult r = FindInputForSpeed(in, input, target, wanted);
+            ASSERT_TRUE(std::isfinite(r.value));
+            EXPECT_GE(r.value, range.low);
+            EXPECT_LE(r.value, range.high);
+            EXPECT_EQ(r.value, RoundToInputType(input, r.value));
+            EXPECT_EQ(r.speed, SpeedWith(in, input, target, r.value));
+            if (r.reached) {
+              EXPECT_EQ(wanted, r.speed);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// A drag that is not a number (as a file may hold "nan") is searched from within its limits:
+// the value found gives the wanted speed there.
+TEST(SpeedTargetTest, AValueThatIsNoNumberIsSearchedWithinItsLimits) {
+  PerformanceInputs in = DefaultInputs();
+  in.model.airframe_drag = NAN;
+  const TargetResult r = FindInputForSpeed(in, kInputAirframeDrag, kTargetMaxSpeed, 300);
+  EXPECT_EQ(1, r.reached);
+  EXPECT_EQ(300, SpeedWith(in, kInputAirframeDrag, kTargetMaxSpeed, r.value));
+  const InputRange range = PerformanceInputRange(in, kInputAirframeDrag);
+  EXPECT_GE(r.value, range.low);
+  EXPECT_LE(r.value, range.high);
 }
 
 TEST(SpeedTargetTest, AnUndefinedEstimateIsNeverTheAnswer) {

@@ -123,7 +123,7 @@ std::string MakePngHeader(uint32_t width, uint32_t height) {
   return png;
 }
 
-std::string MakePngBomb(uint64_t inflated) {
+std::string ZlibOfZeros(uint64_t inflated) {
   // One block of the fixed codes: a literal zero, then copies of 258 bytes from one back
   // (length code 285, distance code 0), then literal zeros up to the size, then the end.
   BitWriter w;
@@ -141,25 +141,62 @@ std::string MakePngBomb(uint64_t inflated) {
   std::string z = "\x78\x01" + w.out;
   // The Adler-32 of `inflated` zeros.
   Put32(&z, uint32_t((inflated % 65521) << 16 | 1));
+  return z;
+}
+
+std::string MakePngBomb(uint64_t inflated) {
+  const std::string z = ZlibOfZeros(inflated);
   std::string png = PngStart(1, 1);
   for (size_t at = 0; at < z.size(); at += 1 << 20) PutChunk(&png, "IDAT", z.substr(at, 1 << 20));
   PutChunk(&png, "IEND", "");
   return png;
 }
 
-std::string MakeBmp(int width, int height, const std::vector<uint32_t>& rgb, bool top_down) {
-  const uint32_t row = (uint32_t(width) * 3 + 3) / 4 * 4;
-  const uint32_t data = row * uint32_t(height);
+std::string MakePngWithChunk(int width, int height, const char* type, const std::string& data) {
+  const std::string whole = MakePng(width, height, std::vector<uint32_t>(size_t(width) * height,
+                                                                         0xFF808080));
+  std::string chunk;
+  PutChunk(&chunk, type, data);
+  const size_t idat = whole.find("IDAT") - 4;
+  return whole.substr(0, idat) + chunk + whole.substr(idat);
+}
+
+std::string MakePngClaimingText(uint32_t length) {
+  std::string png = PngStart(64, 48);
+  Put32(&png, length);
+  png += "tEXtComment";
+  png += '\0';
+  png += std::string(120, 'x');
+  PutChunk(&png, "IEND", "");
+  return png;
+}
+
+namespace {
+
+// The 54 bytes before a 24-bit BMP's rows, for `data` bytes of them.
+std::string BmpHeader(int width, int height, uint32_t data) {
   std::string bmp = "BM";
   PutLe32(&bmp, 54 + data);
   PutLe32(&bmp, 0);
   PutLe32(&bmp, 54);
   PutLe32(&bmp, 40);
   PutLe32(&bmp, uint32_t(width));
-  PutLe32(&bmp, uint32_t(top_down ? -height : height));
+  PutLe32(&bmp, uint32_t(height));
   PutLe16(&bmp, 1);
   PutLe16(&bmp, 24);
   for (uint32_t v : {0u, data, 2835u, 2835u, 0u, 0u}) PutLe32(&bmp, v);
+  return bmp;
+}
+
+}  // namespace
+
+std::string MakeBmpWithRowBytes(int width, int height, uint32_t pixel_bytes) {
+  return BmpHeader(width, height, pixel_bytes) + std::string(pixel_bytes, '\x7f');
+}
+
+std::string MakeBmp(int width, int height, const std::vector<uint32_t>& rgb, bool top_down) {
+  const uint32_t row = (uint32_t(width) * 3 + 3) / 4 * 4;
+  std::string bmp = BmpHeader(width, top_down ? -height : height, row * uint32_t(height));
   for (int i = 0; i < height; ++i) {
     const int y = top_down ? i : height - 1 - i;
     std::string line;
@@ -216,4 +253,25 @@ std::string MakeProgressiveJpegWithUndefinedTable() {
   // The DC scan names DC table 1, which no DHT defines (there is no DHT at all).
   PutScanAndEnd(&jpeg, 0x10, 0);
   return jpeg;
+}
+
+std::vector<HostilePicture> HostilePictures() {
+  const char* damaged = "its picture data is damaged or cut short";
+  const char* rows = "its picture data is shorter than the rows its header gives need";
+  const std::string bomb = ZlibOfZeros(uint64_t{256} << 20);
+  const std::string nul(1, '\0');
+  return {
+      {"a text chunk of 2 GiB in 200 bytes", MakePngClaimingText(0x7FFFFFFF), damaged, 64, 48},
+      {"a text chunk past the end", MakePngClaimingText(4096), damaged, 64, 48},
+      {"compressed text of 256 MiB", MakePngWithChunk(64, 48, "zTXt", "Comment" + nul + nul + bomb),
+       "", 64, 48},
+      {"international text of 256 MiB",
+       MakePngWithChunk(64, 48, "iTXt", "Comment" + nul + "\x01" + nul + nul + nul + bomb), "", 64,
+       48},
+      {"a profile of 256 MiB", MakePngWithChunk(64, 48, "iCCP", "icc" + nul + nul + bomb), "", 64,
+       48},
+      {"100 of 12,288 row bytes", MakeBmpWithRowBytes(64, 64, 100), rows, 64, 64},
+      {"a kilobyte behind 16384 x 2197", MakeBmpWithRowBytes(16384, 2197, 1000), rows, 16384,
+       2197},
+  };
 }

@@ -56,6 +56,23 @@ class PictureDecoderTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // First, while this process has used little memory: each hostile picture is shown (its
+  // text and profile chunks dropped) or refused with its reason, and none takes 64 MB on the
+  // way (those shown are 64 x 48).
+  void hostilePicturesTakeOnlyWhatTheyNeed() {
+    const std::vector<HostilePicture> pictures = HostilePictures();
+    for (const HostilePicture& p : pictures) {
+      const long before = PeakMegabytes();
+      const DecodedPicture d = DecodePicture(p.bytes);
+      const long added = PeakMegabytes() - before;
+      QVERIFY2(added < 64, qPrintable(QString("%1: %2 MB").arg(p.name).arg(added)));
+      QCOMPARE(d.reason, std::string(p.reason));
+      QVERIFY2(bool(d.picture) == (p.reason[0] == '\0'), p.name);
+      QCOMPARE(d.width, p.width);
+      QCOMPARE(d.height, p.height);
+    }
+  }
+
   void decodesPngJpegAndBmp() {
     for (const char* format : {"PNG", "JPEG", "BMP"}) {
       const DecodedPicture d = DecodePicture(Saved(37, 21, qRgb(0x33, 0x66, 0x99), format));
@@ -196,7 +213,8 @@ class PictureDecoderTest : public QObject {
         {"png header only", png.substr(0, 40), kDamaged},
         {"png cut", png.substr(0, png.size() / 2), kDamaged},
         {"jpeg cut", jpg.substr(0, jpg.size() - 40), kDamaged},
-        {"bmp cut", bmp.substr(0, bmp.size() / 2), kDamaged},
+        {"bmp cut", bmp.substr(0, bmp.size() / 2),
+         "its picture data is shorter than the rows its header gives need"},
     };
     for (const auto& c : cases) {
       const DecodedPicture d = DecodePicture(c.bytes);

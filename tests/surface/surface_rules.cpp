@@ -753,7 +753,7 @@ std::string ComparedOutlineIsAGhostInsideThePanel(RulePicture& p) {
   for (int i : {7, 8}) other.points[i].y = 140;
   for (int i : {9, 10}) other.points[i].y = -140;
   for (int i = 15; i <= 18; ++i) other.points[i].y += 70;
-  StartComparison("/models/other.fmd", other);
+  StartComparison("/models/other.fmd", "other.fmd", other);
   PaintDefaultPicture(p, kDefaultPictureWidth, kDefaultPictureHeight);
   ClearComparison();
   const Snapshot image = Take(p, kDefaultPictureWidth, kDefaultPictureHeight);

@@ -102,4 +102,23 @@ TEST_F(BlueprintImageTest, RefusesHugePngBmpAndJpegHeadersBeforeThePlatformSeesT
   }
 }
 
+// A PNG with a chunk past its end and a BMP whose rows are cut short are refused, with the
+// reason, by the editor's own reading: no platform decoder sees them.
+TEST_F(BlueprintImageTest, RefusesCutShortPngChunksAndBmpRowsBeforeThePlatformSeesThem) {
+  for (const HostilePicture& p : HostilePictures()) {
+    if (p.reason[0] == '\0') continue;
+    fake::Reset();
+    const DecodedPicture d = DecodePicture(p.bytes);
+    EXPECT_FALSE(d.picture) << p.name;
+    EXPECT_EQ(p.reason, d.reason) << p.name;
+    EXPECT_EQ(p.width, d.width) << p.name;
+    EXPECT_EQ(p.height, d.height) << p.name;
+    EXPECT_TRUE(fake::state.log.empty()) << p.name;
+  }
+  // A BMP whose file holds every row is the decoder's to read.
+  fake::Reset();
+  DecodePicture(MakeBmpWithRowBytes(64, 64, 64 * 64 * 3));
+  EXPECT_FALSE(fake::state.log.empty());
+}
+
 }  // namespace

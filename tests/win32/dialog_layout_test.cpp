@@ -110,7 +110,7 @@ TEST(DifferencesDialogTest, ListsOneRowForEachDifference) {
   other.model.biplane = 1;
   std::copy(std::begin(kDefaultOutline), std::end(kDefaultOutline), other.points);
   other.points[7].x = -30;
-  StartComparison("C:\\models\\other.fmd", other);
+  StartComparison("C:\\models\\other.fmd", "other.fmd", other);
   listed_rows.clear();
   const UINT_PTR timer = SetTimer(nullptr, 0, 20, ReadDifferenceRows);
   ASSERT_NE(timer, 0u);

@@ -34,6 +34,22 @@ const std::string kDamaged = "its picture data is damaged or cut short";
 // Four colours and two greys, 3 x 2, rows from the top.
 const std::vector<uint32_t> kCorners = {0xFF0000, 0x00FF00, 0x0000FF, 0x000000, 0xFFFFFF, 0x808080};
 
+// First, while this process has used little memory: each hostile picture is shown (its text
+// and profile chunks dropped) or refused with its reason, and none takes 64 MB on the way
+// (those shown are 64 x 48).
+TEST(Win32PictureDecoderTest, HostilePicturesTakeOnlyWhatTheyNeed) {
+  const std::vector<HostilePicture> pictures = HostilePictures();
+  for (const HostilePicture& p : pictures) {
+    const size_t before = PeakMegabytes();
+    const DecodedPicture d = DecodePicture(p.bytes);
+    EXPECT_LT(PeakMegabytes() - before, 64u) << p.name;
+    EXPECT_EQ(p.reason, d.reason) << p.name;
+    EXPECT_EQ(p.reason[0] == '\0', bool(d.picture)) << p.name;
+    EXPECT_EQ(p.width, d.width) << p.name;
+    EXPECT_EQ(p.height, d.height) << p.name;
+  }
+}
+
 TEST(Win32PictureDecoderTest, PixelsKeepTheirPlacesInPngAndBothKindsOfBmp) {
   std::vector<uint32_t> argb;
   for (uint32_t c : kCorners) argb.push_back(0xFF000000 | c);

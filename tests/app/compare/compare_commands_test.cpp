@@ -119,6 +119,26 @@ TEST_F(CompareTest, DifferencesAreNamedAsTheDialogsLabelThem) {
   EXPECT_EQ(DifferenceRows()[5], "Vertex 8: this -3'3\", 16'2\"; other -4'1\", 16'2\"");
 }
 
+// A name that would turn the title around, or break it over lines, shows with the escapes the
+// file lists and fmdtool give it, in the title and in the first line of Differences alike.
+TEST_F(CompareTest, TheOtherNameIsShownEscaped) {
+#ifdef _WIN32
+  const std::string line_feed, line_feed_shown;  // no Windows name holds one
+#else
+  const std::string line_feed = "\n", line_feed_shown = "\\n";
+#endif
+  const std::string name = "bidi\xe2\x80\xae" "dmf." + line_feed + "live\xe2\x80\xa8.fmd";
+  const std::string shown = "bidi\\u202edmf." + line_feed_shown + "live\\u2028.fmd";
+  WriteFile(name, ReadTestData("default_v2.fmd"));
+  CompareWithChosen(PathOf(name));
+  ASSERT_TRUE(comparison.active);
+  EXPECT_EQ(fake::state.title, "KVN Model Editor - compared with " + shown);
+  SendCommand(kCommandDifferences);
+  ASSERT_FALSE(fake::state.dialogs.empty());
+  EXPECT_EQ(fake::state.dialogs.back().controls.at(kIdComparedName).text,
+            "Compared with " + PathOf("") + shown);
+}
+
 TEST_F(CompareTest, SameFileHasOnlyItsSpeeds) {
   WriteFile("same.fmd", ReadTestData("default_v2.fmd"));
   CompareWithChosen(PathOf("same.fmd"));
