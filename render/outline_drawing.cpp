@@ -101,6 +101,36 @@ void DrawComparedOutline(DrawingSurface* surface) {
   SurfaceSetClip(surface, nullptr);
 }
 
+namespace {
+
+bool Moved(const OutlinePoint& a, const OutlinePoint& b) {
+  return a.x != b.x || a.y != b.y;
+}
+
+void DrawChangedSegments(DrawingSurface* surface, const Stroke& stroke,
+                         const OutlinePoint* preview, const OutlinePoint* shown) {
+  for (int i = 1; i < stroke.count; ++i) {
+    const int a = stroke.points[i - 1], b = stroke.points[i];
+    if (!Moved(preview[a], shown[a]) && !Moved(preview[b], shown[b])) continue;
+    const SurfacePoint from = ScreenPoint(preview, a), to = ScreenPoint(preview, b);
+    SurfaceMoveTo(surface, from.x, from.y);
+    SurfaceLineTo(surface, to.x, to.y);
+  }
+}
+
+}  // namespace
+
+void DrawRulePreview(DrawingSurface* surface, const OutlinePoint* preview,
+                     const OutlinePoint* shown) {
+  SelectPen(surface, drawing_palette.preview_pen);
+  SurfaceSetMixMode(surface, MixMode::kXor);
+  const int clipped = BeginModelClip(surface);
+  for (const Stroke& stroke : kPlanStrokes) DrawChangedSegments(surface, stroke, preview, shown);
+  DrawChangedSegments(surface, kFinStroke, preview, shown);
+  EndModelClip(surface, clipped);
+  SurfaceSetMixMode(surface, MixMode::kCopy);
+}
+
 void DrawPointHandles(DrawingSurface* surface) {
   if (display_options.show_vertices == 0) return;
   for (int i = 0; i < kEditablePointCount; ++i) {

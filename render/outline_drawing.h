@@ -2,12 +2,19 @@
 // view and of the fin's side view, and the square handles on the editable points.
 #pragma once
 
+#include "model/outline.h"
 #include "render/surface.h"
 
 void DrawOutline(DrawingSurface* surface);
 // The compared model's outline as a ghost (when there is a comparison): its plan and fin strokes
 // with the ghost pen, no fill and no handles, kept inside the plan panel.
 void DrawComparedOutline(DrawingSurface* surface);
+// The rule preview of a drag: each segment of the plan and fin strokes with an end where
+// `preview` (the outline as the release will leave it) differs from `shown` (what the screen
+// shows), XORed with the preview pen, kept inside the plan panel while the view is panned. The
+// same call again takes it away. Both hold points 0..21.
+void DrawRulePreview(DrawingSurface* surface, const OutlinePoint* preview,
+                     const OutlinePoint* shown);
 // The handles of points 0..18 (when show_vertices is on), the selected one in red.
 void DrawPointHandles(DrawingSurface* surface);
 // The outline of the square of half-size `half` pixels around point `index`, with the pen the
