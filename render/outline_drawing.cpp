@@ -107,26 +107,65 @@ bool Moved(const OutlinePoint& a, const OutlinePoint& b) {
   return a.x != b.x || a.y != b.y;
 }
 
-void DrawChangedSegments(DrawingSurface* surface, const Stroke& stroke,
-                         const OutlinePoint* preview, const OutlinePoint* shown) {
+struct ScreenSegment {
+  bool shown;  // the preview holds it: an end moved
+  SurfacePoint from, to;
+};
+
+ScreenSegment PreviewSegment(const OutlinePoint* preview, const OutlinePoint* shown, int a, int b) {
+  if (!preview || (!Moved(preview[a], shown[a]) && !Moved(preview[b], shown[b]))) return {};
+  return {true, ScreenPoint(preview, a), ScreenPoint(preview, b)};
+}
+
+bool SameSegment(const ScreenSegment& p, const ScreenSegment& q) {
+  return p.from.x == q.from.x && p.from.y == q.from.y && p.to.x == q.to.x && p.to.y == q.to.y;
+}
+
+void DrawSegment(DrawingSurface* surface, const ScreenSegment& segment) {
+  if (!segment.shown) return;
+  SurfaceMoveTo(surface, segment.from.x, segment.from.y);
+  SurfaceLineTo(surface, segment.to.x, segment.to.y);
+}
+
+// Which points a preview moves: most segments have neither end among them.
+struct MovedPoints {
+  bool any[kOutlinePointCount];
+};
+
+MovedPoints MovedBy(const OutlinePoint* erased, const OutlinePoint* drawn,
+                    const OutlinePoint* shown) {
+  MovedPoints moved{};
+  for (int i = 0; i < kOutlinePointCount; ++i) {
+    moved.any[i] = (erased && Moved(erased[i], shown[i])) || (drawn && Moved(drawn[i], shown[i]));
+  }
+  return moved;
+}
+
+void ChangeStroke(DrawingSurface* surface, const Stroke& stroke, const OutlinePoint* erased,
+                  const OutlinePoint* drawn, const OutlinePoint* shown, const MovedPoints& moved) {
   for (int i = 1; i < stroke.count; ++i) {
     const int a = stroke.points[i - 1], b = stroke.points[i];
-    if (!Moved(preview[a], shown[a]) && !Moved(preview[b], shown[b])) continue;
-    const SurfacePoint from = ScreenPoint(preview, a), to = ScreenPoint(preview, b);
-    SurfaceMoveTo(surface, from.x, from.y);
-    SurfaceLineTo(surface, to.x, to.y);
+    if (!moved.any[a] && !moved.any[b]) continue;
+    const ScreenSegment old_segment = PreviewSegment(erased, shown, a, b);
+    const ScreenSegment new_segment = PreviewSegment(drawn, shown, a, b);
+    if (old_segment.shown && new_segment.shown && SameSegment(old_segment, new_segment)) continue;
+    DrawSegment(surface, old_segment);
+    DrawSegment(surface, new_segment);
   }
 }
 
 }  // namespace
 
-void DrawRulePreview(DrawingSurface* surface, const OutlinePoint* preview,
-                     const OutlinePoint* shown) {
+void DrawRulePreviewChange(DrawingSurface* surface, const OutlinePoint* erased,
+                           const OutlinePoint* drawn, const OutlinePoint* shown) {
   SelectPen(surface, drawing_palette.preview_pen);
   SurfaceSetMixMode(surface, MixMode::kXor);
   const int clipped = BeginModelClip(surface);
-  for (const Stroke& stroke : kPlanStrokes) DrawChangedSegments(surface, stroke, preview, shown);
-  DrawChangedSegments(surface, kFinStroke, preview, shown);
+  const MovedPoints moved = MovedBy(erased, drawn, shown);
+  for (const Stroke& stroke : kPlanStrokes) {
+    ChangeStroke(surface, stroke, erased, drawn, shown, moved);
+  }
+  ChangeStroke(surface, kFinStroke, erased, drawn, shown, moved);
   EndModelClip(surface, clipped);
   SurfaceSetMixMode(surface, MixMode::kCopy);
 }

@@ -71,8 +71,8 @@ void HandleDragMove(int32_t x, int32_t y, int modifiers) {
   } else {
     SetPointFromScreen(drag_state.selected_point, x, y);
   }
-  ShowRulePreview(surface);
   if (surface) DrawDragMarker(surface);
+  ShowRulePreview(surface);  // after the marker, beside which it begins
   drag_state.drag_moved = 1;
   if (surface) DrawLiveText(surface);
   PlatformReturnSurface(surface);

@@ -12,8 +12,9 @@ namespace {
 
 struct RulePreview {
   Outline shown;   // what the screen shows: the outline at the press
-  Outline drawn;   // the preview drawn last
-  int on_screen;   // the preview drawn last is still on the screen
+  Outline drawn[2];  // the preview drawn last, and room for the next
+  int current;       // which of the two was drawn last
+  int on_screen;     // the preview drawn last is still on the screen
 };
 
 RulePreview preview{};
@@ -26,32 +27,40 @@ void StartRulePreview() {
   preview.on_screen = 0;
 }
 
-// The rules act on the program's outline, so they are applied there and the outline put back:
-// they move the selected point and its partner, nothing else.
+// The rules act on the program's outline, so they are applied there and the two points they
+// may move (the selected one and its partner) put back.
 void ComputeRulePreview(Outline& result) {
-  Outline kept;
-  std::copy(std::begin(outline), std::end(outline), kept);
-  ApplyOutlineConstraints(drag_state.selected_point, CurrentOutlineBounds());
+  const int n = drag_state.selected_point;
+  const int partner = MirrorPartner(n);
+  const OutlinePoint kept = outline[n], kept_partner = partner >= 0 ? outline[partner] : kept;
+  ApplyOutlineConstraints(n, CurrentOutlineBounds());
   std::copy(std::begin(outline), std::end(outline), result);
-  std::copy(std::begin(kept), std::end(kept), outline);
+  outline[n] = kept;
+  if (partner >= 0) outline[partner] = kept_partner;
   DeriveTailConeCornersOf(result, flight_model);
 }
 
+// The new preview is worked out beside the one on the screen, which then gives way to it.
 void ShowRulePreview(DrawingSurface* surface) {
   if (!surface) return;
-  EraseRulePreview(surface);
-  if (display_options.show_rule_preview == 0) return;
-  ComputeRulePreview(preview.drawn);
-  DrawRulePreview(surface, preview.drawn, preview.shown);
+  if (display_options.show_rule_preview == 0) {
+    EraseRulePreview(surface);
+    return;
+  }
+  const int next = 1 - preview.current;
+  ComputeRulePreview(preview.drawn[next]);
+  DrawRulePreviewChange(surface, preview.on_screen ? preview.drawn[preview.current] : nullptr,
+                        preview.drawn[next], preview.shown);
+  preview.current = next;
   preview.on_screen = 1;
 }
 
 void EraseRulePreview(DrawingSurface* surface) {
   if (!surface || preview.on_screen == 0) return;
-  DrawRulePreview(surface, preview.drawn, preview.shown);
+  DrawRulePreviewChange(surface, preview.drawn[preview.current], nullptr, preview.shown);
   preview.on_screen = 0;
 }
 
 const OutlinePoint* ShownRulePreview() {
-  return preview.on_screen ? preview.drawn : nullptr;
+  return preview.on_screen ? preview.drawn[preview.current] : nullptr;
 }
