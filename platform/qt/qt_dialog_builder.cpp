@@ -66,9 +66,14 @@ QWidget* CreateButton(const ControlTemplate& control, const DialogCommandSink& s
   return button;
 }
 
-QWidget* CreateEdit(const ControlTemplate& control) {
+// As the dialog manager's edit control, the box reports every change of its text (EN_CHANGE),
+// typed or set.
+QWidget* CreateEdit(const ControlTemplate& control, const DialogCommandSink& send) {
   auto* edit = new QLineEdit(QString::fromUtf8(control.text));
   edit->setFrame((control.style & kStyleBorder) != 0);
+  const int id = control.id;
+  QObject::connect(edit, &QLineEdit::textChanged, edit,
+                   [send, id] { send(id, kNotifyEditChange); });
   return edit;
 }
 
@@ -154,7 +159,7 @@ QWidget* CreateControl(const ControlTemplate& control, const DialogCommandSink& 
     case ControlKind::kAutoCheckBox:
       return CreateButton(control, send);
     case ControlKind::kEdit:
-      return CreateEdit(control);
+      return CreateEdit(control, send);
     case ControlKind::kListBox:
       return CreateList(control, send);
     case ControlKind::kGroupBox:
