@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/editing/mouse_editing.h"
+#include "app/files/model_file.h"
 #include "document/document.h"
 #include "estimate/speed_estimates.h"
 #include "model/outline.h"
@@ -159,6 +161,16 @@ class DragWindowTest : public QObject {
     QCOMPARE(outline[7].y, 120);
     QTest::mouseRelease(area_, Qt::LeftButton, Qt::ControlModifier, target);
     QCOMPARE(outline[7].x, -48);
+    QCOMPARE(outline[9].y, -120);
+    // Saved and read back, the snapped point and its mirror are where the drag put them.
+    QTemporaryDir project;
+    CopyPath(document.project_dir, (project.path() + "/").toLocal8Bit().constData());
+    QVERIFY(SaveModelFile("snapped.fmd"));
+    outline[7] = outline[9] = {0, 0};
+    QVERIFY(LoadModelFile("snapped.fmd"));
+    QCOMPARE(outline[7].x, -48);
+    QCOMPARE(outline[7].y, 120);
+    QCOMPARE(outline[9].x, -48);
     QCOMPARE(outline[9].y, -120);
   }
 
