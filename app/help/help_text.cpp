@@ -50,6 +50,13 @@ constexpr HelpSection kFixedSections[] = {
      "the status strip. Hold the left button and move the mouse to drag the point; a small "
      "square follows the cursor. When you release the button the outline is tidied: it stays "
      "symmetric about the centreline, ordered from nose to tail and inside the view.\n"
+     "Hold Ctrl while you drag to put the point on the nearest crossing of the grid as it is "
+     "drawn (metres or feet, at the zoom shown), in whole model units; the outline is tidied at "
+     "the release as ever.\n"
+     "While you drag, the lines the release will change are drawn in orange: the mirrored "
+     "partner, and the point where the order or the limits will put it. The release leaves "
+     "exactly that outline. Display > Rule Preview turns the preview off; a drag then shows only "
+     "the small square and the coordinates.\n"
      "The arrow keys move the selected point (the red handle) by one model unit, Shift+arrow "
      "by ten; the outline is tidied after each key as after a release. Keys do nothing during "
      "a drag."},
@@ -64,9 +71,14 @@ constexpr HelpSection kFixedSections[] = {
      "handling and the aircraft's capabilities.\n"
      "Edit > Engine (or a double-click with the right button): engines, thrust, fuel and "
      "ceiling.\n"
-     "OK keeps the values, brought within their limits; Cancel restores what was there."},
+     "OK keeps the values, brought within their limits; Cancel restores what was there.\n"
+     "A box whose text OK would change (not a number, outside its limits, or bound by another "
+     "box, as the afterburner thrust is by 1.5 x the maximum) is marked at once, a red frame on "
+     "Linux, pale red on Windows, with a tip that names its range and what OK will make of it: "
+     "\"0 - 500000 lb: OK makes it 7500\". The mark goes as soon as the text is one OK keeps."},
     {"DISPLAY",
      "Grid, Vertex, Filled: switch the grid, the point handles and the filled outline.\n"
+     "Rule Preview: while a point is dragged, show the outline as the release will leave it.\n"
      "Units: metres, or feet and inches, for the grid and the coordinates.\n"
      "Zoom: 50 % to 200 % from the menu, about the model's origin. Zoom to Fit (Home) takes "
      "the largest of 50, 75, 100, 150, 200, 300, 400, 600 and 800 % at which the whole outline "
