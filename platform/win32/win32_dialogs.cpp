@@ -7,7 +7,7 @@
 #include <commctrl.h>
 
 #include <cstring>
-#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,8 +23,8 @@ struct RunningDialog {
   HWND window = nullptr;
   bool ended = false;
   int result = 0;
-  HWND tips = nullptr;            // the tooltip window of the marked boxes, made at the first
-  std::map<HWND, bool> marked;    // the boxes marked now
+  HWND tips = nullptr;          // the tooltip window of the marked boxes, made at the first
+  std::set<HWND> marked = {};   // the boxes marked now
 };
 
 // The innermost dialog is the one running; the others wait under it.
@@ -175,7 +175,7 @@ void PlatformMarkControl(int control, const char* tip) {
     SendMessageW(DialogTips(run), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessageW(box, EM_HIDEBALLOONTIP, 0, 0);
   } else {
-    run->marked[box] = true;
+    run->marked.insert(box);
     SendMessageW(DialogTips(run), was ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0,
                  reinterpret_cast<LPARAM>(&tool));
     if (GetFocus() == box) {
