@@ -107,65 +107,84 @@ bool Moved(const OutlinePoint& a, const OutlinePoint& b) {
   return a.x != b.x || a.y != b.y;
 }
 
-struct ScreenSegment {
-  bool shown;  // the preview holds it: an end moved
-  SurfacePoint from, to;
+// The screen positions of an outline's points, each worked out once, when first asked for.
+struct LazyScreenPoints {
+  const OutlinePoint* points;
+  bool known[kOutlinePointCount] = {};
+  SurfacePoint at[kOutlinePointCount] = {};
+
+  SurfacePoint Of(int i) {
+    if (!known[i]) at[i] = ScreenPoint(points, i);
+    known[i] = true;
+    return at[i];
+  }
 };
 
-ScreenSegment PreviewSegment(const OutlinePoint* preview, const OutlinePoint* shown, int a, int b) {
-  if (!preview || (!Moved(preview[a], shown[a]) && !Moved(preview[b], shown[b]))) return {};
-  return {true, ScreenPoint(preview, a), ScreenPoint(preview, b)};
-}
-
-bool SameSegment(const ScreenSegment& p, const ScreenSegment& q) {
-  return p.from.x == q.from.x && p.from.y == q.from.y && p.to.x == q.to.x && p.to.y == q.to.y;
-}
-
-void DrawSegment(DrawingSurface* surface, const ScreenSegment& segment) {
-  if (!segment.shown) return;
-  SurfaceMoveTo(surface, segment.from.x, segment.from.y);
-  SurfaceLineTo(surface, segment.to.x, segment.to.y);
-}
-
-// Which points a preview moves: most segments have neither end among them.
-struct MovedPoints {
-  bool any[kOutlinePointCount];
-};
-
-MovedPoints MovedBy(const OutlinePoint* erased, const OutlinePoint* drawn,
-                    const OutlinePoint* shown) {
-  MovedPoints moved{};
-  for (int i = 0; i < kOutlinePointCount; ++i) {
-    moved.any[i] = (erased && Moved(erased[i], shown[i])) || (drawn && Moved(drawn[i], shown[i]));
-  }
-  return moved;
-}
-
-void ChangeStroke(DrawingSurface* surface, const Stroke& stroke, const OutlinePoint* erased,
-                  const OutlinePoint* drawn, const OutlinePoint* shown, const MovedPoints& moved) {
-  for (int i = 1; i < stroke.count; ++i) {
-    const int a = stroke.points[i - 1], b = stroke.points[i];
-    if (!moved.any[a] && !moved.any[b]) continue;
-    const ScreenSegment old_segment = PreviewSegment(erased, shown, a, b);
-    const ScreenSegment new_segment = PreviewSegment(drawn, shown, a, b);
-    if (old_segment.shown && new_segment.shown && SameSegment(old_segment, new_segment)) continue;
-    DrawSegment(surface, old_segment);
-    DrawSegment(surface, new_segment);
-  }
+bool Alike(const PreviewSegments& p, int i, const PreviewSegments& q, int j) {
+  return p.from[i].x == q.from[j].x && p.from[i].y == q.from[j].y && p.to[i].x == q.to[j].x &&
+         p.to[i].y == q.to[j].y;
 }
 
 }  // namespace
 
-void DrawRulePreviewChange(DrawingSurface* surface, const OutlinePoint* erased,
-                           const OutlinePoint* drawn, const OutlinePoint* shown) {
+void FindPreviewSegments(const OutlinePoint* preview, const OutlinePoint* shown,
+                         PreviewSegments* segments) {
+  bool moved[kOutlinePointCount];
+  for (int i = 0; i < kOutlinePointCount; ++i) moved[i] = Moved(preview[i], shown[i]);
+  LazyScreenPoints screen{preview};
+  segments->count = 0;
+  int id = 0;
+  const auto add_stroke = [&](const Stroke& stroke) {
+    for (int i = 1; i < stroke.count; ++i, ++id) {
+      const int a = stroke.points[i - 1], b = stroke.points[i];
+      if (!moved[a] && !moved[b]) continue;
+      const int n = segments->count++;
+      segments->segment[n] = id;
+      segments->from[n] = screen.Of(a);
+      segments->to[n] = screen.Of(b);
+    }
+  };
+  for (const Stroke& stroke : kPlanStrokes) add_stroke(stroke);
+  add_stroke(kFinStroke);
+}
+
+namespace {
+
+void DrawSegment(DrawingSurface* surface, SurfacePoint from, SurfacePoint to) {
+  SurfaceMoveTo(surface, from.x, from.y);
+  SurfaceLineTo(surface, to.x, to.y);
+}
+
+}  // namespace
+
+// The two lists in the strokes' order, as one: what goes and what comes of each segment lie
+// together on the screen, and a segment of both, drawn alike, is left out.
+void DrawRulePreviewChange(DrawingSurface* surface, const PreviewSegments* erased,
+                           const PreviewSegments* drawn) {
+  static constexpr PreviewSegments kNone = {};
+  const PreviewSegments& old_list = erased ? *erased : kNone;
+  const PreviewSegments& new_list = drawn ? *drawn : kNone;
   SelectPen(surface, drawing_palette.preview_pen);
   SurfaceSetMixMode(surface, MixMode::kXor);
   const int clipped = BeginModelClip(surface);
-  const MovedPoints moved = MovedBy(erased, drawn, shown);
-  for (const Stroke& stroke : kPlanStrokes) {
-    ChangeStroke(surface, stroke, erased, drawn, shown, moved);
+  int i = 0, j = 0;
+  while (i < old_list.count || j < new_list.count) {
+    const int old_id = i < old_list.count ? old_list.segment[i] : kStrokeSegmentCount;
+    const int new_id = j < new_list.count ? new_list.segment[j] : kStrokeSegmentCount;
+    if (old_id == new_id && Alike(old_list, i, new_list, j)) {
+      ++i;
+      ++j;
+      continue;
+    }
+    if (old_id <= new_id) {
+      DrawSegment(surface, old_list.from[i], old_list.to[i]);
+      ++i;
+    }
+    if (new_id <= old_id) {
+      DrawSegment(surface, new_list.from[j], new_list.to[j]);
+      ++j;
+    }
   }
-  ChangeStroke(surface, kFinStroke, erased, drawn, shown, moved);
   EndModelClip(surface, clipped);
   SurfaceSetMixMode(surface, MixMode::kCopy);
 }

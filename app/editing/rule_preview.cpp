@@ -12,9 +12,9 @@ namespace {
 
 struct RulePreview {
   Outline shown;   // what the screen shows: the outline at the press
-  Outline drawn[2];  // the preview drawn last, and room for the next
-  int current;       // which of the two was drawn last
-  int on_screen;     // the preview drawn last is still on the screen
+  Outline drawn;             // the outline of the preview drawn last
+  PreviewSegments segments;  // what was drawn of it, to be drawn again to take it away
+  int on_screen;             // the preview drawn last is still on the screen
 };
 
 RulePreview preview{};
@@ -40,27 +40,26 @@ void ComputeRulePreview(Outline& result) {
   DeriveTailConeCornersOf(result, flight_model);
 }
 
-// The new preview is worked out beside the one on the screen, which then gives way to it.
 void ShowRulePreview(DrawingSurface* surface) {
   if (!surface) return;
   if (display_options.show_rule_preview == 0) {
     EraseRulePreview(surface);
     return;
   }
-  const int next = 1 - preview.current;
-  ComputeRulePreview(preview.drawn[next]);
-  DrawRulePreviewChange(surface, preview.on_screen ? preview.drawn[preview.current] : nullptr,
-                        preview.drawn[next], preview.shown);
-  preview.current = next;
+  ComputeRulePreview(preview.drawn);
+  PreviewSegments next;
+  FindPreviewSegments(preview.drawn, preview.shown, &next);
+  DrawRulePreviewChange(surface, preview.on_screen ? &preview.segments : nullptr, &next);
+  preview.segments = next;
   preview.on_screen = 1;
 }
 
 void EraseRulePreview(DrawingSurface* surface) {
   if (!surface || preview.on_screen == 0) return;
-  DrawRulePreviewChange(surface, preview.drawn[preview.current], nullptr, preview.shown);
+  DrawRulePreviewChange(surface, &preview.segments, nullptr);
   preview.on_screen = 0;
 }
 
 const OutlinePoint* ShownRulePreview() {
-  return preview.on_screen ? preview.drawn[preview.current] : nullptr;
+  return preview.on_screen ? preview.drawn : nullptr;
 }
