@@ -27,9 +27,9 @@ namespace {
 bool filling = false;
 
 void MarkBoxes(const ParameterDialogSteps& steps) {
-  FlightModel read = flight_model, kept;
+  FlightModel read = flight_model;
   steps.confirm(read);
-  kept = read;
+  FlightModel kept = read;
   ClampFlightModel(kept);
   steps.mark(read, kept);
 }

@@ -11,7 +11,7 @@
 namespace {
 
 struct RulePreview {
-  Outline shown;   // what the screen shows: the outline at the press
+  Outline shown;             // what the screen shows: the outline at the press
   Outline drawn;             // the outline of the preview drawn last
   PreviewSegments segments;  // what was drawn of it, to be drawn again to take it away
   int on_screen;             // the preview drawn last is still on the screen
