@@ -56,17 +56,16 @@ inline void ShowWarning(const char* text) {
 enum DialogEvent { kDialogInitialise, kDialogCommand, kDialogDestroy };
 enum DialogControlId { kIdOk = 1, kIdCancel = 2 };
 // kNotifyFocus: a list that reports its selection changes has received the focus.
-// kNotifyTextChange: an edit box's text has changed, by the user or by a call.
+// kNotifyEditChange: an edit box's text has changed, typed or set (the dialog manager's EN_CHANGE).
 enum DialogNotification {
   kNotifyClicked = 0,
   kNotifySelectionChange = 1,
   kNotifyFocus = 4,
-  kNotifyTextChange = 0x300
+  kNotifyEditChange = 0x300
 };
 // A dialog procedure. Initialise: return 1 to let the platform focus the first tab stop.
 // Command: control id and notification (a click, a list's selection change, an edit box's
-// text change; Escape and the caption's close button arrive as kIdCancel). Destroy: the dialog
-// is going away.
+// change; Escape and the caption's close button arrive as kIdCancel). Destroy: the dialog is going away.
 using DialogHandler = int (*)(int event, int control, int notification);
 // Runs the dialog modally and returns the result given to PlatformEndDialog, or 0 when it was
 // destroyed without one.
@@ -79,6 +78,10 @@ int PlatformGetControlText(int control, char* buffer, int size);
 void PlatformSetButtonCheck(int control, int checked);
 int PlatformIsButtonChecked(int control);
 void PlatformEnableControl(int control, int enabled);
+// Marks an edit box as holding a text that OK will not keep: a mark that stays on the box and
+// the tip (UTF-8) for it, shown at once while the box has the keyboard and whenever the mouse
+// rests on it. A null or empty tip takes the mark and its tip away.
+void PlatformMarkControl(int control, const char* tip);
 // Fills a list with the names of the ordinary files (no directories) matching the pattern: a
 // directory text (possibly empty) followed by a wildcard file name.
 void PlatformFillFileList(int control, const char* pattern);

@@ -20,15 +20,37 @@ int RunParameterDialog(const DialogTemplate& dialog, DialogHandler handler) {
   return result;
 }
 
-int HandleParameterDialog(const ParameterDialogSteps& steps, int event, int control) {
+namespace {
+
+// While the boxes are being filled, their changes (which the window system reports like the
+// user's) wait for the marks that follow the filling.
+bool filling = false;
+
+void MarkBoxes(const ParameterDialogSteps& steps) {
+  FlightModel read = flight_model;
+  steps.confirm(read);
+  FlightModel kept = read;
+  ClampFlightModel(kept);
+  steps.mark(read, kept);
+}
+
+}  // namespace
+
+int HandleParameterDialog(const ParameterDialogSteps& steps, int event, int control,
+                          int notification) {
   if (event == kDialogInitialise) {
+    filling = true;
     steps.initialise();
+    filling = false;
+    MarkBoxes(steps);
     return 1;
   }
-  if (event == kDialogDestroy) {
+  if (event == kDialogCommand && notification == kNotifyEditChange) {
+    if (!filling) MarkBoxes(steps);
+  } else if (event == kDialogDestroy) {
     PlatformEndDialog(0);
   } else if (control == kIdOk) {
-    steps.confirm();
+    steps.confirm(flight_model);
     MarkDocumentChanged();
     PlatformEndDialog(1);
   } else if (control == kIdCancel) {

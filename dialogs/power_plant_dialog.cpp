@@ -2,25 +2,31 @@
 
 #include "dialogs/parameter_boxes.h"
 #include "dialogs/parameter_dialog.h"
-#include "dialogs/text_to_number.h"
 #include "document/document.h"
 #include "resources/parameter_dialogs.h"
 
 namespace {
 
-constexpr IntegerBox kFuelWeight = {kIdFuelWeight, &FlightModel::fuel_weight, LeadingInteger};
-constexpr IntegerBox kNumEngines = {kIdNumEngines, &FlightModel::num_engines, LeadingInteger};
+constexpr IntegerBox kFuelWeight = {kIdFuelWeight, &FlightModel::fuel_weight,
+                                    NumberRule::kDigits, " lb"};
+constexpr IntegerBox kNumEngines = {kIdNumEngines, &FlightModel::num_engines,
+                                    NumberRule::kDigits};
 constexpr IntegerBox kMaxVectorAngle = {kIdMaxVectorAngle, &FlightModel::max_vector_thrust_angle,
-                                        LeadingInteger};
+                                        NumberRule::kDigits, "°"};
 constexpr IntegerBox kFuelConsumption = {kIdFuelConsumption, &FlightModel::fuel_consumption,
-                                         LeadingInteger};
-constexpr IntegerBox kIdleThrust = {kIdIdleThrust, &FlightModel::idle_thrust, LeadingInteger};
-constexpr IntegerBox kMaxThrust = {kIdMaxThrust, &FlightModel::thrust, LeadingInteger};
+                                         NumberRule::kDigits, " lb per hr"};
+constexpr IntegerBox kIdleThrust = {kIdIdleThrust, &FlightModel::idle_thrust, NumberRule::kDigits,
+                                    " lb"};
+// The limits bind the thrust figures together: maximum at least idle, afterburner from the
+// maximum to half as much again.
+constexpr IntegerBox kMaxThrust = {kIdMaxThrust, &FlightModel::thrust, NumberRule::kDigits, " lb",
+                                   "at least the idle thrust"};
 constexpr IntegerBox kAfterburnerThrust = {kIdAfterburnerThrust, &FlightModel::reheat_thrust,
-                                           LeadingInteger};
+                                           NumberRule::kDigits, " lb",
+                                           "from the maximum thrust to 1.5 x it"};
 // The only box read as a number with a fraction and an exponent.
 constexpr IntegerBox kRestartHeight = {kIdRestartHeight, &FlightModel::restart_alt,
-                                       LeadingNumberAsInt32};
+                                       NumberRule::kNumber, " ft"};
 
 constexpr const IntegerBox* kFillOrder[] = {
     &kFuelWeight, &kNumEngines, &kMaxVectorAngle,    &kFuelConsumption,
@@ -81,17 +87,21 @@ void ClickPowerPlant(int control) {
   if (control == kIdVectoredThrust) EnableOptionFigure(kIdVectoredThrust, kIdMaxVectorAngle);
 }
 
-void ConfirmPowerPlant() {
-  for (const IntegerBox* box : kReadOrder) ReadBox(*box);
-  flight_model.jet_engine = PlatformIsButtonChecked(kIdProp) ? 0 : 1;
-  ReadBoxes(kOptionBoxes);
+void ConfirmPowerPlant(FlightModel& into) {
+  for (const IntegerBox* box : kReadOrder) ReadBox(*box, into);
+  into.jet_engine = PlatformIsButtonChecked(kIdProp) ? 0 : 1;
+  ReadBoxes(kOptionBoxes, into);
+}
+
+void MarkPowerPlant(const FlightModel& read, const FlightModel& kept) {
+  for (const IntegerBox* box : kFillOrder) MarkBox(*box, read, kept);
 }
 
 constexpr ParameterDialogSteps kPowerPlantSteps = {InitialisePowerPlant, ConfirmPowerPlant,
-                                                   ClickPowerPlant};
+                                                   ClickPowerPlant, MarkPowerPlant};
 
-int PowerPlantDialogHandler(int event, int control, int) {
-  return HandleParameterDialog(kPowerPlantSteps, event, control);
+int PowerPlantDialogHandler(int event, int control, int notification) {
+  return HandleParameterDialog(kPowerPlantSteps, event, control, notification);
 }
 
 }  // namespace

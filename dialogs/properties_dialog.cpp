@@ -2,27 +2,32 @@
 
 #include "dialogs/parameter_boxes.h"
 #include "dialogs/parameter_dialog.h"
-#include "dialogs/text_to_number.h"
 #include "document/document.h"
 #include "resources/parameter_dialogs.h"
 
 namespace {
 
 // The boxes in the order they are filled and read back.
-constexpr IntegerBox kDryWeightBox = {kIdDryWeight, &FlightModel::airframe_weight, LeadingInteger};
+constexpr IntegerBox kDryWeightBox = {kIdDryWeight, &FlightModel::airframe_weight,
+                                      NumberRule::kDigits};
 
 constexpr DecimalBox kDecimalBoxes[] = {
-    {kIdAirframeDrag, &FlightModel::airframe_drag}, {kIdUcDrag, &FlightModel::uc_drag},
-    {kIdAirbrakeDrag, &FlightModel::airbrake_drag}, {kIdDihedral, &FlightModel::dihedral},
-    {kIdIncidence, &FlightModel::incidence},        {kIdStallAngle, &FlightModel::stall_angle},
-    {kIdEfficiency, &FlightModel::wing_efficiency}, {kIdControlPower, &FlightModel::control_power},
-    {kIdRollInertia, &FlightModel::roll_inertia},   {kIdPitchInertia, &FlightModel::pitch_inertia},
+    {kIdAirframeDrag, &FlightModel::airframe_drag},
+    {kIdUcDrag, &FlightModel::uc_drag},
+    {kIdAirbrakeDrag, &FlightModel::airbrake_drag},
+    {kIdDihedral, &FlightModel::dihedral, "°"},
+    {kIdIncidence, &FlightModel::incidence, "°"},
+    {kIdStallAngle, &FlightModel::stall_angle, "°"},
+    {kIdEfficiency, &FlightModel::wing_efficiency},
+    {kIdControlPower, &FlightModel::control_power},
+    {kIdRollInertia, &FlightModel::roll_inertia},
+    {kIdPitchInertia, &FlightModel::pitch_inertia},
 };
 
 constexpr IntegerBox kMiscellaneousBoxes[] = {
-    {kIdCargo, &FlightModel::cargo_load, LeadingNumberAsInt32},
-    {kIdHighSpeed, &FlightModel::fast_shape_speed, LeadingNumberAsInt32},
-    {kIdMaxCeiling, &FlightModel::max_ceiling, LeadingNumberAsInt32},
+    {kIdCargo, &FlightModel::cargo_load, NumberRule::kNumber},
+    {kIdHighSpeed, &FlightModel::fast_shape_speed, NumberRule::kNumber},
+    {kIdMaxCeiling, &FlightModel::max_ceiling, NumberRule::kNumber},
 };
 
 constexpr FlagBox kFlagBoxes[] = {
@@ -44,18 +49,24 @@ void InitialiseProperties() {
   for (int control : kNewFileOnlyControls) PlatformEnableControl(control, 0);
 }
 
-void ConfirmProperties() {
-  ReadBox(kDryWeightBox);
-  ReadBoxes(kDecimalBoxes);
-  ReadBoxes(kMiscellaneousBoxes);
-  ReadBoxes(kFlagBoxes);
+void ConfirmProperties(FlightModel& into) {
+  ReadBox(kDryWeightBox, into);
+  ReadBoxes(kDecimalBoxes, into);
+  ReadBoxes(kMiscellaneousBoxes, into);
+  ReadBoxes(kFlagBoxes, into);
+}
+
+void MarkProperties(const FlightModel& read, const FlightModel& kept) {
+  MarkBox(kDryWeightBox, read, kept);
+  MarkBoxes(kDecimalBoxes, read, kept);
+  MarkBoxes(kMiscellaneousBoxes, read, kept);
 }
 
 constexpr ParameterDialogSteps kPropertiesSteps = {InitialiseProperties, ConfirmProperties,
-                                                   nullptr};
+                                                   nullptr, MarkProperties};
 
-int PropertiesDialogHandler(int event, int control, int) {
-  return HandleParameterDialog(kPropertiesSteps, event, control);
+int PropertiesDialogHandler(int event, int control, int notification) {
+  return HandleParameterDialog(kPropertiesSteps, event, control, notification);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "dialogs/text_to_number.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -58,8 +59,7 @@ void TakeExponent(Text& text, NumberText& number) {
   number.negative_exponent = negative;
 }
 
-NumberText FindLeadingNumber(const char* box_text) {
-  Text text = BoxText(box_text);
+NumberText FindLeadingNumber(Text text) {
   SkipSpace(text);
   NumberText number{};
   number.negative = TakeSign(text);
@@ -73,6 +73,27 @@ NumberText FindLeadingNumber(const char* box_text) {
   TakeExponent(text, number);
   number.end = text.next;
   return number;
+}
+
+NumberText FindLeadingNumber(const char* box_text) {
+  return FindLeadingNumber(BoxText(box_text));
+}
+
+// The digits after white space and a sign, as a number text of their own.
+NumberText FindLeadingDigits(Text text) {
+  SkipSpace(text);
+  NumberText number{};
+  number.negative = TakeSign(text);
+  number.begin = text.next;
+  if (TakeDigits(text) == 0) return {number.begin, number.begin, false, false};
+  number.end = text.next;
+  return number;
+}
+
+bool OnlySpaceFrom(const char* next, const char* end) {
+  Text rest{next, end};
+  SkipSpace(rest);
+  return rest.next == rest.end;
 }
 
 // Out of range, a number of at most kBoxTextLimit characters is too large when its exponent is
@@ -108,4 +129,16 @@ float LeadingNumberAsFloat(const char* text) {
 
 int32_t LeadingNumberAsInt32(const char* text) {
   return TruncateToInt32(NumberValue<double>(FindLeadingNumber(text)));
+}
+
+// from_chars gives the largest double for a text beyond the range: as typed, that is infinity.
+TypedNumber ReadTypedNumber(const char* text, NumberRule rule) {
+  const Text whole{text, text + std::strlen(text)};
+  const NumberText number =
+      rule == NumberRule::kDigits ? FindLeadingDigits(whole) : FindLeadingNumber(whole);
+  if (number.begin == number.end) return {false, 0.0};
+  double value = NumberValue<double>(number);
+  if (value == std::numeric_limits<double>::max()) value = HUGE_VAL;
+  if (value == -std::numeric_limits<double>::max()) value = -HUGE_VAL;
+  return {OnlySpaceFrom(number.end, whole.end), value};
 }

@@ -19,3 +19,14 @@ float LeadingNumberAsFloat(const char* text);
 
 // The same leading number truncated toward zero to 32 bits ("1e4" gives 10000, "299.9" 299).
 int32_t LeadingNumberAsInt32(const char* text);
+
+// What a box's text says as the user reads it, all of it (not only its first kBoxTextLimit
+// characters): whether it holds one number and nothing else but white space around it, by the
+// digits-only rule of LeadingInteger or the fuller one of the leading number, and that number's
+// value in double precision (0 for none; beyond the double range, infinity of its sign).
+enum class NumberRule { kDigits, kNumber };
+struct TypedNumber {
+  bool alone;
+  double value;
+};
+TypedNumber ReadTypedNumber(const char* text, NumberRule rule);

@@ -164,7 +164,11 @@ void ClampCoupledThrust(FlightModel& m) {
 
 // Each field is bounded on its own, so the order of the lines does not matter.
 void ClampModel() {
-  ClampFields(flight_model, kCommonBlock);
-  ClampFields(flight_model, kFullEngineBlock);
-  ClampCoupledThrust(flight_model);
+  ClampFlightModel(flight_model);
+}
+
+void ClampFlightModel(FlightModel& model) {
+  ClampFields(model, kCommonBlock);
+  ClampFields(model, kFullEngineBlock);
+  ClampCoupledThrust(model);
 }

@@ -50,3 +50,5 @@ extern FlightModel flight_model;
 
 // Brings every field of flight_model within its limits, with the coupled thrust rules.
 void ClampModel();
+// The same for any model.
+void ClampFlightModel(FlightModel& model);

@@ -204,7 +204,11 @@ OutlinePoint TailConeCornerOf(const OutlinePoint* points, const FlightModel& mod
 }
 
 void DeriveTailConeCorners() {
-  const OutlinePoint corner = TailConeCornerOf(outline, flight_model);
-  outline[20] = corner;
-  outline[21] = {corner.x, -corner.y};
+  DeriveTailConeCornersOf(outline, flight_model);
+}
+
+void DeriveTailConeCornersOf(OutlinePoint* points, const FlightModel& model) {
+  const OutlinePoint corner = TailConeCornerOf(points, model);
+  points[20] = corner;
+  points[21] = {corner.x, -corner.y};
 }

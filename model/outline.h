@@ -50,3 +50,5 @@ struct FlightModel;
 OutlinePoint TailConeCornerOf(const OutlinePoint* points, const FlightModel& model);
 // Recomputes the tail-cone corners, points 20 and 21, from y2, x5 and jet_engine.
 void DeriveTailConeCorners();
+// The same for any outline of 22 points.
+void DeriveTailConeCornersOf(OutlinePoint* points, const FlightModel& model);

@@ -101,6 +101,94 @@ void DrawComparedOutline(DrawingSurface* surface) {
   SurfaceSetClip(surface, nullptr);
 }
 
+namespace {
+
+bool Moved(const OutlinePoint& a, const OutlinePoint& b) {
+  return a.x != b.x || a.y != b.y;
+}
+
+// The screen positions of an outline's points, each worked out once, when first asked for.
+struct LazyScreenPoints {
+  const OutlinePoint* points;
+  bool known[kOutlinePointCount] = {};
+  SurfacePoint at[kOutlinePointCount] = {};
+
+  SurfacePoint Of(int i) {
+    if (!known[i]) at[i] = ScreenPoint(points, i);
+    known[i] = true;
+    return at[i];
+  }
+};
+
+bool Alike(const PreviewSegments& p, int i, const PreviewSegments& q, int j) {
+  return p.from[i].x == q.from[j].x && p.from[i].y == q.from[j].y && p.to[i].x == q.to[j].x &&
+         p.to[i].y == q.to[j].y;
+}
+
+}  // namespace
+
+void FindPreviewSegments(const OutlinePoint* preview, const OutlinePoint* shown,
+                         PreviewSegments* segments) {
+  bool moved[kOutlinePointCount];
+  for (int i = 0; i < kOutlinePointCount; ++i) moved[i] = Moved(preview[i], shown[i]);
+  LazyScreenPoints screen{preview};
+  segments->count = 0;
+  int id = 0;
+  const auto add_stroke = [&](const Stroke& stroke) {
+    for (int i = 1; i < stroke.count; ++i, ++id) {
+      const int a = stroke.points[i - 1], b = stroke.points[i];
+      if (!moved[a] && !moved[b]) continue;
+      const int n = segments->count++;
+      segments->segment[n] = id;
+      segments->from[n] = screen.Of(a);
+      segments->to[n] = screen.Of(b);
+    }
+  };
+  for (const Stroke& stroke : kPlanStrokes) add_stroke(stroke);
+  add_stroke(kFinStroke);
+}
+
+namespace {
+
+void DrawSegment(DrawingSurface* surface, SurfacePoint from, SurfacePoint to) {
+  SurfaceMoveTo(surface, from.x, from.y);
+  SurfaceLineTo(surface, to.x, to.y);
+}
+
+}  // namespace
+
+// The two lists in the strokes' order, as one: what goes and what comes of each segment lie
+// together on the screen, and a segment of both, drawn alike, is left out.
+void DrawRulePreviewChange(DrawingSurface* surface, const PreviewSegments* erased,
+                           const PreviewSegments* drawn) {
+  static constexpr PreviewSegments kNone = {};
+  const PreviewSegments& old_list = erased ? *erased : kNone;
+  const PreviewSegments& new_list = drawn ? *drawn : kNone;
+  SelectPen(surface, drawing_palette.preview_pen);
+  SurfaceSetMixMode(surface, MixMode::kXor);
+  const int clipped = BeginModelClip(surface);
+  int i = 0, j = 0;
+  while (i < old_list.count || j < new_list.count) {
+    const int old_id = i < old_list.count ? old_list.segment[i] : kStrokeSegmentCount;
+    const int new_id = j < new_list.count ? new_list.segment[j] : kStrokeSegmentCount;
+    if (old_id == new_id && Alike(old_list, i, new_list, j)) {
+      ++i;
+      ++j;
+      continue;
+    }
+    if (old_id <= new_id) {
+      DrawSegment(surface, old_list.from[i], old_list.to[i]);
+      ++i;
+    }
+    if (new_id <= old_id) {
+      DrawSegment(surface, new_list.from[j], new_list.to[j]);
+      ++j;
+    }
+  }
+  EndModelClip(surface, clipped);
+  SurfaceSetMixMode(surface, MixMode::kCopy);
+}
+
 void DrawPointHandles(DrawingSurface* surface) {
   if (display_options.show_vertices == 0) return;
   for (int i = 0; i < kEditablePointCount; ++i) {

@@ -11,6 +11,7 @@ void CreateDrawingPalette() {
   drawing_palette.pale_grey_pen = {Rgb(223, 223, 223)};
   drawing_palette.grey_pen = {Rgb(128, 128, 128)};
   drawing_palette.ghost_pen = {Rgb(0, 160, 160)};
+  drawing_palette.preview_pen = {Rgb(0, 160, 255)};
   drawing_palette.light_grey_brush = {Rgb(192, 192, 192)};
 }
 
@@ -21,5 +22,6 @@ void DestroyDrawingPalette() {
   drawing_palette.pale_grey_pen = {};
   drawing_palette.grey_pen = {};
   drawing_palette.ghost_pen = {};
+  drawing_palette.preview_pen = {};
   drawing_palette.light_grey_brush = {};
 }

@@ -22,6 +22,10 @@ struct DrawingPalette {
   Pen pale_grey_pen;
   Pen grey_pen;
   Pen ghost_pen;  // the compared model's outline: teal (0, 160, 160), drawn in nothing else
+  // The rule preview during a drag, and nothing else: XORed over what the screen shows, so that
+  // the next move takes it away again; (0, 160, 255) shows as orange (255, 95, 0) on the white
+  // plan panel.
+  Pen preview_pen;
   Brush light_grey_brush;
 };
 

@@ -1,7 +1,8 @@
 // "MENU_1": the main window's menu, in its order, with the check marks it starts with (they
 // match the initial display options, the 100 % zoom and a blueprint's first opacity). A
 // shortcut key's name follows its item's text after a tab (resources/accelerators_1.cpp holds the
-// keys). The Blueprint submenu follows the Display items of old.
+// keys). The Blueprint submenu follows the Display items of old; Rule Preview comes last, so
+// that every older item keeps its place.
 #include <iterator>
 
 #include "resources/shell_resources.h"
@@ -78,6 +79,8 @@ constexpr MenuEntry kMenu1Entries[] = {
     Separator(),
     Item("&Differences...", kCommandDifferences),  // greyed while nothing is compared
     Item("&Performance\tF2", kCommandPerformance),  // checked while the window is shown
+    Separator(),
+    Item("&Rule Preview", kCommandRulePreview, 1),
     EndPopup(),
     Item("&Help", kCommandHelp),
 };

@@ -28,6 +28,7 @@ enum DisplayCommand {
   kCommandZoom200 = 1021,
   kCommandFeet = 1022,
   kCommandMetres = 1023,
+  kCommandRulePreview = 1080,  // the editor's own: the drag's preview of the outline rules
 };
 
 // Commands the editor adds to the menu, numbered apart from the menu's own.

@@ -29,12 +29,13 @@ struct DisplayOptions {
   int32_t show_vertices;
   int32_t show_grid;
   int32_t metric_units;
+  int32_t show_rule_preview;  // a drag shows the outline as its release will leave it
 };
 
 // Values before the first layout; the window's first size change replaces the layout fields.
 constexpr ViewState kInitialViewState = {4,   4, 304, 364, 368, 388, 1.0f, 450,
                                          450, 8, 24,  200, 150, 0,   0};
-constexpr DisplayOptions kInitialDisplayOptions = {1, 1, 1, 1};
+constexpr DisplayOptions kInitialDisplayOptions = {1, 1, 1, 1, 1};
 
 extern ViewState view_state;
 extern DisplayOptions display_options;

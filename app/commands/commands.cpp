@@ -27,6 +27,9 @@ int HandleDisplayCommand(int command) {
     case kCommandGrid:
       ToggleShowGrid();
       return 1;
+    case kCommandRulePreview:
+      ToggleRulePreview();
+      return 1;
     case kCommandFeet:
       SetUnits(1);
       return 1;

@@ -27,6 +27,9 @@ void ToggleShowVertices() {
 void ToggleShowGrid() {
   Toggle(display_options.show_grid, kCommandGrid);
 }
+void ToggleRulePreview() {
+  Toggle(display_options.show_rule_preview, kCommandRulePreview);
+}
 
 float ZoomFactor(int level) {
   return level >= 1 && level <= kZoomLevelCount ? kZoomFactors[level - 1] : 0.0f;

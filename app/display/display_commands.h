@@ -5,6 +5,8 @@
 void ToggleShowFilled();
 void ToggleShowVertices();
 void ToggleShowGrid();
+// A drag shows the outline as its release will leave it, or (off) only the marker and the text.
+void ToggleRulePreview();
 // Levels 1..5 are the menu's 50 % .. 200 % and check their item; 6..9 (300 % .. 800 %, reached by
 // the wheel and Zoom to Fit) check none. Any other level changes nothing but still repaints.
 void SetZoomLevel(int level);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/editing/grid_snap.h"
+#include "app/editing/rule_preview.h"
 #include "app/history/edit_history.h"
 #include "app/performance/performance_window.h"
 #include "boundary/window_services.h"
@@ -14,6 +16,7 @@
 #include "render/plan_panel.h"
 #include "render/point_text.h"
 #include "render/surface.h"
+#include "resources/templates.h"
 #include "view/view_state.h"
 
 namespace {
@@ -40,6 +43,7 @@ void DrawLiveText(DrawingSurface* surface) {
 void EraseMarkerOnScreen() {
   DrawingSurface* surface = PlatformBorrowSurface();
   if (surface) DrawDragMarker(surface);
+  EraseRulePreview(surface);
   PlatformReturnSurface(surface);
 }
 
@@ -50,19 +54,25 @@ void HandleButtonDown(int32_t x, int32_t y, int) {
   drag_state.drag_moved = 0;
   drag_state.drag_active = 1;
   CaptureEditState(&drag_start);  // the outline moves only after the press
+  StartRulePreview();
   PlatformCaptureMouse();
   PickNearestPoint(x, y);
 }
 
-void HandleDragMove(int32_t x, int32_t y) {
+void HandleDragMove(int32_t x, int32_t y, int modifiers) {
   if (drag_state.drag_active == 0) return;
   // Unsigned difference: a clock that wrapped around since the press still counts right.
   const uint32_t since_press = PlatformMilliseconds() - drag_state.press_time;
   if (drag_state.drag_moved == 0 && since_press <= kDragDelayMs) return;
   DrawingSurface* surface = PlatformBorrowSurface();
   if (surface && drag_state.drag_moved == 1) DrawDragMarker(surface);
-  SetPointFromScreen(drag_state.selected_point, x, y);
+  if (modifiers & kModifierControl) {
+    SetPointOnGrid(drag_state.selected_point, x, y);
+  } else {
+    SetPointFromScreen(drag_state.selected_point, x, y);
+  }
   if (surface) DrawDragMarker(surface);
+  ShowRulePreview(surface);  // after the marker, beside which it begins
   drag_state.drag_moved = 1;
   if (surface) DrawLiveText(surface);
   PlatformReturnSurface(surface);

@@ -1,6 +1,7 @@
 // Editing the outline with the mouse: a press picks the nearest point, a move with the left
-// button held drags it (shown only by an XOR marker and a live coordinate text), the release
-// applies the outline rules and repaints. A double-click arms a parameter dialog that opens on
+// button held drags it (shown by an XOR marker, a live coordinate text and, while Rule Preview
+// is on, the outline as the release will leave it; with Ctrl held the point lands on the grid),
+// the release applies the outline rules and repaints. A double-click arms a parameter dialog that opens on
 // the release that follows.
 #pragma once
 
@@ -16,8 +17,9 @@ enum MouseButton { kRightButton = 0, kLeftButton = 1 };
 
 // Client positions in pixels; left of or above the client area they are negative.
 void HandleButtonDown(int32_t x, int32_t y, int button);
-// Called only for moves with the left button held.
-void HandleDragMove(int32_t x, int32_t y);
+// Called only for moves with the left button held; with kModifierControl among the modifiers
+// (resources/templates.h) the point goes to the nearest grid crossing.
+void HandleDragMove(int32_t x, int32_t y, int modifiers = 0);
 void HandleButtonUp(int32_t x, int32_t y, int button);
 void HandleDoubleClick(int32_t x, int32_t y, int button);
 

@@ -190,7 +190,7 @@ int HandlePerformanceWindow(int event, int control, int notification) {
   if (control == kIdApplyTarget) ApplyPerformanceTarget();
   if (control == kIdParameterChoice && notification == kNotifySelectionChange) ChooseParameter();
   if (control == kIdTargetSpeedChoice && notification == kNotifySelectionChange) ForgetResult("");
-  if (control == kIdTargetSpeedBox && notification == kNotifyTextChange) ForgetStaleResult();
+  if (control == kIdTargetSpeedBox && notification == kNotifyEditChange) ForgetStaleResult();
   return 0;
 }
 

@@ -45,7 +45,7 @@ int HandleMouse(const WindowEvent& e) {
   switch (e.message) {
     case kMouseMove:
       if (e.middle_button_down) HandleMiddleButtonMove(e.x, e.y);
-      if (e.left_button_down) HandleDragMove(e.x, e.y);
+      if (e.left_button_down) HandleDragMove(e.x, e.y, e.modifiers);
       return 0;
     case kMiddleButtonDown:
       HandleMiddleButtonDown(e.x, e.y);

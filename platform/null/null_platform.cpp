@@ -61,6 +61,7 @@ int PlatformIsButtonChecked(int) {
   return 0;
 }
 void PlatformEnableControl(int, int) {}
+void PlatformMarkControl(int, const char*) {}
 void PlatformFillFileList(int, const char*) {}
 void PlatformAddListLine(int, const char*) {}
 

@@ -66,14 +66,14 @@ QWidget* CreateButton(const ControlTemplate& control, const DialogCommandSink& s
   return button;
 }
 
-// Each change of its text is reported, the user's and a call's alike, as the dialog manager's
-// edit box does.
+// As the dialog manager's edit control, the box reports every change of its text (EN_CHANGE),
+// typed or set.
 QWidget* CreateEdit(const ControlTemplate& control, const DialogCommandSink& send) {
   auto* edit = new QLineEdit(QString::fromUtf8(control.text));
   edit->setFrame((control.style & kStyleBorder) != 0);
   const int id = control.id;
   QObject::connect(edit, &QLineEdit::textChanged, edit,
-                   [send, id] { send(id, kNotifyTextChange); });
+                   [send, id] { send(id, kNotifyEditChange); });
   return edit;
 }
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolTip>
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -181,6 +182,24 @@ int PlatformIsButtonChecked(int control) {
 
 void PlatformEnableControl(int control, int enabled) {
   if (QWidget* widget = FindControl(control)) widget->setEnabled(enabled != 0);
+}
+
+// A red frame around the box and its tip as the box's tooltip, shown under it at once while it
+// has the keyboard (the user is typing into it).
+void PlatformMarkControl(int control, const char* tip) {
+  auto* edit = qobject_cast<QLineEdit*>(FindControl(control));
+  if (!edit) return;
+  const QString text = tip ? QString::fromUtf8(tip) : QString();
+  const bool was_marked = !edit->toolTip().isEmpty();
+  if (text == edit->toolTip()) return;
+  edit->setToolTip(text);
+  edit->setStyleSheet(text.isEmpty() ? QString()
+                                     : QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
+  if (!text.isEmpty() && edit->hasFocus()) {
+    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), text, edit);
+  } else if (text.isEmpty() && was_marked && QToolTip::isVisible()) {
+    QToolTip::hideText();
+  }
 }
 
 // The names are kept as the file system's bytes beside the text shown, so that the chosen

@@ -4,7 +4,10 @@
 // caption's close button (IDCANCEL) only reach it as commands.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,8 @@ struct RunningDialog {
   HWND window = nullptr;
   bool ended = false;
   int result = 0;
+  HWND tips = nullptr;          // the tooltip window of the marked boxes, made at the first
+  std::set<HWND> marked = {};   // the boxes marked now
 };
 
 // The innermost dialog is the one running; the others wait under it.
@@ -36,7 +41,22 @@ HWND RunningWindow() {
 
 // The notification codes the handlers know are the dialog manager's own.
 static_assert(kNotifyClicked == BN_CLICKED && kNotifySelectionChange == LBN_SELCHANGE &&
-              kNotifyFocus == LBN_SETFOCUS);
+              kNotifyFocus == LBN_SETFOCUS && kNotifyEditChange == EN_CHANGE);
+
+// A marked box is drawn on this pale red, disabled or not.
+constexpr COLORREF kMarkedBackground = RGB(255, 214, 214);
+
+HBRUSH MarkedBrush() {
+  static HBRUSH brush = CreateSolidBrush(kMarkedBackground);
+  return brush;
+}
+
+// The background of a box the dialog manager is about to draw: the marked red, or none of ours.
+INT_PTR BoxColour(RunningDialog* run, WPARAM dc, LPARAM box) {
+  if (!run->marked.count(reinterpret_cast<HWND>(box))) return FALSE;
+  SetBkColor(reinterpret_cast<HDC>(dc), kMarkedBackground);
+  return reinterpret_cast<INT_PTR>(MarkedBrush());
+}
 
 INT_PTR CALLBACK TemplateDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_INITDIALOG) {
@@ -50,6 +70,9 @@ INT_PTR CALLBACK TemplateDialogProc(HWND window, UINT message, WPARAM wparam, LP
     case WM_COMMAND:
       if (!run->ended) run->handler(kDialogCommand, LOWORD(wparam), HIWORD(wparam));
       return TRUE;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:  // a disabled box
+      return BoxColour(run, wparam, lparam);
     case WM_CLOSE:  // the caption's close button
       if (!run->ended) run->handler(kDialogCommand, kIdCancel, kNotifyClicked);
       return TRUE;
@@ -110,6 +133,57 @@ int PlatformIsButtonChecked(int control) {
 
 void PlatformEnableControl(int control, int enabled) {
   EnableWindow(GetDlgItem(RunningWindow(), control), enabled ? TRUE : FALSE);
+}
+
+namespace {
+
+HWND DialogTips(RunningDialog* run) {
+  if (!run->tips) {
+    run->tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, run->window, nullptr,
+                                win32_instance, nullptr);
+    SendMessageW(run->tips, TTM_SETMAXTIPWIDTH, 0, 400);
+  }
+  return run->tips;
+}
+
+TOOLINFOW BoxTool(RunningDialog* run, HWND box, wchar_t* text) {
+  TOOLINFOW tool = {};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = run->window;
+  tool.uId = reinterpret_cast<UINT_PTR>(box);
+  tool.lpszText = text;
+  return tool;
+}
+
+}  // namespace
+
+// The box turns pale red and its tip is its tooltip; while the box has the keyboard the tip is
+// shown at once as a balloon under it (Common Controls 6, which the manifest asks for).
+void PlatformMarkControl(int control, const char* tip) {
+  RunningDialog* run = Running();
+  HWND box = run ? GetDlgItem(run->window, control) : nullptr;
+  if (!box) return;
+  std::wstring text = tip ? ToWide(tip) : std::wstring();
+  const bool was = run->marked.count(box) != 0;
+  TOOLINFOW tool = BoxTool(run, box, text.data());
+  if (text.empty()) {
+    if (!was) return;
+    run->marked.erase(box);
+    SendMessageW(DialogTips(run), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(box, EM_HIDEBALLOONTIP, 0, 0);
+  } else {
+    run->marked.insert(box);
+    SendMessageW(DialogTips(run), was ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0,
+                 reinterpret_cast<LPARAM>(&tool));
+    if (GetFocus() == box) {
+      EDITBALLOONTIP balloon = {sizeof balloon, L"", text.c_str(), TTI_NONE};
+      SendMessageW(box, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&balloon));
+    }
+  }
+  InvalidateRect(box, nullptr, TRUE);
 }
 
 namespace {

@@ -23,7 +23,7 @@ HWND performance_window = nullptr;
 DialogHandler performance_handler = nullptr;
 PanelPainter panel_painter = nullptr;
 
-static_assert(kNotifySelectionChange == CBN_SELCHANGE && kNotifyTextChange == EN_CHANGE);
+static_assert(kNotifySelectionChange == CBN_SELCHANGE && kNotifyEditChange == EN_CHANGE);
 
 LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message != WM_PAINT) return DefWindowProcA(window, message, wparam, lparam);

@@ -1,13 +1,17 @@
 // Dragging on the editor's real window: the press picks the wing tip, a move after the delay
 // shows only the marker and the live text (and puts only that area on the screen), the release
 // settles the outline by its rules and repaints it with the speeds of the new wing.
+#include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QImage>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/editing/mouse_editing.h"
+#include "app/files/model_file.h"
 #include "document/document.h"
 #include "estimate/speed_estimates.h"
 #include "model/outline.h"
@@ -37,6 +41,16 @@ QPoint ScreenOfModel(int x, int y) {
   return QPoint(ModelToScreenX(x), ModelToScreenY(y));
 }
 
+// True when p lies within a pixel of the segment from a to b.
+bool NearSegment(QPoint p, QPoint a, QPoint b) {
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const double length2 = dx * dx + dy * dy;
+  double t = length2 > 0 ? ((p.x() - a.x()) * dx + (p.y() - a.y()) * dy) / length2 : 0;
+  t = t < 0 ? 0 : (t > 1 ? 1 : t);
+  const double ex = a.x() + t * dx - p.x(), ey = a.y() + t * dy - p.y();
+  return ex * ex + ey * ey <= 2.0;
+}
+
 }  // namespace
 
 class DragWindowTest : public QObject {
@@ -52,7 +66,9 @@ class DragWindowTest : public QObject {
     CloseEditorWindow();
   }
 
+  // With Rule Preview off a move shows the marker and the live text alone.
   void dragMovesTheWingTipUnderTheRules() {
+    display_options.show_rule_preview = 0;
     const int32_t max_speed = EstimateMaxSpeed();
     const int32_t min_speed = EstimateMinSpeed();
     const QImage before = area_->backing_image().copy();
@@ -93,6 +109,69 @@ class DragWindowTest : public QObject {
     QCOMPARE(after, RenderClientArea(area_->width(), area_->height()));
     const QRect speed_texts(12, 10, 150, 40);
     QVERIFY(before.copy(speed_texts) != after.copy(speed_texts));
+  }
+
+  // With Rule Preview on (as the editor starts) a move also shows, in the preview pen, the
+  // segments the release will change: the wing tip pushed out of the fuselage and its mirror.
+  // The next move takes the last preview away, and the release leaves the picture a paint of
+  // the outline the preview showed.
+  void dragShowsTheRulePreviewAndTakesTheLastAway() {
+    const QImage before = area_->backing_image().copy();
+    QTest::mousePress(area_, Qt::LeftButton, {}, ScreenOf(7));
+    QTest::qWait(int(kDragDelayMs) + 20);
+    QTest::mouseMove(area_, ScreenOfModel(-40, 160));
+    const QPoint target = ScreenOfModel(-10, 5);
+    QTest::mouseMove(area_, target);
+    const QImage during = area_->backing_image().copy();
+    // Where the release will leave the wing tips and what they join.
+    const QPoint tip = ScreenOfModel(-10, 20), mirror = ScreenOfModel(-10, -20);
+    const QPoint segments[][2] = {{ScreenOf(1), tip},    {tip, ScreenOf(8)},
+                                  {ScreenOf(10), mirror}, {mirror, ScreenOf(3)}};
+    const QRect marker(target - QPoint(3, 3), QSize(7, 7));
+    const QRect text_line(0, LayoutToScreenY(view_state.status_top + 4) - 1, area_->width(), 30);
+    int preview_pixels = 0;
+    for (const QPoint& p : ChangedPixels(before, during)) {
+      if (text_line.contains(p) || marker.adjusted(-1, -1, 1, 1).contains(p)) continue;
+      bool near = false;
+      for (const auto& s : segments) near = near || NearSegment(p, s[0], s[1]);
+      QVERIFY2(near, qPrintable(QString("%1,%2 changed off the preview").arg(p.x()).arg(p.y())));
+      ++preview_pixels;
+    }
+    QVERIFY(preview_pixels > 100);
+    QTest::mouseRelease(area_, Qt::LeftButton, {}, target);
+    QCOMPARE(outline[7].x, -10);
+    QCOMPARE(outline[7].y, 20);
+    QCOMPARE(outline[9].y, -20);
+    QCOMPARE(area_->backing_image(), RenderClientArea(area_->width(), area_->height()));
+  }
+
+  // A Ctrl+drag puts the point on the grid crossing nearest to the cursor: metres at 100 %, a
+  // line every 24 pixels and 24 units.
+  void ctrlDragSnapsToTheGrid() {
+    QTest::mousePress(area_, Qt::LeftButton, {}, ScreenOf(7));
+    QTest::qWait(int(kDragDelayMs) + 20);
+    const QPoint target = ScreenOfModel(-53, 131);
+    QTest::mouseMove(area_, target);
+    // QTest's moves carry no modifiers: the event as the window system sends it.
+    QMouseEvent ctrl_move(QEvent::MouseMove, QPointF(target + QPoint(1, 0)),
+                          QPointF(area_->mapToGlobal(target + QPoint(1, 0))), Qt::NoButton,
+                          Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(area_, &ctrl_move);
+    QCOMPARE(outline[7].x, -48);
+    QCOMPARE(outline[7].y, 120);
+    QTest::mouseRelease(area_, Qt::LeftButton, Qt::ControlModifier, target);
+    QCOMPARE(outline[7].x, -48);
+    QCOMPARE(outline[9].y, -120);
+    // Saved and read back, the snapped point and its mirror are where the drag put them.
+    QTemporaryDir project;
+    CopyPath(document.project_dir, (project.path() + "/").toLocal8Bit().constData());
+    QVERIFY(SaveModelFile("snapped.fmd"));
+    outline[7] = outline[9] = {0, 0};
+    QVERIFY(LoadModelFile("snapped.fmd"));
+    QCOMPARE(outline[7].x, -48);
+    QCOMPARE(outline[7].y, 120);
+    QCOMPARE(outline[9].x, -48);
+    QCOMPARE(outline[9].y, -120);
   }
 
   // While the mouse is held the moves keep arriving outside the window, left of and above it

@@ -207,6 +207,7 @@ class MainWindowTest : public QObject {
         {kCommandCompareWithSaved, 1062},
         {kCommandDifferences, 1063},
         {kCommandPerformance, 1070},
+        {kCommandRulePreview, 1080},
     };
     std::set<int> items;
     for (int i = 0; i < kMenu1.entry_count; ++i) {
@@ -266,9 +267,11 @@ class MainWindowTest : public QObject {
     area->removeEventFilter(&counter);
   }
 
-  // A drag moves the point; while it moves only the marker's and the live text's areas are
-  // put on the screen, and the release repaints everything.
+  // A drag moves the point; while it moves (Rule Preview off) only the marker's and the live
+  // text's areas are put on the screen, and the release repaints everything.
   void dragMovesAPointShowingOnlyWhatChanged() {
+    Command(kCommandRulePreview)->trigger();
+    QVERIFY(!Command(kCommandRulePreview)->isChecked());
     QtDrawingArea* area = QtCurrentMainWindow()->drawing_area();
     const QPoint start = OnScreen(7);
     PaintCounter counter;
@@ -287,6 +290,8 @@ class MainWindowTest : public QObject {
     area->removeEventFilter(&counter);
     const QImage shown = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, RenderClientArea(area->width(), area->height()));
+    Command(kCommandRulePreview)->trigger();
+    QVERIFY(Command(kCommandRulePreview)->isChecked());
   }
 
   // A real double-click arrives as press, release, double-click, release; the Aircraft

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "app/document/model_reset.h"
 #include "dialogs/power_plant_dialog.h"
@@ -48,6 +49,17 @@ void ExpectNoTextCutOff() {
 
 void PressOk() {
   QTest::mouseClick(QtDialogControl(kIdOk), Qt::LeftButton);
+}
+
+// The box as shown has pixels of the mark's red in it.
+bool ShowsRedFrame(int id) {
+  const QImage shown = QtDialogControl(id)->grab().toImage();
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixelColor(x, y) == QColor(0xd0, 0, 0)) return true;
+    }
+  }
+  return false;
 }
 
 void PressEscape() {
@@ -172,6 +184,32 @@ class ParameterDialogsTest : public QObject {
     QCOMPARE(flight_model.restart_alt, 10000);
     QCOMPARE(flight_model.reheat, 1);
     QCOMPARE(document.dirty, 1);
+  }
+
+  // A box whose text OK would change gets a red frame and a tip at once while typed into, shown
+  // under it; the mark goes when the text is one OK keeps.
+  void aBoxIsMarkedAsTypedAndTheMarkGoes() {
+    flight_model.reheat = 1;  // the afterburner box is usable
+    WhenDialogShown([] {
+      QLineEdit* afterburner = DialogControl<QLineEdit>(kIdAfterburnerThrust);
+      QVERIFY(!ShowsRedFrame(kIdAfterburnerThrust));
+      TypeInto(kIdMaxThrust, "5000");
+      TypeInto(kIdAfterburnerThrust, "9000");
+      const QString tip = "0 - 500000 lb: OK makes it 7500 (from the maximum thrust to 1.5 x it)";
+      QCOMPARE(afterburner->toolTip(), tip);
+      QVERIFY(ShowsRedFrame(kIdAfterburnerThrust));
+      QTRY_COMPARE(QToolTip::text(), tip);
+      TypeInto(kIdAfterburnerThrust, "7000");
+      QCOMPARE(afterburner->toolTip(), QString());
+      QVERIFY(!ShowsRedFrame(kIdAfterburnerThrust));
+      QTRY_VERIFY(!QToolTip::isVisible());
+      TypeInto(kIdIdleThrust, "x");
+      QCOMPARE(DialogControl<QLineEdit>(kIdIdleThrust)->toolTip(),
+               QString("0 - 500000 lb: OK makes it 0"));
+      PressEscape();
+    });
+    OpenPowerPlantDialog();
+    QCOMPARE(flight_model.thrust, 3000);  // cancelled
   }
 };
 

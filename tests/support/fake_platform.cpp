@@ -68,6 +68,7 @@ Control& Find(int id) {
 
 void Type(int id, const std::string& text) {
   Find(id).text = text;
+  if (Find(id).kind == ControlKind::kEdit) Send(id, kNotifyEditChange);
 }
 
 void Click(int id) {
@@ -111,7 +112,7 @@ void ChoosePerformance(int id, int index) {
 void TypePerformance(int id, const std::string& text) {
   FindPerformance(id).text = text;
   if (state.performance.handler) {
-    state.performance.handler(kDialogCommand, id, kNotifyTextChange);
+    state.performance.handler(kDialogCommand, id, kNotifyEditChange);
   }
 }
 
@@ -223,7 +224,11 @@ void PlatformEndDialog(int result) {
 }
 
 void PlatformSetControlText(int control, const char* text) {
-  fake::Find(control).text = text;
+  fake::Type(control, text);
+}
+
+void PlatformMarkControl(int control, const char* tip) {
+  fake::Find(control).mark = tip ? tip : "";
 }
 
 int PlatformGetControlText(int control, char* buffer, int size) {

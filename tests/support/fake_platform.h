@@ -26,6 +26,7 @@ struct Control {
   uint32_t style = 0;
   std::vector<std::string> list;  // list boxes
   int selection = -1;
+  std::string mark;  // the tip of an edit box marked as holding a text OK changes; "" for none
 };
 
 struct DialogRun {
@@ -99,6 +100,8 @@ void Reset();
 // Playing the user inside a dialog script: each acts on the running dialog as the window
 // system would, and sends the handler what it would receive.
 Control& Find(int id);
+// An edit box's change is reported, as the window systems report it, for typing and for a text
+// set by the handler alike.
 void Type(int id, const std::string& text);
 void Click(int id);              // automatic check boxes toggle first
 void Select(int id, int index);  // a list's selection change

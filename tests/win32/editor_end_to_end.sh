@@ -2,7 +2,8 @@
 # The Windows editor under Wine on a bare X server, driven like a person with xdotool: the
 # window's title, size and place; Save As "plane" writes what the Linux editor writes (but the
 # view value x_centre, which follows the client width the frame leaves); a dialog edited by
-# keyboard; the title marks the unsaved change; closing with unsaved changes asks, Yes offers Save
+# keyboard; a Ctrl+drag snapped to the grid, saved and read back; a box marked and unmarked as
+# typed; the title marks the unsaved change; closing with unsaved changes asks, Yes offers Save
 # As, which asks before replacing another file (No returns to it), and saves under a new name.
 #   editor_end_to_end.sh EDITOR.exe WINE WINEPREFIX TEST_DATA_DIR
 set -euo pipefail
@@ -100,6 +101,57 @@ for _ in $(seq 50); do
 done
 xdotool search --onlyvisible --name "^Performance\$" > /dev/null 2>&1 && fail "F2 did not hide it"
 echo "ok: Performance window inside the screen at $px,$py; a target applied, saved, undone"
+
+# A Ctrl+drag of the right wing tip (point 7 at -24, 118; the origin stands 280, 249 into the
+# window) to the model's (-50, 140) lands on the grid crossing (-48, 144), metres at 100 %, its
+# mirror too; Ctrl+S saves it. Read back: opened again (the only model in the list while
+# other.fmd is set aside) and saved, the file is the same.
+ox=$((272 + 280)) oy=$((84 + 249))
+focus "$main"
+xdotool mousemove $((ox - 24)) $((oy + 118)) mousedown 1
+sleep 0.4
+xdotool keydown ctrl mousemove $((ox - 47)) $((oy + 137)) sleep 0.2 mousemove $((ox - 50)) $((oy + 140))
+sleep 0.3
+xdotool mouseup 1 keyup ctrl
+sleep 0.3
+xdotool key ctrl+s
+wing() { sed -n '/^x_centre/,$p' plane.fmd | sed -n "$1p" | tr -d '\r'; }
+for _ in $(seq 50); do [ "$(wing 9)" = "-48 144" ] && break; sleep 0.1; done
+[ "$(wing 9)" = "-48 144" ] || fail "the snapped wing tip was saved as '$(wing 9)'"
+[ "$(wing 11)" = "-48 -144" ] || fail "its mirror was saved as '$(wing 11)'"
+cp plane.fmd snapped.saved
+mv other.fmd other.aside
+open_listed "$main" Home plane.fmd
+mv other.aside other.fmd
+xdotool key ctrl+s
+sleep 0.5
+cmp -s plane.fmd snapped.saved || fail "read back and saved again, plane.fmd changed"
+rm snapped.saved
+echo "ok: a Ctrl+drag snapped the wing tip to (-48, 144), saved and read back"
+
+# Edit > Engine: nine engines typed into their box (OK, Cancel, Prop, Jet, then the box) mark
+# it pale red at once; two, which OK keeps, take the mark away. Escape leaves the model alone.
+pale_red() {
+  import -window root "$work/shot.png"
+  convert "$work/shot.png" -format %c histogram:info:- | grep -q '(255,214,214)'
+}
+focus "$main"
+xdotool key alt+e e
+find_window "Power Plant" > /dev/null || fail "no Power Plant dialog"
+xdotool key Tab Tab Tab Tab
+xdotool type 9
+for _ in $(seq 30); do pale_red && break; sleep 0.1; done
+pale_red || fail "nine engines were not marked"
+xdotool key BackSpace
+xdotool type 2
+for _ in $(seq 30); do pale_red || break; sleep 0.1; done
+pale_red && fail "the mark stayed on two engines"
+xdotool key Escape
+for _ in $(seq 50); do
+  xdotool search --name "^Power Plant\$" > /dev/null 2>&1 || break
+  sleep 0.1
+done
+echo "ok: Power Plant marked nine engines at once and took the mark away for two"
 
 # Edit > Properties: the dry weight typed (tab stops: OK, Cancel, six check boxes, the box).
 focus "$main"

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,9 @@
 #include "app/document/model_reset.h"
 #include "app/help/about_dialog.h"
 #include "app/help/help_text.h"
+#include "dialogs/power_plant_dialog.h"
+#include "model/flight_model.h"
+#include "resources/parameter_dialogs.h"
 #include "app/startup/startup.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
@@ -336,6 +342,92 @@ TEST_F(FileListTest, SaveAsListByKeyboard) {
   EXPECT_EQ(LB_ERR, selection);
   EXPECT_EQ("typed.fmd", reached);
   EXPECT_TRUE(picked == "a.fmd" || picked == "b.fmd") << picked;
+}
+
+// Typed into the box with the focus, all of its text replaced, as the user types it.
+void TypeText(const char* text) {
+  SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
+  for (const char* c = text; *c; ++c) PostMessageA(GetFocus(), WM_CHAR, WPARAM(*c), 0);
+}
+
+// The tooltip window the running dialog made for its marks, or null.
+HWND MarkTips(HWND dialog) {
+  struct Search {
+    HWND dialog, found;
+  } search = {dialog, nullptr};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        char name[64] = "";
+        GetClassNameA(window, name, sizeof name);
+        if (GetWindow(window, GW_OWNER) == s->dialog && lstrcmpiA(name, TOOLTIPS_CLASSA) == 0) {
+          s->found = window;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The tip of the box's tool, empty when it has none.
+std::wstring ToolText(HWND dialog, HWND box) {
+  HWND tips = MarkTips(dialog);
+  if (!tips || SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0) == 0) return {};
+  wchar_t text[256] = L"";
+  TOOLINFOW tool = {};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = dialog;
+  tool.uId = reinterpret_cast<UINT_PTR>(box);
+  tool.lpszText = text;
+  SendMessageW(tips, TTM_GETTEXTW, WPARAM(std::size(text)), reinterpret_cast<LPARAM>(&tool));
+  return text;
+}
+
+// A pixel of the box's blank right end, as it is drawn now.
+COLORREF BoxBackground(HWND box) {
+  RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  RECT client;
+  GetClientRect(box, &client);
+  HDC dc = GetDC(box);
+  const COLORREF pixel = GetPixel(dc, client.right - 3, client.bottom / 2);
+  ReleaseDC(box, dc);
+  return pixel;
+}
+
+// Typing a thrust beyond 1.5 x the maximum into the afterburner box marks it, pale red with its
+// tip as its tool; typing one within takes the mark and the tool away. OK is not pressed.
+TEST_F(EditorWindowTest, ABoxIsMarkedAsTypedAndTheMarkGoes) {
+  ResetModel();
+  document.format_version = 2;
+  flight_model.reheat = 1;
+  std::wstring marked_tip, cleared_tip;
+  COLORREF marked = 0, cleared = 0, before = 0;
+  Play({[&] {
+          HWND box = GetDlgItem(GetActiveWindow(), kIdAfterburnerThrust);
+          before = BoxBackground(box);
+          SetFocus(box);
+          TypeText("9000");
+        },
+        [&] {
+          HWND box = GetDlgItem(GetActiveWindow(), kIdAfterburnerThrust);
+          marked_tip = ToolText(GetActiveWindow(), box);
+          marked = BoxBackground(box);
+          TypeText("4000");
+        },
+        [&] {
+          HWND box = GetDlgItem(GetActiveWindow(), kIdAfterburnerThrust);
+          cleared_tip = ToolText(GetActiveWindow(), box);
+          cleared = BoxBackground(box);
+          Key(VK_ESCAPE);
+        }});
+  EXPECT_EQ(0, OpenPowerPlantDialog());
+  EXPECT_EQ(3u, next_step);
+  EXPECT_EQ(L"0 - 500000 lb: OK makes it 4500 (from the maximum thrust to 1.5 x it)", marked_tip);
+  EXPECT_EQ(RGB(255, 214, 214), marked);
+  EXPECT_EQ(L"", cleared_tip);
+  EXPECT_EQ(before, cleared);
+  EXPECT_NE(marked, cleared);
 }
 
 }  // namespace

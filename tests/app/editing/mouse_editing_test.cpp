@@ -59,7 +59,10 @@ class DragTest : public CoreFixture {
     std::vector<SurfacePoint> centres;
     const std::vector<SurfaceCall>& calls = screen.calls;
     for (size_t i = 0; i < calls.size(); ++i) {
-      if (calls[i].kind != SurfaceCallKind::kMoveTo || calls[i].mix != MixMode::kXor) continue;
+      if (calls[i].kind != SurfaceCallKind::kMoveTo || calls[i].mix != MixMode::kXor ||
+          calls[i].colour != kGreen) {
+        continue;  // the rule preview's lines, in a pen of their own
+      }
       const SurfacePoint c = {calls[i].points[0].x + 3, calls[i].points[0].y + 3};
       const SurfacePoint corners[] = {
           {c.x + 3, c.y - 3}, {c.x + 3, c.y + 3}, {c.x - 3, c.y + 3}, {c.x - 3, c.y - 3}};
@@ -213,8 +216,10 @@ TEST_F(DragTest, MovesWithoutAPressDoNothing) {
 }
 
 // Each move erases the marker where it was, moves the point, draws the marker there and the
-// live text over the status strip's point text; the outline itself is not redrawn.
+// live text over the status strip's point text; with Rule Preview off the outline itself is
+// not redrawn.
 TEST_F(DragTest, MovesShowOnlyTheMarkerAndTheLiveText) {
+  display_options.show_rule_preview = 0;
   PressOn(7);
   MoveTo(300, 300);
   MoveTo(-20, -10);  // left of and above the client area, as while the mouse is captured
@@ -233,6 +238,8 @@ TEST_F(DragTest, MovesShowOnlyTheMarkerAndTheLiveText) {
   EXPECT_EQ(Rgb(0, 0, 0), texts[1].colour);
   EXPECT_EQ(BackgroundMode::kOpaque, texts[1].background);
   EXPECT_EQ("Vertex 8:  -12.12, -8.08     ", PointTexts(screen)[1]);
+  EXPECT_EQ(3u * 5u, screen.Calls(SurfaceCallKind::kMoveTo).size() +
+                         screen.Calls(SurfaceCallKind::kLineTo).size());  // the markers alone
   EXPECT_TRUE(screen.Calls(SurfaceCallKind::kFillRect).empty());
   EXPECT_TRUE(screen.Calls(SurfaceCallKind::kPolygon).empty());
   EXPECT_EQ(0, fake::state.repaints);
