@@ -39,22 +39,22 @@ int DifferencesHandler(int event, int control, int) {
 
 }  // namespace
 
-int HandleCompareCommand(int command) {
+Taken HandleCompareCommand(int command) {
   switch (command) {
     case kCommandCompareWith:
       CompareWith();
-      return 1;
+      return Taken::kYes;
     case kCommandStopComparing:
       StopComparing();
-      return 1;
+      return Taken::kYes;
     case kCommandCompareWithSaved:
       CompareWithSaved();
-      return 1;
+      return Taken::kYes;
     case kCommandDifferences:
       ShowDifferences();
-      return 1;
+      return Taken::kYes;
     default:
-      return 0;
+      return Taken::kNo;
   }
 }
 

@@ -21,16 +21,16 @@ struct ArrowKey {
 constexpr ArrowKey kArrowKeys[] = {
     {kKeyArrowLeft, -1, 0}, {kKeyArrowRight, 1, 0}, {kKeyArrowUp, 0, -1}, {kKeyArrowDown, 0, 1}};
 
-// Returns 1 when the key is an arrow, alone or with Shift.
-int HandleArrowKey(int key, int modifiers) {
-  if (modifiers != 0 && modifiers != kModifierShift) return 0;
+// Taken when the key is an arrow, alone or with Shift.
+Taken HandleArrowKey(int key, int modifiers) {
+  if (modifiers != 0 && modifiers != kModifierShift) return Taken::kNo;
   const int32_t step = modifiers == kModifierShift ? kLargeStep : 1;
   for (const ArrowKey& arrow : kArrowKeys) {
     if (arrow.key != key) continue;
     MoveSelectedPoint(arrow.dx * step, arrow.dy * step);
-    return 1;
+    return Taken::kYes;
   }
-  return 0;
+  return Taken::kNo;
 }
 
 }  // namespace
@@ -43,8 +43,8 @@ int FindAcceleratorCommand(int key, int modifiers) {
   return 0;
 }
 
-int HandleKeyDown(int key, int modifiers) {
-  if (drag_state.drag_active) return 0;
+Taken HandleKeyDown(int key, int modifiers) {
+  if (drag_state.drag_active) return Taken::kNo;
   if (const int command = FindAcceleratorCommand(key, modifiers)) return HandleCommand(command);
   return HandleArrowKey(key, modifiers);
 }

@@ -347,15 +347,15 @@ TEST_F(ViewNavigationTest, ZoomToFitTakesTheShownBlueprintInAndCentresWhatNeverF
 
 TEST_F(ViewNavigationTest, HomeFitsAndCtrlZeroResetsTheView) {
   UpdateLayout(1920, 1040);
-  EXPECT_EQ(1, HandleKeyDown(kKeyHome, 0));
+  EXPECT_EQ(Taken::kYes, HandleKeyDown(kKeyHome, 0));
   EXPECT_EQ(2.0f, view_state.zoom);
   PanView(30, -40);
-  EXPECT_EQ(1, HandleKeyDown('0', kModifierControl));
+  EXPECT_EQ(Taken::kYes, HandleKeyDown('0', kModifierControl));
   EXPECT_EQ(1.0f, view_state.zoom);
   EXPECT_EQ(0, view_state.pan_x);
   EXPECT_EQ(0, view_state.pan_y);
   EXPECT_EQ(1, fake::state.menu_checks[kCommandZoom100]);
-  EXPECT_EQ(0, HandleKeyDown('0', 0));
+  EXPECT_EQ(Taken::kNo, HandleKeyDown('0', 0));
   // Neither changes the document.
   EXPECT_EQ(0, document.dirty);
 }
