@@ -14,6 +14,7 @@ set(KVN_FLOORS
   "view/|2"
   "estimate/|3"
   "render/|4"
+  "render/memory/|5"
   "resources/|5"
   "document/|5"
   "dialogs/|6"
