@@ -40,7 +40,8 @@ EditState StateNow() {
   return state;
 }
 
-// A Shift+left drag is one step, from the blueprint as the press found it.
+// Scratch while a Shift+left drag lasts (blueprint_edit.move_active): it is one step, from the
+// blueprint as the press found it.
 EditState move_start;
 
 // Where the picture dialog starts: the folder of the picture shown, else the project's.
@@ -58,7 +59,7 @@ void EndSetScale() {
 
 constexpr char kDistanceWarning[] = "The distance must be a number above zero.";
 
-// The distance typed in the dialog, in model units; 0 when cancelled.
+// Scratch while the distance dialog runs: the distance typed, in model units; 0 when cancelled.
 double typed_distance = 0;
 
 int DistanceDialogHandler(int event, int control, int) {
@@ -159,7 +160,8 @@ Taken HandleMoveMouse(const WindowEvent& e) {
   if (!blueprint_edit.move_active) {
     const bool shift_left = e.message == kLeftButtonDown || e.message == kLeftButtonDoubleClick;
     if (!shift_left || !(e.modifiers & kModifierShift) || !PictureMovable()) return Taken::kNo;
-    if (e.message == kLeftButtonDoubleClick) return Taken::kYes;  // no dialog from a Shift double-click
+    // No dialog from a Shift double-click.
+    if (e.message == kLeftButtonDoubleClick) return Taken::kYes;
     blueprint_edit.move_active = 1;
     blueprint_edit.move_moved = 0;
     CaptureEditState(&move_start);

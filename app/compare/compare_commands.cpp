@@ -23,14 +23,19 @@ void ComparisonChanged() {
   RequestRepaint();
 }
 
+// Scratch: the rows the Differences dialog lists, made afresh each time it opens (too large
+// for the stack).
+DifferenceRows difference_rows;
+
 int DifferencesHandler(int event, int control, int) {
   if (event == kDialogInitialise) {
     char text[kCompareMessageSize];
     std::snprintf(text, sizeof text, "Compared with %s", comparison.path);
     PlatformSetControlText(kIdComparedName, text);
-    static DifferenceRows rows;
-    FormatDifferenceRows(CurrentModelFileContent(), comparison.content, &rows);
-    for (int i = 0; i < rows.count; ++i) PlatformAddListLine(kIdDifferenceList, rows.text[i]);
+    FormatDifferenceRows(CurrentModelFileContent(), comparison.content, &difference_rows);
+    for (int i = 0; i < difference_rows.count; ++i) {
+      PlatformAddListLine(kIdDifferenceList, difference_rows.text[i]);
+    }
     return 1;
   }
   if (event == kDialogDestroy || control == kIdOk || control == kIdCancel) PlatformEndDialog(1);
@@ -67,13 +72,20 @@ void CompareWith() {
   CompareWithFile(path, path);
 }
 
+namespace {
+
+// Scratch: the compared file as read, before the comparison takes its copy (too large for the
+// stack).
+ModelFileContent compared_content;
+
+}  // namespace
+
 int CompareWithFile(const char* path, const char* shown) {
-  static ModelFileContent content;
-  if (!ReadModelFileAt(path, &content)) {
+  if (!ReadModelFileAt(path, &compared_content)) {
     WarnCouldNotRead(shown, ModelReadFailureReason());
     return 0;
   }
-  StartComparison(path, content);
+  StartComparison(path, compared_content);
   ComparisonChanged();
   return 1;
 }

@@ -12,11 +12,15 @@
 
 namespace {
 
+// Scratch: ResolveProjectPath's answer, valid until its next call.
 char resolved_path[kPathBufferSize];
+// What the last read found (ModelReadFailureReason, MissingModelEntry); every read writes them,
+// ForgetModelFileReads (from ResetProgramRecords) empties them.
 char read_failure[320];
 char missing_entry[sizeof ModelFileContent{}.missing_entry];
 
-// A model file is read in pieces of this buffer, whatever its length.
+// Scratch while a file is read: a model file is read in pieces of this buffer, whatever its
+// length.
 struct FileText {
   RegularFile file;
   uint64_t read;
@@ -146,4 +150,9 @@ void WarnCouldNotRead(const char* name, const char* reason) {
 
 const char* MissingModelEntry() {
   return missing_entry;
+}
+
+void ForgetModelFileReads() {
+  read_failure[0] = '\0';
+  missing_entry[0] = '\0';
 }

@@ -31,6 +31,8 @@ const char* ModelReadFailureReason();
 // After a successful LoadModelFile: the first entry the file lacked because it ends early (its
 // values from there on are the defaults), or empty when the file was whole.
 const char* MissingModelEntry();
+// Empties both, as the program starts.
+void ForgetModelFileReads();
 
 // Writes the model in document.format_version's layout, replacing the file only once the whole
 // text is on the disk. Returns 1 when done; 0 when the name is untitled, the path does not fit,
