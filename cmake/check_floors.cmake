@@ -3,7 +3,11 @@
 # bottom stands boundary/, the services the core asks of the window system and of the disk,
 # declarations that include nothing of ours. app/ is a floor of rooms, each its own floor, so
 # that its parts too are used one way only. The top floor's folders, the platforms and the
-# tools, may use one another, and they alone may include a Qt or Windows header.
+# tools, may use one another, and they alone may include a header of the system or of a
+# library: below them a file includes, besides ours, only the C++ standard library's headers
+# and the compiler's SIMD intrinsics, so that no Qt, Windows, X11 or POSIX header
+# (<QWidget>, <QtWidgets/QWidget>, <windowsx.h>, <wincodec.h>, <xcb/xcb.h>, <unistd.h>) gets in
+# under any spelling.
 # Run by the build (cmake -DSOURCE_DIR=... -DSTAMP=... -P check_floors.cmake); a wrong include
 # fails it with the file, the header and both floors named.
 
@@ -14,6 +18,7 @@ set(KVN_FLOORS
   "view/|2"
   "estimate/|3"
   "render/|4"
+  "render/memory/|5"
   "resources/|5"
   "document/|5"
   "dialogs/|6"
@@ -73,13 +78,13 @@ foreach(source ${sources})
   file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line ${includes})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" header "${line}")
-    # No core floor speaks to a window system itself.
-    if(from_floor LESS KVN_TOP_FLOOR AND header MATCHES "^(Q[A-Za-z]*|windows\\.h)$")
-      string(APPEND errors "${source} (floor ${from_floor}, ${from_folder}) includes <${header}>: only platform/ may use a window system\n")
-      continue()
-    endif()
     if(NOT EXISTS ${SOURCE_DIR}/${header})
-      continue()  # a system or library header
+      # A system or library header. The standard library's are lower-case words (<cstdint>,
+      # <string_view>); the intrinsics end in "intrin.h" (<emmintrin.h>).
+      if(from_floor LESS KVN_TOP_FLOOR AND NOT header MATCHES "^([a-z_]+|[a-z]*intrin\\.h)$")
+        string(APPEND errors "${source} (floor ${from_floor}, ${from_folder}) includes <${header}>: below the top floor only the C++ standard library may be included; a window system's or the operating system's headers belong to platform/\n")
+      endif()
+      continue()
     endif()
     kvn_floor_of(${header} to)
     if(to_floor STREQUAL "")

@@ -45,12 +45,19 @@ struct TokenReader {
   // Left uncleared: a look fills it before it reads it, and a model file is read for every
   // file of a check.
   char window_bytes[64 + 8];
+  // Every entry read by the plain scan alone, no fast path taken: the reference the fast paths
+  // are held to (model/token_fast_paths.h).
+  bool plain_scan_only = false;
 };
 
 TokenReader StartTokens(TextSource source);
 
 // Space, tab, line feed, vertical tab, form feed and carriage return, as in the "C" locale.
 bool IsBlank(char c);
+// Line feed and carriage return: a line ends at either.
+inline bool IsLineEnd(char c) {
+  return c == '\n' || c == '\r';
+}
 
 // An entry is a key then an integer or a float (a parameter line), or two integers (a point
 // line). Each returns false and leaves the values alone when the entry's number(s) could not be

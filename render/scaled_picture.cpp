@@ -32,10 +32,16 @@ bool ScaledPictureFits(const ScaledPicture& s, const SurfaceImage& image, const 
          s.right == area.right && s.bottom == area.bottom;
 }
 
+namespace {
+
+// Scratch: how many pictures have been scaled, so that each scaling is told from the last.
+uint64_t pictures_scaled = 0;
+
+}  // namespace
+
 void ScalePicture(ScaledPicture* s, const SurfaceImage& image, const ClientRect& t,
                   const ClientRect& area, int32_t opacity) {
-  static uint64_t made = 0;
-  s->made = ++made;
+  s->made = ++pictures_scaled;
   s->source = image.pixels;
   s->id = image.id;
   s->target = t;

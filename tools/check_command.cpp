@@ -125,9 +125,12 @@ char* WriteOutlineLine(char* at, const OutlineFinding& f) {
 // then appended whole. They are most of a check's output, and appending each of their pieces
 // to a string costs more than the piece. A prefix of up to 32 characters, as most are, goes
 // before each line as 32 bytes copied at once (the line overwrites the rest).
+// Scratch: room for the outline's lines, kept from file to file so that it grows only once.
+std::string outline_lines;
+
 void AppendOutlineLines(const std::string& prefix, const CheckReport& r, std::string& out) {
   constexpr size_t kShortPrefix = 32;
-  static std::string lines;
+  std::string& lines = outline_lines;
   const size_t length = prefix.size();
   const size_t room = r.outline.size() * (length + kLongestOutlineLine) + kShortPrefix;
   if (lines.size() < room) lines.resize(room);
@@ -182,10 +185,12 @@ void AppendHeaderLines(const std::string& prefix, std::string& out) {
   }
 }
 
+// Scratch: the name before every line. Kept from file to file, so that a long name takes no
+// new allocation for each.
+std::string line_prefix;
+
 void WriteCheckText(const char* file, const CheckReport& r, std::string& out) {
-  // The name before every line. Kept from file to file, so that a long name takes no new
-  // allocation for each.
-  static std::string prefix;
+  std::string& prefix = line_prefix;
   prefix.clear();
   AppendOneLine(prefix, file);
   prefix += ": ";

@@ -109,9 +109,17 @@ std::string DiffJson(const DiffFile& a, const DiffFile& b, const ModelDifference
 
 }  // namespace
 
+namespace {
+
+// Scratch: the two files as read (too large for the stack).
+DiffFile diff_a, diff_b;
+
+}  // namespace
+
 int RunDiffCommand() {
   StartEditorSession(kReferenceClientWidth, kReferenceClientHeight);
-  static DiffFile a, b;
+  DiffFile& a = diff_a;
+  DiffFile& b = diff_b;
   a.name = tool_options.files[0];
   b.name = tool_options.files[1];
   if (!ReadDiffFile(a) || !ReadDiffFile(b)) return 2;

@@ -43,13 +43,15 @@ void KeepQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& 
   }
 }
 
+// The application's command line, which it keeps as long as it lives.
+int gui_argc = 1;
+char gui_name[] = "fmdtool";
+char* gui_argv[] = {gui_name, nullptr};
+
 void StartGuiApplication() {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(KeepQtErrorsOnly);
-  static int argc = 1;
-  static char name[] = "fmdtool";
-  static char* argv[] = {name, nullptr};
-  gui_application = new QGuiApplication(argc, argv);
+  gui_application = new QGuiApplication(gui_argc, gui_argv);
   // The application takes the user's numeric locale; the editor's texts do not follow it.
   std::setlocale(LC_NUMERIC, "C");
 }

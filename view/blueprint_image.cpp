@@ -20,6 +20,8 @@ constexpr const char* kRowsCutShort =
 constexpr const char* kNoDecoder = "this program cannot decode pictures";
 constexpr const char* kNoMemory = "there is not enough memory for the picture";
 
+// Scratch: the last picture's number. Never reset, so that no two pictures of the program's
+// life share one (what was made of a picture is kept by its number).
 uint32_t next_picture_id = 0;
 
 void FreeDecoded(uint32_t* pixels) {

@@ -40,7 +40,8 @@ EditState StateNow() {
   return state;
 }
 
-// A Shift+left drag is one step, from the blueprint as the press found it.
+// Scratch while a Shift+left drag lasts (blueprint_edit.move_active): it is one step, from the
+// blueprint as the press found it.
 EditState move_start;
 
 // Where the picture dialog starts: the folder of the picture shown, else the project's.
@@ -58,7 +59,7 @@ void EndSetScale() {
 
 constexpr char kDistanceWarning[] = "The distance must be a number above zero.";
 
-// The distance typed in the dialog, in model units; 0 when cancelled.
+// Scratch while the distance dialog runs: the distance typed, in model units; 0 when cancelled.
 double typed_distance = 0;
 
 int DistanceDialogHandler(int event, int control, int) {
@@ -131,21 +132,21 @@ void TakeScaleClick(const WindowEvent& e) {
 }
 
 // Set Scale takes every button message; the distance is asked at the second click's release.
-int HandleScaleMouse(const WindowEvent& e) {
+Taken HandleScaleMouse(const WindowEvent& e) {
   switch (e.message) {
     case kLeftButtonDown:
     case kLeftButtonDoubleClick:
     case kRightButtonDown:
     case kRightButtonDoubleClick:
       TakeScaleClick(e);
-      return 1;
+      return Taken::kYes;
     case kLeftButtonUp:
       if (blueprint_edit.second_clicked) FinishSetScale();
-      return 1;
+      return Taken::kYes;
     case kRightButtonUp:
-      return 1;
+      return Taken::kYes;
     default:
-      return 0;  // moves, the middle button's pan and the wheel go on as ever
+      return Taken::kNo;  // moves, the middle button's pan and the wheel go on as ever
   }
 }
 
@@ -155,18 +156,19 @@ bool PictureMovable() {
 
 // Shift+left drag: the press captures the mouse, each move shifts the picture by the cursor's
 // movement at the current zoom, the release lets go.
-int HandleMoveMouse(const WindowEvent& e) {
+Taken HandleMoveMouse(const WindowEvent& e) {
   if (!blueprint_edit.move_active) {
     const bool shift_left = e.message == kLeftButtonDown || e.message == kLeftButtonDoubleClick;
-    if (!shift_left || !(e.modifiers & kModifierShift) || !PictureMovable()) return 0;
-    if (e.message == kLeftButtonDoubleClick) return 1;  // no dialog from a Shift double-click
+    if (!shift_left || !(e.modifiers & kModifierShift) || !PictureMovable()) return Taken::kNo;
+    // No dialog from a Shift double-click.
+    if (e.message == kLeftButtonDoubleClick) return Taken::kYes;
     blueprint_edit.move_active = 1;
     blueprint_edit.move_moved = 0;
     CaptureEditState(&move_start);
     blueprint_edit.move_x = e.x;
     blueprint_edit.move_y = e.y;
     PlatformCaptureMouse();
-    return 1;
+    return Taken::kYes;
   }
   if (e.message == kMouseMove && e.left_button_down) {
     const double zoom = double(view_state.zoom);
@@ -183,31 +185,31 @@ int HandleMoveMouse(const WindowEvent& e) {
     PlatformReleaseMouse();
     if (blueprint_edit.move_moved) BlueprintChanged(move_start);
   }
-  return 1;
+  return Taken::kYes;
 }
 
 }  // namespace
 
-int HandleBlueprintCommand(int command) {
+Taken HandleBlueprintCommand(int command) {
   switch (command) {
     case kCommandLoadBlueprint:
       LoadBlueprint();
-      return 1;
+      return Taken::kYes;
     case kCommandShowBlueprint:
       ToggleShowBlueprint();
-      return 1;
+      return Taken::kYes;
     case kCommandSetBlueprintScale:
       StartSetBlueprintScale();
-      return 1;
+      return Taken::kYes;
     case kCommandRemoveBlueprint:
       RemoveBlueprint();
-      return 1;
+      return Taken::kYes;
     default:
       break;
   }
-  if (command < kCommandOpacity25 || command > kCommandOpacity100) return 0;
+  if (command < kCommandOpacity25 || command > kCommandOpacity100) return Taken::kNo;
   SetBlueprintOpacity(kBlueprintOpacities[command - kCommandOpacity25]);
-  return 1;
+  return Taken::kYes;
 }
 
 void LoadBlueprint() {
@@ -265,14 +267,14 @@ void RemoveBlueprint() {
   BlueprintChanged(before);
 }
 
-int HandleBlueprintMouse(const WindowEvent& e) {
+Taken HandleBlueprintMouse(const WindowEvent& e) {
   if (blueprint_edit.scale_clicks > 0) return HandleScaleMouse(e);
   return HandleMoveMouse(e);
 }
 
-int HandleBlueprintKey(int key) {
-  if (key != kKeyEscape || blueprint_edit.scale_clicks == 0) return 0;
+Taken HandleBlueprintKey(int key) {
+  if (key != kKeyEscape || blueprint_edit.scale_clicks == 0) return Taken::kNo;
   EndSetScale();
   RequestRepaint();
-  return 1;
+  return Taken::kYes;
 }

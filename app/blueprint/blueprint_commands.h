@@ -4,10 +4,10 @@
 // changed. The presses of Set Scale and of a Shift+left drag never pick or drag a point.
 #pragma once
 
-struct WindowEvent;
+#include "app/window/window_event.h"
 
-// The submenu's commands; returns 1 when the command was one of them.
-int HandleBlueprintCommand(int command);
+// The submenu's commands; Taken::kYes when the command was one of them.
+Taken HandleBlueprintCommand(int command);
 
 void LoadBlueprint();
 void ToggleShowBlueprint();
@@ -18,7 +18,7 @@ void RemoveBlueprint();
 
 // A mouse message the blueprint takes: every press while Set Scale waits for a click (a right
 // press cancels it), and a Shift+left press, its moves and release while there is a picture to
-// move. Returns 1 when taken; the outline then sees nothing of it.
-int HandleBlueprintMouse(const WindowEvent& event);
-// Escape cancels Set Scale. Returns 1 when the key was taken.
-int HandleBlueprintKey(int key);
+// move. When taken, the outline sees nothing of it.
+Taken HandleBlueprintMouse(const WindowEvent& event);
+// Escape cancels Set Scale.
+Taken HandleBlueprintKey(int key);

@@ -16,56 +16,56 @@
 
 namespace {
 
-int HandleDisplayCommand(int command) {
+Taken HandleDisplayCommand(int command) {
   switch (command) {
     case kCommandFilled:
       ToggleShowFilled();
-      return 1;
+      return Taken::kYes;
     case kCommandVertex:
       ToggleShowVertices();
-      return 1;
+      return Taken::kYes;
     case kCommandGrid:
       ToggleShowGrid();
-      return 1;
+      return Taken::kYes;
     case kCommandRulePreview:
       ToggleRulePreview();
-      return 1;
+      return Taken::kYes;
     case kCommandFeet:
       SetUnits(1);
-      return 1;
+      return Taken::kYes;
     case kCommandMetres:
       SetUnits(2);
-      return 1;
+      return Taken::kYes;
     case kCommandZoomToFit:
       ZoomToFit();
-      return 1;
+      return Taken::kYes;
     case kCommandResetView:
       ResetView();
-      return 1;
+      return Taken::kYes;
     case kCommandZoomIn:
       StepZoom(1);
-      return 1;
+      return Taken::kYes;
     case kCommandZoomOut:
       StepZoom(-1);
-      return 1;
+      return Taken::kYes;
     case kCommandPanLeft:
       PanByGridStep(-1, 0);
-      return 1;
+      return Taken::kYes;
     case kCommandPanRight:
       PanByGridStep(1, 0);
-      return 1;
+      return Taken::kYes;
     case kCommandPanUp:
       PanByGridStep(0, -1);
-      return 1;
+      return Taken::kYes;
     case kCommandPanDown:
       PanByGridStep(0, 1);
-      return 1;
+      return Taken::kYes;
     default:
       break;
   }
-  if (command < kCommandZoom50 || command > kCommandZoom200) return 0;
+  if (command < kCommandZoom50 || command > kCommandZoom200) return Taken::kNo;
   SetZoomLevel(command - kCommandZoom50 + 1);
-  return 1;
+  return Taken::kYes;
 }
 
 }  // namespace
@@ -74,46 +74,49 @@ void ExitEditor() {
   if (MayLeaveDocument()) PlatformPostQuit(0);
 }
 
-int HandleCommand(int command) {
+Taken HandleCommand(int command) {
   switch (command) {
     case kCommandNew:
       NewDocument();
-      return 1;
+      return Taken::kYes;
     case kCommandOpen:
       OpenDocument();
-      return 1;
+      return Taken::kYes;
     case kCommandSave:
       SaveDocument();
-      return 1;
+      return Taken::kYes;
     case kCommandSaveAs:
       SaveDocumentAs();
-      return 1;
+      return Taken::kYes;
     case kCommandAbout:
       ShowAboutBox();
-      return 1;
+      return Taken::kYes;
     case kCommandExit:
       ExitEditor();
-      return 1;
+      return Taken::kYes;
     case kCommandHelp:
       PlatformShowHelp(kHelpIndexKeyword);
-      return 1;
+      return Taken::kYes;
     case kCommandProperties:
       RunParameterEdit(OpenPropertiesDialog);
-      return 1;
+      return Taken::kYes;
     case kCommandEngine:
       RunParameterEdit(OpenPowerPlantDialog);
-      return 1;
+      return Taken::kYes;
     case kCommandUndo:
       UndoEdit();
-      return 1;
+      return Taken::kYes;
     case kCommandRedo:
       RedoEdit();
-      return 1;
+      return Taken::kYes;
     case kCommandPerformance:
       TogglePerformanceWindow();
-      return 1;
+      return Taken::kYes;
     default:
-      return HandleDisplayCommand(command) || HandleBlueprintCommand(command) ||
-             HandleCompareCommand(command);
+      break;
   }
+  // The menu's other rooms, each asked in turn.
+  if (HandleDisplayCommand(command) == Taken::kYes) return Taken::kYes;
+  if (HandleBlueprintCommand(command) == Taken::kYes) return Taken::kYes;
+  return HandleCompareCommand(command);
 }

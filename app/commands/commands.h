@@ -1,9 +1,11 @@
 // The menu commands of "MENU_1" (resources/shell_resources.h, view/view_state.h).
 #pragma once
 
-// Carries out the command; returns 1 when it is one of the menu's, 0 otherwise (the window
-// system's default handling then applies).
-int HandleCommand(int command);
+#include "app/window/window_event.h"
+
+// Carries out the command; Taken::kNo when it is none of the menu's (the window system's
+// default handling then applies).
+Taken HandleCommand(int command);
 
 // Exit: asks about unsaved changes, then ends the message loop with exit code 0 without
 // destroying the window first.

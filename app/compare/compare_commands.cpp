@@ -22,13 +22,18 @@ void ComparisonChanged() {
   RequestRepaint();
 }
 
+// Scratch: the rows the Differences dialog lists, made afresh each time it opens (too large
+// for the stack).
+DifferenceRows difference_rows;
+
 int DifferencesHandler(int event, int control, int) {
   if (event == kDialogInitialise) {
     const std::string line = "Compared with " + OneLine(comparison.path);
     PlatformSetControlText(kIdComparedName, line.c_str());
-    static DifferenceRows rows;
-    FormatDifferenceRows(CurrentModelFileContent(), comparison.content, &rows);
-    for (int i = 0; i < rows.count; ++i) PlatformAddListLine(kIdDifferenceList, rows.text[i]);
+    FormatDifferenceRows(CurrentModelFileContent(), comparison.content, &difference_rows);
+    for (int i = 0; i < difference_rows.count; ++i) {
+      PlatformAddListLine(kIdDifferenceList, difference_rows.text[i]);
+    }
     return 1;
   }
   if (event == kDialogDestroy || control == kIdOk || control == kIdCancel) PlatformEndDialog(1);
@@ -37,22 +42,22 @@ int DifferencesHandler(int event, int control, int) {
 
 }  // namespace
 
-int HandleCompareCommand(int command) {
+Taken HandleCompareCommand(int command) {
   switch (command) {
     case kCommandCompareWith:
       CompareWith();
-      return 1;
+      return Taken::kYes;
     case kCommandStopComparing:
       StopComparing();
-      return 1;
+      return Taken::kYes;
     case kCommandCompareWithSaved:
       CompareWithSaved();
-      return 1;
+      return Taken::kYes;
     case kCommandDifferences:
       ShowDifferences();
-      return 1;
+      return Taken::kYes;
     default:
-      return 0;
+      return Taken::kNo;
   }
 }
 
@@ -65,13 +70,20 @@ void CompareWith() {
   CompareWithFile(path, path);
 }
 
+namespace {
+
+// Scratch: the compared file as read, before the comparison takes its copy (too large for the
+// stack).
+ModelFileContent compared_content;
+
+}  // namespace
+
 int CompareWithFile(const char* path, const char* shown) {
-  static ModelFileContent content;
-  if (!ReadModelFileAt(path, &content)) {
+  if (!ReadModelFileAt(path, &compared_content)) {
     WarnCouldNotRead(shown, ModelReadFailureReason());
     return 0;
   }
-  StartComparison(path, OneLine(FileNameOf(path)), content);
+  StartComparison(path, OneLine(FileNameOf(path)), compared_content);
   ComparisonChanged();
   return 1;
 }

@@ -3,8 +3,10 @@
 // its model, its unsaved-changes flag, its history or its file.
 #pragma once
 
-// Handles the four compare commands; returns 0 for any other command.
-int HandleCompareCommand(int command);
+#include "app/window/window_event.h"
+
+// Handles the four compare commands; Taken::kNo for any other command.
+Taken HandleCompareCommand(int command);
 
 // The platform's file dialog, in the project directory; the chosen file is read and compared.
 void CompareWith();

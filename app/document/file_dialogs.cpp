@@ -11,8 +11,8 @@ namespace {
 // Names are read into dialog_path as at most 254 characters and a terminator.
 constexpr int kChosenNameSize = kPathBufferSize - 1;
 
-// The Save As listing pattern, kept apart so that dialog_path keeps the document's name; room
-// for the longest project directory and "*.fmd".
+// Scratch while Save As runs: its listing pattern, kept apart so that dialog_path keeps the
+// document's name; room for the longest project directory and "*.fmd".
 char save_list_pattern[kPathBufferSize + 8];
 
 // Reaching the open list by keyboard selects its first name, so that Enter opens a file and the

@@ -18,16 +18,16 @@ struct ArrowKey {
 constexpr ArrowKey kArrowKeys[] = {
     {kKeyArrowLeft, -1, 0}, {kKeyArrowRight, 1, 0}, {kKeyArrowUp, 0, -1}, {kKeyArrowDown, 0, 1}};
 
-// Returns 1 when the key is an arrow, alone or with Shift.
-int HandleArrowKey(int key, int modifiers) {
-  if (modifiers != 0 && modifiers != kModifierShift) return 0;
+// Taken when the key is an arrow, alone or with Shift.
+Taken HandleArrowKey(int key, int modifiers) {
+  if (modifiers != 0 && modifiers != kModifierShift) return Taken::kNo;
   const int32_t step = modifiers == kModifierShift ? kLargeStep : 1;
   for (const ArrowKey& arrow : kArrowKeys) {
     if (arrow.key != key) continue;
     MoveSelectedPoint(arrow.dx * step, arrow.dy * step);
-    return 1;
+    return Taken::kYes;
   }
-  return 0;
+  return Taken::kNo;
 }
 
 }  // namespace
@@ -44,8 +44,8 @@ int FindAcceleratorCommand(int key, int modifiers) {
   return FindKeyCommand(kAccelerators1, key, modifiers);
 }
 
-int HandleKeyDown(int key, int modifiers) {
-  if (drag_state.drag_active) return 0;
+Taken HandleKeyDown(int key, int modifiers) {
+  if (drag_state.drag_active) return Taken::kNo;
   int command = FindAcceleratorCommand(key, modifiers);
   if (command == 0) command = FindKeyCommand(kPlanKeys, key, modifiers);
   if (command != 0) return HandleEditingCommand(command);

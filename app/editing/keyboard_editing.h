@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
-// A key pressed with the modifiers held (resources/templates.h). Returns 1 when the editor
-// took it, 0 for the window system's default handling. While a point is dragged no key does
-// anything: the drag ends first.
-int HandleKeyDown(int key, int modifiers);
+#include "app/window/window_event.h"
+
+// A key pressed with the modifiers held (resources/templates.h). Taken::kNo leaves it to the
+// window system's default handling. While a point is dragged no key does anything: the drag
+// ends first.
+Taken HandleKeyDown(int key, int modifiers);
 
 struct AcceleratorTable;
 // The command a table gives the key with exactly these modifiers; 0 for none.

@@ -23,7 +23,7 @@ namespace {
 
 constexpr Colour kMarkerColour = Rgb(0, 128, 0);
 
-// What a drag undoes to.
+// Scratch while a drag lasts (drag_state.drag_active): what it undoes to, taken at the press.
 EditState drag_start;
 constexpr Colour kLiveTextColour = Rgb(0, 0, 0);
 

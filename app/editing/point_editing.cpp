@@ -10,17 +10,17 @@
 #include "view/drag_state.h"
 #include "view/view_state.h"
 
-int HandleEditingCommand(int command) {
+Taken HandleEditingCommand(int command) {
   switch (command) {
     case kCommandNextPoint:
       StepSelectedPoint(1);
-      return 1;
+      return Taken::kYes;
     case kCommandPreviousPoint:
       StepSelectedPoint(-1);
-      return 1;
+      return Taken::kYes;
     case kCommandPoint:
       EditSelectedPointPlace();
-      return 1;
+      return Taken::kYes;
     default:
       return HandleCommand(command);
   }

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
+#include "app/window/window_event.h"
+
 // The point commands (next, previous, Point...); every other command goes on to HandleCommand.
-// Returns 1 when the command was carried out.
-int HandleEditingCommand(int command);
+// Says whether the command was taken.
+Taken HandleEditingCommand(int command);
 
 // Selects the next (step 1) or previous (-1) of the points the user can move, 0..18 in the
 // status strip's numbering, wrapping at the ends, and repaints as a click on it does.

@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kSideFileExtension = ".blueprint";
 
+// Scratch: the side file's path as last made, valid until the next.
 char side_file_path[kPathBufferSize + 16];
 
 void Warn(const char* format, const char* name, const char* reason) {

@@ -12,12 +12,16 @@
 
 namespace {
 
+// Scratch: ResolveProjectPath's answer, valid until its next call.
 char resolved_path[kPathBufferSize];
+// What the last read found (ModelReadFailureReason, MissingModelEntry, ModelHeaderWord); every
+// read writes them, ForgetModelFileReads (from ResetProgramRecords) empties them.
 char read_failure[320];
 char missing_entry[sizeof ModelFileContent{}.missing_entry];
 char header_word[sizeof ModelFileContent{}.header_word];
 
-// A model file is read in pieces of this buffer, whatever its length.
+// Scratch while a file is read: a model file is read in pieces of this buffer, whatever its
+// length.
 struct FileText {
   RegularFile file;
   uint64_t read;
@@ -152,4 +156,10 @@ const char* MissingModelEntry() {
 
 const char* ModelHeaderWord() {
   return header_word;
+}
+
+void ForgetModelFileReads() {
+  read_failure[0] = '\0';
+  missing_entry[0] = '\0';
+  header_word[0] = '\0';
 }

@@ -31,6 +31,8 @@ const char* ModelReadFailureReason();
 // After a successful LoadModelFile: the first entry the file lacked because it ends early (its
 // values from there on are the defaults), or empty when the file was whole.
 const char* MissingModelEntry();
+// Empties both, as the program starts.
+void ForgetModelFileReads();
 
 // After a successful LoadModelFile: the header's first word as the file gave it (its first 31
 // bytes), whatever it said; the version it gave is document.format_version.

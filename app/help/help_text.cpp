@@ -333,13 +333,19 @@ const HelpTopic* FindHelpTopic(const char* keyword) {
   return nullptr;
 }
 
+namespace {
+
+// Scratch: the texts of the last page asked for, which HelpPageFor's answer points at.
+char help_caption[320];
+char help_missing[320];
+
+}  // namespace
+
 HelpPage HelpPageFor(const char* keyword) {
-  static char caption[320];
-  static char missing[320];
   const HelpTopic* topic = FindHelpTopic(keyword);
   const char* name = topic ? topic->title : keyword;
-  std::snprintf(caption, sizeof caption, "KVN Model Editor Help - %s", name);
-  if (topic) return {caption, topic->text};
-  std::snprintf(missing, sizeof missing, "There is no help on \"%s\".", keyword);
-  return {caption, missing};
+  std::snprintf(help_caption, sizeof help_caption, "KVN Model Editor Help - %s", name);
+  if (topic) return {help_caption, topic->text};
+  std::snprintf(help_missing, sizeof help_missing, "There is no help on \"%s\".", keyword);
+  return {help_caption, help_missing};
 }

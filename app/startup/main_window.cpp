@@ -17,9 +17,9 @@
 
 namespace {
 
-int HandleClose() {
+MessageResult HandleClose() {
   if (MayLeaveDocument()) PlatformDestroyWindow();
-  return 0;
+  return MessageResult::kHandled;
 }
 
 // The button messages and the operation each one reaches, with its button flag.
@@ -40,60 +40,66 @@ constexpr ButtonRoute kButtonRoutes[] = {
 
 // Moves count only while the left button (a point drag) or the middle button (a pan) is held.
 // Setting the blueprint's scale and moving it take their presses before the outline sees them.
-int HandleMouse(const WindowEvent& e) {
-  if (HandleBlueprintMouse(e)) return 0;
+MessageResult HandleMouse(const WindowEvent& e) {
+  if (HandleBlueprintMouse(e) == Taken::kYes) return MessageResult::kHandled;
   switch (e.message) {
     case kMouseMove:
       if (e.middle_button_down) HandleMiddleButtonMove(e.x, e.y);
       if (e.left_button_down) HandleDragMove(e.x, e.y, e.modifiers);
-      return 0;
+      return MessageResult::kHandled;
     case kMiddleButtonDown:
       HandleMiddleButtonDown(e.x, e.y);
-      return 0;
+      return MessageResult::kHandled;
     case kMiddleButtonUp:
       HandleMiddleButtonUp();
-      return 0;
+      return MessageResult::kHandled;
     case kMouseWheel:
       HandleWheel(e.x, e.y, e.wheel_delta, e.modifiers);
-      return 0;
+      return MessageResult::kHandled;
     default:
       break;
   }
   for (const ButtonRoute& route : kButtonRoutes) {
     if (route.message == e.message) route.handle(e.x, e.y, route.button);
   }
-  return 0;
+  return MessageResult::kHandled;
 }
 
 }  // namespace
 
-int MainWindowProc(const WindowEvent& e) {
+MessageResult MainWindowProc(const WindowEvent& e) {
   switch (e.message) {
     case kWindowCreate:
       CreateDrawingPalette();
       UpdateEditMenu();       // nothing to undo or redo yet
       EnableBlueprintMenu();  // and no blueprint
       MarkCompareMenu();      // nothing compared yet
-      return 0;
+      return MessageResult::kHandled;
     case kWindowSize:
       UpdateLayout(e.width, e.height);
       RequestRepaint();  // the paint is on screen before the size message returns
-      return 0;
+      return MessageResult::kHandled;
     case kWindowPaint:
       PaintView(e.surface, e.client);
       RefreshPerformanceWindow();  // what the view shows, the window works out anew
-      return 0;
+      return MessageResult::kHandled;
     case kWindowClose:
       return HandleClose();
     case kWindowQueryEndSession:
-      return e.may_ask ? MayLeaveDocument() : document.dirty == 0;
+      return (e.may_ask ? MayLeaveDocument() : document.dirty == 0)
+                 ? MessageResult::kSessionMayEnd
+                 : MessageResult::kSessionMustNotEnd;
     case kWindowDestroy:
       PlatformPostQuit(0);
-      return 0;
+      return MessageResult::kHandled;
     case kWindowCommand:
-      return HandleEditingCommand(e.command) ? 0 : kDefaultHandling;
+      return HandleEditingCommand(e.command) == Taken::kYes ? MessageResult::kHandled
+                                                            : MessageResult::kDefaultHandling;
     case kKeyDown:
-      return HandleBlueprintKey(e.key) || HandleKeyDown(e.key, e.modifiers) ? 0 : kDefaultHandling;
+      return HandleBlueprintKey(e.key) == Taken::kYes ||
+                     HandleKeyDown(e.key, e.modifiers) == Taken::kYes
+                 ? MessageResult::kHandled
+                 : MessageResult::kDefaultHandling;
     default:
       return HandleMouse(e);
   }

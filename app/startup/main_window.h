@@ -5,7 +5,7 @@
 
 #include "app/window/window_event.h"
 
-// Returns 0 for the messages it handles, except the end-of-session query: 1 allows the session
-// to end, 0 refuses (without may_ask, it allows only what needs no question: an unchanged
-// document). Unknown commands, and keys the editor does not take, return kDefaultHandling.
-int MainWindowProc(const WindowEvent& event);
+// kHandled for the messages it handles, except the end-of-session query: kSessionMayEnd or
+// kSessionMustNotEnd (without may_ask, it lets end only what needs no question: an unchanged
+// document). Unknown commands, and keys the editor does not take, give kDefaultHandling.
+MessageResult MainWindowProc(const WindowEvent& event);

@@ -4,6 +4,7 @@
 
 #include "app/display/view_navigation.h"
 #include "app/document/model_reset.h"
+#include "app/files/model_file.h"
 #include "app/history/edit_history.h"
 #include "app/performance/performance_window.h"
 #include "app/startup/main_window.h"
@@ -28,5 +29,6 @@ void ResetProgramRecords() {
   drawing_palette = DrawingPalette{};
   ClearComparison();
   ForgetPerformanceWindow();
+  ForgetModelFileReads();
   ResetModel();  // the model, the blueprint and its editing state
 }

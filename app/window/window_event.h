@@ -42,5 +42,14 @@ struct WindowEvent {
   int may_ask = 1;                    // end-of-session query: the user may be asked
 };
 
-// What a message the handler does not take is given: the window system's default handling.
-constexpr int kDefaultHandling = -1;
+// What MainWindowProc did with a message, by name rather than by a window system's numbers
+// (Win32 wants 0 for handled but TRUE to let a session end): each layer says it in its own.
+enum class MessageResult {
+  kHandled,
+  kDefaultHandling,  // not taken: the window system's default handling applies
+  kSessionMayEnd,    // the end-of-session query's two answers
+  kSessionMustNotEnd,
+};
+
+// What a room says of a command, a key or a press it was offered: kNo passes it on.
+enum class Taken { kNo, kYes };

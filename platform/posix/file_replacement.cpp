@@ -24,6 +24,7 @@ constexpr char kShortCopyName[] = ".kvn-old-XXXXXX";
 
 using PathBuffer = char[kLongestPath];
 
+// Scratch while a file is replaced: the name of the old contents' copy.
 char kept_copy[kLongestPath];
 
 bool CopyText(PathBuffer& buffer, const char* first, size_t length, const char* rest) {

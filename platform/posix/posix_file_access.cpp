@@ -9,6 +9,7 @@
 
 namespace {
 
+// What the last open found (too large a file's size); every open writes it.
 uint64_t refused_size = 0;
 
 }  // namespace

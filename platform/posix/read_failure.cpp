@@ -6,6 +6,7 @@
 
 namespace {
 
+// What the last failing step of a read found; every read writes them.
 ReadFailure read_failure = ReadFailure::kNone;
 char system_reason[256];
 

@@ -7,7 +7,7 @@
 #include "boundary/window_services.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_surface.h"
-#include "platform/qt/recorded_drawing.h"
+#include "render/memory/recorded_drawing.h"
 
 namespace {
 

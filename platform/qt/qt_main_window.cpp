@@ -192,7 +192,7 @@ void QtMainWindow::keyPressEvent(QKeyEvent* event) {
   WindowEvent e{kKeyDown};
   e.key = QtKeyCode(event);
   e.modifiers = QtModifiers(event->modifiers());
-  if (e.key != 0 && MainWindowProc(e) == 0) {
+  if (e.key != 0 && MainWindowProc(e) == MessageResult::kHandled) {
     event->accept();
     return;
   }

@@ -16,8 +16,8 @@
 //     the client area MainWindowProc's kWindowPaint, PaintView); otherwise only the waiting
 //     drawing is replayed onto what is there, which is why the picture must stay where it is
 //     between paints (the drag marker's XOR takes itself away again). The QtSurface holds its
-//     figures back and draws them together (pixel_batch.h), fills covered by later fills left
-//     out; the picture is complete when the surface is destroyed.
+//     figures back and draws them together (render/memory/pixel_batch.h), fills covered by
+//     later fills left out; the picture is complete when the surface is destroyed.
 //     Where the backing store cannot be drawn into so (another pixel format, a scaled screen),
 //     the picture is an image of its own, painted the same way and copied into the paint.
 //     A paint for anything but the screen (a grab) copies the picture, painted afresh if stale.
@@ -29,7 +29,7 @@
 #include <QRegion>
 #include <functional>
 
-#include "platform/qt/recorded_drawing.h"
+#include "render/memory/recorded_drawing.h"
 #include "render/surface.h"
 
 class QPaintEvent;

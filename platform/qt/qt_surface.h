@@ -1,8 +1,8 @@
 // The drawing surface over a QImage (Format_RGB32): what the window paints and what renders a
-// PNG without a window. Fills and straight lines may wait to be drawn together (see
-// pixel_batch.h): the picture is complete in the image once the surface is destroyed, so make
-// one per paint (or per borrowing) and show the image after it has gone. Text is drawn in the
-// application's font.
+// PNG without a window. It is the memory surface (render/memory/memory_surface.h) over the
+// image's pixels, with text in the application's font: figures wait to be drawn together, and
+// the picture is complete in the image once the surface is destroyed, so make one per paint
+// (or per borrowing) and show the image after it has gone.
 #pragma once
 
 #include <QImage>

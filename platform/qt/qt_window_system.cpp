@@ -132,13 +132,13 @@ void QtCommitSessionData(QSessionManager& manager) {
   // The core answers first without a question: an unchanged document lets the session end.
   WindowEvent query{kWindowQueryEndSession};
   query.may_ask = 0;
-  if (MainWindowProc(query)) return;
+  if (MainWindowProc(query) == MessageResult::kSessionMayEnd) return;
   if (!manager.allowsInteraction()) {
     manager.cancel();  // the changes cannot be saved without asking
     return;
   }
   query.may_ask = 1;
-  const int allowed = MainWindowProc(query);
+  const bool allowed = MainWindowProc(query) == MessageResult::kSessionMayEnd;
   manager.release();
   if (!allowed) manager.cancel();
 #else

@@ -212,13 +212,16 @@ void SetClip(void* impl, const ClientRect* clip) {
 // The picture as the last paint scaled it, by the rule every surface keeps; its rows go to the
 // device context as one top-down 32-bit DIB, whose pixels are 0x..RRGGBB words as the kept
 // picture's are (the DIB does not read the high byte).
+// Scratch: the picture as the last paint scaled it; each use checks that it still fits.
+ScaledPicture kept_picture;
+
 void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
                const ClientRect& clip, int32_t opacity) {
   if (image.pixels == nullptr || image.width <= 0 || image.height <= 0) return;
   const ClientRect area = DrawnPictureArea(target, clip, int32_t(kReach), int32_t(kReach));
   if (area.left >= area.right || area.top >= area.bottom) return;
   opacity = std::clamp(opacity, 0, 100);
-  static ScaledPicture kept;
+  ScaledPicture& kept = kept_picture;
   if (!ScaledPictureFits(kept, image, target, area, opacity)) {
     ScalePicture(&kept, image, target, area, opacity);
   }

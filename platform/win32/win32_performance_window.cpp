@@ -41,15 +41,17 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
   return 0;
 }
 
+// Whether the panel's window class is registered: once a process, kept as Windows keeps it.
+bool panel_class_registered = false;
+
 void RegisterPanelClass() {
-  static bool registered = false;
-  if (registered) return;
+  if (panel_class_registered) return;
   WNDCLASSA panel = {};
   panel.lpfnWndProc = PanelProc;
   panel.hInstance = win32_instance;
   panel.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   panel.lpszClassName = kWin32PanelClass;
-  registered = RegisterClassA(&panel) != 0;
+  panel_class_registered = RegisterClassA(&panel) != 0;
 }
 
 INT_PTR CALLBACK PerformanceProc(HWND window, UINT message, WPARAM wparam, LPARAM) {

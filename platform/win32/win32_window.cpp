@@ -73,11 +73,19 @@ void Paint(HWND window) {
   EndPaint(window, &paint);
 }
 
+// The core's answer as the window procedure returns it: 0 for a message handled, TRUE or FALSE
+// to the end-session query.
+LRESULT Answered(MessageResult result) {
+  return result == MessageResult::kSessionMayEnd ? TRUE : 0;
+}
+
 // What the core does not handle takes the window system's default handling.
 LRESULT Routed(HWND window, UINT message, WPARAM wparam, LPARAM lparam, const WindowEvent& e) {
-  const int result = MainWindowProc(e);
-  if (result == kDefaultHandling) return DefWindowProcA(window, message, wparam, lparam);
-  return result;
+  const MessageResult result = MainWindowProc(e);
+  if (result == MessageResult::kDefaultHandling) {
+    return DefWindowProcA(window, message, wparam, lparam);
+  }
+  return Answered(result);
 }
 
 // The messages of the mouse and the event each one becomes.
@@ -111,13 +119,14 @@ void KeepMinimumClientSize(HWND window, MINMAXINFO* limits) {
 
 LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   for (const MouseRoute& route : kMouseRoutes) {
-    if (route.message == message) return MainWindowProc(MouseEvent(route.event, wparam, lparam));
+    if (route.message != message) continue;
+    return Answered(MainWindowProc(MouseEvent(route.event, wparam, lparam)));
   }
   WindowEvent e{kWindowCreate};
   switch (message) {
     case WM_CREATE:
       Win32KeepMainWindow(window);
-      return MainWindowProc(e);
+      return Answered(MainWindowProc(e));
     case WM_GETMINMAXINFO:
       KeepMinimumClientSize(window, reinterpret_cast<MINMAXINFO*>(lparam));
       return 0;
@@ -125,17 +134,17 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
       e.message = kWindowSize;
       e.width = LOWORD(lparam);
       e.height = HIWORD(lparam);
-      return MainWindowProc(e);
+      return Answered(MainWindowProc(e));
     case WM_PAINT:
       Paint(window);
       return 0;
     case WM_CLOSE:
-      return MainWindowProc(WindowEvent{kWindowClose});
+      return Answered(MainWindowProc(WindowEvent{kWindowClose}));
     case WM_QUERYENDSESSION:
-      return MainWindowProc(WindowEvent{kWindowQueryEndSession});
+      return Answered(MainWindowProc(WindowEvent{kWindowQueryEndSession}));
     case WM_DESTROY:
       Win32KeepMainWindow(nullptr);
-      return MainWindowProc(WindowEvent{kWindowDestroy});
+      return Answered(MainWindowProc(WindowEvent{kWindowDestroy}));
     case WM_COMMAND:
       e.message = kWindowCommand;
       e.command = int(wparam);
@@ -221,7 +230,8 @@ void PlatformSetWindowTitle(const char* title) {
 
 // Paints before it returns, as the core's repaint request wants.
 void PlatformRepaintNow() {
-  if (Win32MainWindow()) RedrawWindow(Win32MainWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  if (Win32MainWindow())
+    RedrawWindow(Win32MainWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 // In the font a window's device context starts with, which the drawing keeps.

@@ -248,11 +248,13 @@ TEST(ModelTokensTest, TextInPiecesReadsAsTheWholeText) {
   }
 }
 
-// Texts of many entries, every kind of token among them (short and long numbers, points and
-// signs, words, odd texts), with blanks and line ends of every length between them, so that
-// entries fall across every place of a 64-byte stretch and the end of the text: read whole,
-// or in pieces of 40 to 130 bytes one after another in the same memory, every entry reads as it
-// does in pieces of a few bytes, values, failures and what is left for the next entry alike.
+// The fast paths' contract (model/token_fast_paths.h), as a differential test against the
+// plain scan. Texts of many entries, every kind of token among them (short and long numbers,
+// points and signs, words, odd texts), with blanks and line ends of every length between them,
+// so that entries fall across every place of a 64-byte stretch and the end of the text: read
+// whole, or in pieces of 40 to 130 bytes one after another in the same memory, with every fast
+// path, each entry reads as the plain scan alone reads it in pieces of a few bytes, values,
+// failures and what is left for the next entry alike.
 TEST(ModelTokensTest, EntriesReadWholeAsInPieces) {
   const char* kTokens[] = {
       "0",        "7",        "-3",         "18000",   "-120",      "1234567",
@@ -277,6 +279,7 @@ TEST(ModelTokensTest, EntriesReadWholeAsInPieces) {
     const size_t kReused[] = {0, 40, 0, 72, 0, 130};
     Pieces whole{text, 0, 1, round % 2 == 0, kReused[round % 6]};
     TokenReader a = StartTokens(TextSource{NextPiece, &pieced});
+    a.plain_scan_only = true;  // the reference
     TokenReader b = StartTokens(TextSource{NextPiece, &whole});
     for (int entry = 0; entry < 80; ++entry) {
       const int kind = (round + entry) % 3;

@@ -74,7 +74,7 @@ class BlueprintEditingTest : public ModelFileFixture {
     HandleCommand(kCommandOpen);
   }
 
-  static int HandleCommand(int command) {
+  static MessageResult HandleCommand(int command) {
     WindowEvent e{kWindowCommand};
     e.command = command;
     return MainWindowProc(e);
@@ -240,9 +240,9 @@ TEST_F(BlueprintEditingTest, EscapeCancelOrABadDistanceLeaveTheScale) {
   ClickAt(-50, 0);
   WindowEvent escape{kKeyDown};
   escape.key = kKeyEscape;
-  EXPECT_EQ(0, MainWindowProc(escape));
+  EXPECT_EQ(MessageResult::kHandled, MainWindowProc(escape));
   EXPECT_EQ(0, blueprint_edit.scale_clicks);
-  EXPECT_EQ(kDefaultHandling, MainWindowProc(escape));  // nothing to cancel now
+  EXPECT_EQ(MessageResult::kDefaultHandling, MainWindowProc(escape));  // nothing to cancel now
   // A distance that cannot be read warns and asks again; a good one then scales.
   for (const std::string typed : {"", "0", "-3", "abc"}) {
     fake::state.warnings.clear();

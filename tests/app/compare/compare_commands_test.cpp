@@ -23,7 +23,7 @@
 
 namespace {
 
-int SendCommand(int command) {
+MessageResult SendCommand(int command) {
   WindowEvent e{kWindowCommand};
   e.command = command;
   return MainWindowProc(e);

@@ -349,15 +349,15 @@ TEST_F(ViewNavigationTest, ZoomToFitTakesTheShownBlueprintInAndCentresWhatNeverF
 
 TEST_F(ViewNavigationTest, HomeFitsAndCtrlZeroResetsTheView) {
   UpdateLayout(1920, 1040);
-  EXPECT_EQ(1, HandleKeyDown(kKeyHome, 0));
+  EXPECT_EQ(Taken::kYes, HandleKeyDown(kKeyHome, 0));
   EXPECT_EQ(2.0f, view_state.zoom);
   PanView(30, -40);
-  EXPECT_EQ(1, HandleKeyDown('0', kModifierControl));
+  EXPECT_EQ(Taken::kYes, HandleKeyDown('0', kModifierControl));
   EXPECT_EQ(1.0f, view_state.zoom);
   EXPECT_EQ(0, view_state.pan_x);
   EXPECT_EQ(0, view_state.pan_y);
   EXPECT_EQ(1, fake::state.menu_checks[kCommandZoom100]);
-  EXPECT_EQ(0, HandleKeyDown('0', 0));
+  EXPECT_EQ(Taken::kNo, HandleKeyDown('0', 0));
   // Neither changes the document.
   EXPECT_EQ(0, document.dirty);
 }
@@ -391,7 +391,7 @@ TEST_F(ViewNavigationTest, CtrlEqualsAndCtrlMinusStepTheZoomAboutThePanelCentre)
       {kKeyMinus, kModifierControl, 8},  {kKeyNumpadMinus, kModifierControl, 7},
   };
   for (const auto& step : steps) {
-    EXPECT_EQ(1, HandleKeyDown(step.key, step.modifiers));
+    EXPECT_EQ(Taken::kYes, HandleKeyDown(step.key, step.modifiers));
     EXPECT_EQ(step.level, CurrentZoomLevel());
     EXPECT_LE(std::abs(ModelToScreenX(mx) - cx), 1) << step.level;
     EXPECT_LE(std::abs(ModelToScreenY(my) - cy), 1) << step.level;
@@ -399,7 +399,7 @@ TEST_F(ViewNavigationTest, CtrlEqualsAndCtrlMinusStepTheZoomAboutThePanelCentre)
   for (int i = 0; i < 10; ++i) HandleKeyDown(kKeyMinus, kModifierControl);
   EXPECT_EQ(1, CurrentZoomLevel());
   EXPECT_EQ(1, fake::state.menu_checks[kCommandZoom50]);
-  EXPECT_EQ(0, HandleKeyDown(kKeyMinus, 0));  // the keys alone do nothing
+  EXPECT_EQ(Taken::kNo, HandleKeyDown(kKeyMinus, 0));  // the keys alone do nothing
   EXPECT_EQ(0, document.dirty);
 }
 
@@ -417,7 +417,7 @@ TEST_F(ViewNavigationTest, CtrlArrowsPanByOneGridStep) {
     } keys[] = {{kKeyArrowRight, -step, 0}, {kKeyArrowDown, -step, -step},
                 {kKeyArrowLeft, 0, -step},  {kKeyArrowUp, 0, 0}};
     for (const auto& k : keys) {
-      EXPECT_EQ(1, HandleKeyDown(k.key, kModifierControl));
+      EXPECT_EQ(Taken::kYes, HandleKeyDown(k.key, kModifierControl));
       EXPECT_EQ(k.pan_x, view_state.pan_x);
       EXPECT_EQ(k.pan_y, view_state.pan_y);
     }
@@ -427,7 +427,7 @@ TEST_F(ViewNavigationTest, CtrlArrowsPanByOneGridStep) {
 }
 
 TEST_F(ViewNavigationTest, CtrlShiftSIsSaveAs) {
-  EXPECT_EQ(1, HandleKeyDown('S', kModifierControl | kModifierShift));
+  EXPECT_EQ(Taken::kYes, HandleKeyDown('S', kModifierControl | kModifierShift));
   ASSERT_EQ(1u, fake::state.dialogs.size());
   EXPECT_EQ("DIALOG_14", fake::state.dialogs[0].name);
 }

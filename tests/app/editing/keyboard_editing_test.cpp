@@ -18,7 +18,7 @@
 
 namespace {
 
-int Key(int key, int modifiers = 0) {
+MessageResult Key(int key, int modifiers = 0) {
   WindowEvent e{kKeyDown};
   e.key = key;
   e.modifiers = modifiers;
@@ -66,7 +66,7 @@ TEST_F(KeyboardEditingTest, ArrowsMoveTheSelectedPointByOneShiftByTenWithTheRule
       {kKeyArrowLeft, kModifierShift, -33, 127},
   };
   for (const auto& step : steps) {
-    EXPECT_EQ(0, Key(step.key, step.modifiers));
+    EXPECT_EQ(MessageResult::kHandled, Key(step.key, step.modifiers));
     EXPECT_EQ(step.x, outline[7].x);
     EXPECT_EQ(step.y, outline[7].y);
     EXPECT_EQ(step.x, outline[9].x);  // the rules as at a release
@@ -111,21 +111,21 @@ TEST_F(KeyboardEditingTest, ConsecutiveMovesOfOnePointAreOneStep) {
 TEST_F(KeyboardEditingTest, ShortcutsRunTheirCommands) {
   Select(7);
   Key(kKeyArrowRight);
-  EXPECT_EQ(0, Key('Z', kModifierControl));
+  EXPECT_EQ(MessageResult::kHandled, Key('Z', kModifierControl));
   EXPECT_EQ(-24, outline[7].x);
-  EXPECT_EQ(0, Key('Y', kModifierControl));
+  EXPECT_EQ(MessageResult::kHandled, Key('Y', kModifierControl));
   EXPECT_EQ(-23, outline[7].x);
   Key('Z', kModifierControl);
-  EXPECT_EQ(0, Key('Z', kModifierControl | kModifierShift));
+  EXPECT_EQ(MessageResult::kHandled, Key('Z', kModifierControl | kModifierShift));
   EXPECT_EQ(-23, outline[7].x);
 
-  EXPECT_EQ(0, Key(kKeyF1));
+  EXPECT_EQ(MessageResult::kHandled, Key(kKeyF1));
   EXPECT_EQ(1u, fake::state.help_topics.size());
-  EXPECT_EQ(0, Key('S', kModifierControl));  // untitled: Save As asks for a name
+  EXPECT_EQ(MessageResult::kHandled, Key('S', kModifierControl));  // untitled: Save As asks for a name
   ASSERT_EQ(1u, fake::state.dialogs.size());
   EXPECT_EQ("DIALOG_14", fake::state.dialogs[0].name);
   fake::state.answers = {kAnswerNo};  // the unsaved-changes question, as from the menu
-  EXPECT_EQ(0, Key('N', kModifierControl));
+  EXPECT_EQ(MessageResult::kHandled, Key('N', kModifierControl));
   EXPECT_EQ(1u, fake::state.questions.size());
   EXPECT_EQ(-24, outline[7].x);
   EXPECT_EQ(0, CanUndoEdit());
@@ -133,21 +133,21 @@ TEST_F(KeyboardEditingTest, ShortcutsRunTheirCommands) {
   // Ctrl+Q is Exit, with its question: Cancel keeps the program going, No ends it.
   fake::state.answers = {kAnswerCancel, kAnswerNo};
   MoveSelectedPoint(1, 0);
-  EXPECT_EQ(0, Key('Q', kModifierControl));
+  EXPECT_EQ(MessageResult::kHandled, Key('Q', kModifierControl));
   EXPECT_EQ(-1, fake::state.quit_code);
-  EXPECT_EQ(0, Key('Q', kModifierControl));
+  EXPECT_EQ(MessageResult::kHandled, Key('Q', kModifierControl));
   EXPECT_EQ(0, fake::state.quit_code);
   EXPECT_EQ(3u, fake::state.questions.size());
 }
 
 TEST_F(KeyboardEditingTest, OtherKeysAndAnyKeyDuringADragGoToTheWindowSystem) {
-  EXPECT_EQ(kDefaultHandling, Key('W', kModifierControl));
-  EXPECT_EQ(kDefaultHandling, Key('Z'));
-  EXPECT_EQ(kDefaultHandling, Key(kKeyArrowRight, kModifierControl | kModifierShift));
+  EXPECT_EQ(MessageResult::kDefaultHandling, Key('W', kModifierControl));
+  EXPECT_EQ(MessageResult::kDefaultHandling, Key('Z'));
+  EXPECT_EQ(MessageResult::kDefaultHandling, Key(kKeyArrowRight, kModifierControl | kModifierShift));
   HandleButtonDown(ModelToScreenX(outline[7].x), ModelToScreenY(outline[7].y),
                    kLeftButton);
-  EXPECT_EQ(kDefaultHandling, Key(kKeyArrowRight));
-  EXPECT_EQ(kDefaultHandling, Key('N', kModifierControl));
+  EXPECT_EQ(MessageResult::kDefaultHandling, Key(kKeyArrowRight));
+  EXPECT_EQ(MessageResult::kDefaultHandling, Key('N', kModifierControl));
   EXPECT_EQ(-24, outline[7].x);
 }
 

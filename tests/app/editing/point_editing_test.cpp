@@ -21,7 +21,7 @@
 
 namespace {
 
-int Key(int key, int modifiers = 0) {
+MessageResult Key(int key, int modifiers = 0) {
   WindowEvent e{kKeyDown};
   e.key = key;
   e.modifiers = modifiers;
@@ -54,7 +54,7 @@ class PointEditingTest : public CoreFixture {
       fake::Type(kIdPointYBox, y);
       fake::PressOk();
     });
-    EXPECT_EQ(0, Key(kKeyEnter));
+    EXPECT_EQ(MessageResult::kHandled, Key(kKeyEnter));
   }
 
   RecordingSurface painted;
@@ -71,7 +71,7 @@ TEST_F(PointEditingTest, TabAndShiftTabStepThroughTheMovablePointsWrapping) {
                {kModifierShift, 17}, {0, 18}, {0, 0}};
   for (const auto& step : steps) {
     const int repaints = fake::state.repaints;
-    EXPECT_EQ(0, Key(kKeyTab, step.modifiers));
+    EXPECT_EQ(MessageResult::kHandled, Key(kKeyTab, step.modifiers));
     EXPECT_EQ(step.selected, drag_state.selected_point);
     EXPECT_EQ(repaints + 1, fake::state.repaints);
     EXPECT_EQ("Vertex " + std::to_string(step.selected + 1) + ":",
@@ -79,7 +79,7 @@ TEST_F(PointEditingTest, TabAndShiftTabStepThroughTheMovablePointsWrapping) {
   }
   for (int i = 0; i < 7; ++i) Key(kKeyTab);
   EXPECT_EQ("Vertex 8:  -1.00,  4.92     ", PointText());  // (-24, 118)
-  EXPECT_EQ(0, Key(kKeyArrowRight));
+  EXPECT_EQ(MessageResult::kHandled, Key(kKeyArrowRight));
   EXPECT_EQ(-23, outline[7].x);
   EXPECT_EQ(-23, outline[9].x);  // its mirror point, by the rules
   EXPECT_EQ(1, document.dirty);
@@ -101,7 +101,7 @@ TEST_F(PointEditingTest, TheChosenOrPlacedPointIsKeptInView) {
   }
   Key(kKeyTab);  // Vertex 1 again
   const int32_t pan_x = view_state.pan_x, pan_y = view_state.pan_y;
-  EXPECT_EQ(0, Key(kKeyArrowLeft));  // the arrows keep the view as they always have
+  EXPECT_EQ(MessageResult::kHandled, Key(kKeyArrowLeft));  // the arrows keep the view as they always have
   EXPECT_EQ(pan_x, view_state.pan_x);
   drag_state.selected_point = 7;
   TypePlace("-1", "12");  // a longer wing, its tip far below the panel
@@ -112,8 +112,8 @@ TEST_F(PointEditingTest, TheChosenOrPlacedPointIsKeptInView) {
 
 TEST_F(PointEditingTest, NoKeyChangesTheSelectionOrOpensTheDialogDuringADrag) {
   HandleButtonDown(ModelToScreenX(outline[7].x), ModelToScreenY(outline[7].y), kLeftButton);
-  EXPECT_EQ(kDefaultHandling, Key(kKeyTab));
-  EXPECT_EQ(kDefaultHandling, Key(kKeyEnter));
+  EXPECT_EQ(MessageResult::kDefaultHandling, Key(kKeyTab));
+  EXPECT_EQ(MessageResult::kDefaultHandling, Key(kKeyEnter));
   EXPECT_EQ(7, drag_state.selected_point);
   EXPECT_TRUE(fake::state.dialogs.empty());
 }
@@ -125,7 +125,7 @@ TEST_F(PointEditingTest, TheDialogShowsThePointInTheViewsUnits) {
   for (int metric : {1, 0}) {
     display_options.metric_units = metric;
     fake::state.dialog_scripts.push_back(fake::PressCancel);
-    EXPECT_EQ(0, Key(kKeyEnter));
+    EXPECT_EQ(MessageResult::kHandled, Key(kKeyEnter));
   }
   ASSERT_EQ(2u, fake::state.dialogs.size());
   const auto& metres = fake::state.dialogs[0].controls;
@@ -245,7 +245,7 @@ TEST_F(PointEditingTest, TheSamePlaceOrCancelChangesNothingAndTheMenuItemOpensIt
   fake::state.dialog_scripts.push_back(fake::PressOk);  // the texts as shown
   WindowEvent e{kWindowCommand};
   e.command = kCommandPoint;
-  EXPECT_EQ(0, MainWindowProc(e));
+  EXPECT_EQ(MessageResult::kHandled, MainWindowProc(e));
   fake::state.dialog_scripts.push_back([] {
     fake::Type(kIdPointXBox, "3");
     fake::PressCancel();

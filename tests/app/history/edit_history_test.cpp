@@ -68,7 +68,7 @@ TEST_F(EditHistoryTest, ADragIsOneStepBackAndForthWithDirtyFollowing) {
   EXPECT_EQ(0, RedoEnabled());
 
   const int repaints = fake::state.repaints;
-  EXPECT_EQ(1, HandleCommand(kCommandUndo));
+  EXPECT_EQ(Taken::kYes, HandleCommand(kCommandUndo));
   EXPECT_EQ(start, StateBytes());
   EXPECT_EQ(0, document.dirty);  // back at the state the program started with
   EXPECT_EQ(repaints + 1, fake::state.repaints);

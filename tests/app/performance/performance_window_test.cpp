@@ -78,7 +78,7 @@ class PerformanceWindowTest : public CoreFixture {
 
 TEST_F(PerformanceWindowTest, F2ShowsAndHidesItWithTheMenuCheck) {
   EXPECT_EQ(0, PlatformIsPerformanceWindowShown());
-  EXPECT_EQ(1, HandleKeyDown(kKeyF2, 0));
+  EXPECT_EQ(Taken::kYes, HandleKeyDown(kKeyF2, 0));
   EXPECT_EQ(1, PlatformIsPerformanceWindowShown());
   EXPECT_EQ(1, fake::state.menu_checks[kCommandPerformance]);
   // Made once, with the six parameters and the two speeds to choose from, dry weight first.

@@ -17,17 +17,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int Send(WindowMessage message) {
+MessageResult Send(WindowMessage message) {
   return MainWindowProc(WindowEvent{message});
 }
 
-int Command(int command) {
+MessageResult Command(int command) {
   WindowEvent e{kWindowCommand};
   e.command = command;
   return MainWindowProc(e);
 }
 
-int Mouse(WindowMessage message, int16_t x, int16_t y, int left_button_down = 0) {
+MessageResult Mouse(WindowMessage message, int16_t x, int16_t y, int left_button_down = 0) {
   WindowEvent e{message};
   e.x = x;
   e.y = y;
@@ -50,7 +50,7 @@ TEST_F(MainWindowProcTest, SizeLaysOutThenPaintsBeforeReturning) {
   e.width = 464;
   e.height = 496;
   fake::state.on_repaint = [] { EXPECT_EQ(271, view_state.x_centre); };
-  EXPECT_EQ(0, MainWindowProc(e));
+  EXPECT_EQ(MessageResult::kHandled, MainWindowProc(e));
   EXPECT_EQ(1, fake::state.repaints);
   EXPECT_EQ(184, view_state.y_centre);
 }
@@ -69,7 +69,7 @@ TEST_F(MainWindowProcTest, CloseFollowsThePrompt) {
     fake::Reset();
     document.dirty = c.dirty;
     fake::state.answers = {c.answer};
-    EXPECT_EQ(0, Send(kWindowClose));
+    EXPECT_EQ(MessageResult::kHandled, Send(kWindowClose));
     EXPECT_EQ(c.dirty ? 1u : 0u, fake::state.questions.size());
     EXPECT_EQ(c.destroyed, fake::state.destroyed) << c.dirty << " " << c.answer;
     EXPECT_EQ(c.dirty, document.dirty);
@@ -86,12 +86,12 @@ TEST_F(MainWindowProcTest, CloseAnsweredYesSavesFirst) {
 }
 
 TEST_F(MainWindowProcTest, SessionEndFollowsThePrompt) {
-  EXPECT_EQ(1, Send(kWindowQueryEndSession));
+  EXPECT_EQ(MessageResult::kSessionMayEnd, Send(kWindowQueryEndSession));
   EXPECT_TRUE(fake::state.questions.empty());
   document.dirty = 1;
   fake::state.answers = {kAnswerCancel, kAnswerNo};
-  EXPECT_EQ(0, Send(kWindowQueryEndSession));
-  EXPECT_EQ(1, Send(kWindowQueryEndSession));
+  EXPECT_EQ(MessageResult::kSessionMustNotEnd, Send(kWindowQueryEndSession));
+  EXPECT_EQ(MessageResult::kSessionMayEnd, Send(kWindowQueryEndSession));
   EXPECT_EQ(0, fake::state.destroyed);
   EXPECT_EQ(-1, fake::state.quit_code);
 }
@@ -100,22 +100,22 @@ TEST_F(MainWindowProcTest, SessionEndFollowsThePrompt) {
 TEST_F(MainWindowProcTest, SessionEndWithoutAQuestionOnlyForAnUnchangedDocument) {
   WindowEvent query{kWindowQueryEndSession};
   query.may_ask = 0;
-  EXPECT_EQ(1, MainWindowProc(query));
+  EXPECT_EQ(MessageResult::kSessionMayEnd, MainWindowProc(query));
   document.dirty = 1;
-  EXPECT_EQ(0, MainWindowProc(query));
+  EXPECT_EQ(MessageResult::kSessionMustNotEnd, MainWindowProc(query));
   EXPECT_TRUE(fake::state.questions.empty());
   EXPECT_EQ(1, document.dirty);
 }
 
 TEST_F(MainWindowProcTest, DestroyEndsTheLoopWithZero) {
-  EXPECT_EQ(0, Send(kWindowDestroy));
+  EXPECT_EQ(MessageResult::kHandled, Send(kWindowDestroy));
   EXPECT_EQ(0, fake::state.quit_code);
 }
 
 TEST_F(MainWindowProcTest, ExitQuitsWithoutDestroyingUnlessCancelled) {
   document.dirty = 1;
   fake::state.answers = {kAnswerCancel};
-  EXPECT_EQ(0, Command(kCommandExit));
+  EXPECT_EQ(MessageResult::kHandled, Command(kCommandExit));
   EXPECT_EQ(-1, fake::state.quit_code);
 
   fake::state.answers = {kAnswerYes};
@@ -132,7 +132,7 @@ TEST_F(MainWindowProcTest, ExitQuitsWithoutDestroyingUnlessCancelled) {
 }
 
 TEST_F(MainWindowProcTest, CommandsReachTheirOperations) {
-  EXPECT_EQ(0, Command(kCommandHelp));
+  EXPECT_EQ(MessageResult::kHandled, Command(kCommandHelp));
   EXPECT_EQ(std::vector<std::string>{"MODEL INDEX"}, fake::state.help_topics);
   EXPECT_NE(nullptr, FindHelpTopic("MODEL INDEX"));
 
@@ -144,14 +144,14 @@ TEST_F(MainWindowProcTest, CommandsReachTheirOperations) {
                  {kCommandProperties, "DIALOG_3"}, {kCommandEngine, "DIALOG_7"}};
   for (const auto& d : dialogs) {
     fake::state.dialogs.clear();
-    EXPECT_EQ(0, Command(d.command));
+    EXPECT_EQ(MessageResult::kHandled, Command(d.command));
     ASSERT_EQ(1u, fake::state.dialogs.size()) << d.command;
     EXPECT_EQ(d.dialog, fake::state.dialogs[0].name);
   }
 }
 
 TEST_F(MainWindowProcTest, DisplayCommandsSwitchTheView) {
-  EXPECT_EQ(0, Command(kCommandGrid));
+  EXPECT_EQ(MessageResult::kHandled, Command(kCommandGrid));
   EXPECT_EQ(0, display_options.show_grid);
   Command(kCommandVertex);
   EXPECT_EQ(0, display_options.show_vertices);
@@ -171,7 +171,7 @@ TEST_F(MainWindowProcTest, DisplayCommandsSwitchTheView) {
 
 TEST_F(MainWindowProcTest, OtherCommandsTakeTheDefaultHandling) {
   for (int command : {0, 998, 1000, 1007, 1010, 1013, 1024}) {
-    EXPECT_EQ(kDefaultHandling, Command(command)) << command;
+    EXPECT_EQ(MessageResult::kDefaultHandling, Command(command)) << command;
   }
   EXPECT_TRUE(fake::state.log.empty());
 }

@@ -1,9 +1,9 @@
-#include "platform/qt/pixel_image.h"
+#include "render/memory/pixel_image.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/qt/grey_rows.h"
+#include "render/memory/grey_rows.h"
 
 namespace {
 

@@ -7,11 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "platform/qt/pixel_image.h"
-#include "platform/qt/pixel_lines.h"
-#include "platform/qt/text_cache.h"
+#include "render/memory/pixel_image.h"
+#include "render/memory/pixel_lines.h"
+#include "render/memory/rendered_text.h"
 #include "render/surface.h"
 
 struct PixelRect {
@@ -41,7 +42,7 @@ struct PixelFigure {
 struct PixelBatch {
   std::vector<PixelFigure> figures;  // in drawing order
   std::vector<SurfacePoint> vertices;
-  std::vector<RenderedText> texts;
+  std::vector<std::shared_ptr<const RenderedText>> texts;
   std::vector<KeptPicture*> pictures;  // each must stay as it is until drawn
   std::vector<uint32_t> rows;          // the template rows, each x1 - x0 pixels
   std::vector<PixelColumn> columns;    // over pictures, from a picture's x0 on
@@ -68,7 +69,7 @@ void BatchEllipseOutline(PixelBatch* batch, const PixelClip& clip, int32_t left,
                          int32_t right, int32_t bottom, uint32_t value);
 // The text's cell with its top-left corner at (x, y).
 void BatchRenderedText(PixelBatch* batch, const PixelClip& clip, int32_t x, int32_t y,
-                       const RenderedText& text);
+                       const std::shared_ptr<const RenderedText>& text);
 // The kept picture over its area; opaque, so it covers what waits beneath it as a fill does.
 void BatchKeptPicture(PixelBatch* batch, const PixelClip& clip, KeptPicture* picture);
 // True while a scaled picture waits to be drawn.

@@ -1,4 +1,4 @@
-#include "platform/qt/ellipse_outline.h"
+#include "render/memory/ellipse_outline.h"
 
 #include "render/ellipse_pixels.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/qt/pixel_lines.h"
+#include "render/memory/pixel_lines.h"
 #include "render/surface.h"
 
 // Fills the pixels (x, y) that lie inside the closed polygon by the even-odd rule, with the

@@ -1,4 +1,4 @@
-#include "platform/qt/pixel_lines.h"
+#include "render/memory/pixel_lines.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -141,10 +141,12 @@ void DrawPixelLine(const PixelTarget& target, int32_t x0, int32_t y0, int32_t x1
 // wmemset, where wchar_t is a 32-bit unit, is the C library's fill of 32-bit values, chosen for
 // the processor at load time (wide vector stores); it is as fast as QImage::fill and about half
 // again as fast as any loop the compiler makes for every processor. Fills are most of a
-// paint's pixels.
-static_assert(sizeof(wchar_t) == sizeof(uint32_t), "wmemset must fill 32-bit pixels");
-
+// paint's pixels. Where wchar_t has 16 bits (Windows), a plain fill.
 void FillPixels(uint32_t* p, int64_t count, uint32_t value) {
   if (count <= 0) return;
-  std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(value), size_t(count));
+  if constexpr (sizeof(wchar_t) == sizeof(uint32_t)) {
+    std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(value), size_t(count));
+  } else {
+    std::fill_n(p, count, value);
+  }
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/qt/pixel_lines.h"
+#include "render/memory/pixel_lines.h"
 #include "render/scaled_picture.h"
 
 // A one-pixel column drawn over a picture (a grid's vertical line): rows top..bottom-1 of

@@ -1,10 +1,10 @@
-#include "platform/qt/pixel_batch.h"
+#include "render/memory/pixel_batch.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/qt/ellipse_outline.h"
-#include "platform/qt/pixel_polygon.h"
+#include "render/memory/ellipse_outline.h"
+#include "render/memory/pixel_polygon.h"
 
 namespace {
 
@@ -236,7 +236,7 @@ void DrawFigure(const PixelBatch& batch, const PixelFigure& f, const PixelTarget
       DrawEllipseOutline(rows, f.x0, f.y0, f.x1, f.y1, f.value);
       break;
     case FigureKind::kText:
-      DrawRenderedText(rows, f.x0, f.y0, batch.texts[f.first]);
+      DrawRenderedText(rows, f.x0, f.y0, *batch.texts[f.first]);
       break;
     case FigureKind::kPicture:
       DrawKeptPicture(rows, batch.pictures[f.first],
@@ -302,10 +302,9 @@ void BatchEllipseOutline(PixelBatch* batch, const PixelClip& clip, int32_t left,
 }
 
 void BatchRenderedText(PixelBatch* batch, const PixelClip& clip, int32_t x, int32_t y,
-                       const RenderedText& text) {
-  const int64_t top = int64_t{y} + text.top;
-  PixelFigure* f =
-      Add(batch, clip, top, top + text.pixels.height(), FigureKind::kText, 0, PixelMix::kCopy);
+                       const std::shared_ptr<const RenderedText>& text) {
+  const int64_t top = int64_t{y} + text->top;
+  PixelFigure* f = Add(batch, clip, top, top + text->height, FigureKind::kText, 0, PixelMix::kCopy);
   if (!f) return;
   f->x0 = x;
   f->y0 = y;

@@ -1,4 +1,4 @@
-#include "platform/qt/recorded_drawing.h"
+#include "render/memory/recorded_drawing.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/pixel_polygon.h"
+#include "render/memory/pixel_polygon.h"
 
 #include <algorithm>
 #include <vector>

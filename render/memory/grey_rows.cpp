@@ -1,4 +1,4 @@
-#include "platform/qt/grey_rows.h"
+#include "render/memory/grey_rows.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/qt/pixel_lines.h"
+#include "render/memory/pixel_lines.h"
 
 // The whole ellipse inscribed in the box, columns left..right-1 and rows top..bottom-1, outline
 // only, set to value, clipped to the target.
