@@ -43,6 +43,12 @@ constexpr HelpSection kFixedSections[] = {
      "does not hold (the autopilot, the restart height, the fast shape speed, the full engine "
      "block, the spare point). When it would, Save As lists those values and asks whether to "
      "save all the same: No returns to the dialog with \"New model file\" ticked again.\n"
+     "An old model file's idle thrust and restart height can be typed, but the old layout "
+     "does not hold them. When Save or Save As is about to write an old model file and you "
+     "changed such a value since the model was new, opened or last saved, the editor names it "
+     "and asks first: Yes saves, No saves nothing.\n"
+     "A save that fails says why on a second line (\"Permission denied\"); Save As then "
+     "returns to its dialog with the name kept, to choose another name or folder.\n"
      "A file that ends early opens as far as it goes, with a warning that names the first "
      "value it lacks: that value and all after it are the defaults, and a save writes them."},
     {"EDITING THE OUTLINE",
@@ -81,7 +87,8 @@ constexpr HelpSection kFixedSections[] = {
      "project directory) to compare the document with. Its outline is drawn as a ghost, in teal "
      "lines without fill or handles, behind the document's outline; the title ends with "
      "\"compared with NAME\". Display > Differences lists every parameter and outline point "
-     "that differs, with this model's value and the other's, and the speed estimates of both.\n"
+     "that differs, with this model's value and the other's (with as many decimals as tell "
+     "the two apart: 2.004 and 2.000), and the speed estimates of both.\n"
      "File > Stop Comparing takes the ghost away; New and Open end a comparison too. File > "
      "Compare With Saved compares with the document's own file as it is on the disk, to see "
      "what is not saved yet.\n"

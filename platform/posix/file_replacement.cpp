@@ -228,12 +228,14 @@ Replaced ReplaceByRename(const char* target, const struct stat* old, const char*
   return Replaced::kFailed;
 }
 
-}  // namespace
-
-int ReplaceFileContents(const char* path, const char* data, size_t size) {
-  kept_copy[0] = '\0';
+// ReplaceFileContents' steps; each failure leaves errno saying why.
+int Replace(const char* path, const char* data, size_t size) {
   PathBuffer target;
-  if (path[0] == '\0' || !FollowLinks(path, target)) return 0;
+  if (path[0] == '\0') {
+    errno = ENAMETOOLONG;  // the core gives an empty path for one that did not fit
+    return 0;
+  }
+  if (!FollowLinks(path, target)) return 0;
   struct stat old;
   if (lstat(target, &old) != 0) {
     if (errno != ENOENT) return 0;
@@ -242,7 +244,10 @@ int ReplaceFileContents(const char* path, const char* data, size_t size) {
   // A device, a pipe or a directory is never replaced. A file the user may not write is not
   // written either, as writing it in place would fail; nor is a file that nobody may write,
   // even when root saves it, for its owner made it read-only on purpose.
-  if (!S_ISREG(old.st_mode)) return 0;
+  if (!S_ISREG(old.st_mode)) {
+    errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+    return 0;
+  }
   if ((old.st_mode & 0222) == 0 || faccessat(AT_FDCWD, target, W_OK, AT_EACCESS) != 0) {
     errno = EACCES;
     return 0;
@@ -253,6 +258,21 @@ int ReplaceFileContents(const char* path, const char* data, size_t size) {
     if (replaced != Replaced::kAttributesNotKept) return replaced == Replaced::kDone ? 1 : 0;
   }
   return WriteInPlace(target, data, size);
+}
+
+}  // namespace
+
+// A failed save is reported with the system's words for its last step ("Permission denied").
+int ReplaceFileContents(const char* path, const char* data, size_t size) {
+  kept_copy[0] = '\0';
+  errno = 0;
+  if (Replace(path, data, size)) return 1;
+  if (errno != 0) {
+    NoteSystemError(errno);
+  } else {
+    KeepSystemReason("");
+  }
+  return 0;
 }
 
 const char* KeptCopyPath() {

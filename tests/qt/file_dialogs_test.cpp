@@ -254,7 +254,7 @@ class FileDialogsTest : public QObject {
     });
     Command(kCommandSaveAs)->trigger();
     QCOMPARE(asked.size(), 2);
-    QVERIFY2(asked[0].contains("autopilot 1 (reads back as 0)"), qPrintable(asked[0]));
+    QVERIFY2(asked[0].contains("Autopilot: Yes (reads back as No)"), qPrintable(asked[0]));
     QCOMPARE(asked[1], QString("'a.fmd' already exists. Replace it?"));
     QCOMPARE(ReadWhole(project_->filePath("a.fmd")), a_before);
     QVERIFY(!QFile::exists(project_->filePath("c.fmd")));

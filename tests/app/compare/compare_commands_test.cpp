@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/compare/difference_rows.h"
 #include "app/document/document_life.h"
+#include "app/files/model_file.h"
 #include "app/history/edit_history.h"
 #include "app/startup/main_window.h"
 #include "estimate/speed_estimates.h"
@@ -117,6 +121,31 @@ TEST_F(CompareTest, DifferencesAreNamedAsTheDialogsLabelThem) {
 
   SendCommand(kCommandFeet);
   EXPECT_EQ(DifferenceRows()[5], "Vertex 8: this -3'3\", 16'2\"; other -4'1\", 16'2\"");
+}
+
+// Two floats that differ never read alike: as many decimals as tell them apart, two at least.
+TEST_F(CompareTest, DifferentFloatsShowTheDecimalsThatTellThemApart) {
+  const struct {
+    float here, other;
+    const char* row;
+  } cases[] = {
+      {2.004f, 2.0f, "Airframe Drag: this 2.004, other 2.000"},
+      {2.5f, 2.0f, "Airframe Drag: this 2.50, other 2.00"},
+      {0.0f, -0.0f, "Airframe Drag: this 0.00, other -0.00"},
+      {1.0f, std::nextafter(1.0f, 2.0f), "Airframe Drag: this 1.0000000, other 1.0000001"},
+      {1e-30f, 2e-30f,
+       "Airframe Drag: this 0.000000000000000000000000000001, other "
+       "0.000000000000000000000000000002"},
+  };
+  for (const auto& c : cases) {
+    ModelFileContent here = CurrentModelFileContent();
+    ModelFileContent other = here;
+    here.model.airframe_drag = c.here;
+    other.model.airframe_drag = c.other;
+    ::DifferenceRows rows;
+    FormatDifferenceRows(here, other, &rows);
+    EXPECT_STREQ(c.row, rows.text[0]);
+  }
 }
 
 TEST_F(CompareTest, SameFileHasOnlyItsSpeeds) {
