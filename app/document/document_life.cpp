@@ -105,6 +105,7 @@ void OpenChosenFile() {
   MarkDocumentUnchanged();
   NoteDocumentUnchangedContent();
   SetDocumentTitle(document.current_path);
+  MarkCompareMenu();
   ResetPan();
   ClearEditHistory();
   const bool had_blueprint = blueprint.present;
@@ -121,6 +122,7 @@ void NewDocument() {
   EndComparison();
   CopyPath(document.current_path, kUntitledName);
   SetDocumentTitle(document.current_path);
+  MarkCompareMenu();
   MarkZoomMenu(kZoomLevel100);
   if (had_blueprint) MarkBlueprintMenu();
   RequestRepaint();
@@ -174,6 +176,7 @@ int SaveDocumentAs() {
   if (!WriteBlueprintSideFile(dialog_path)) return 0;
   CopyPath(document.current_path, dialog_path);
   SetDocumentTitle(document.current_path);
+  MarkCompareMenu();
   MarkDocumentSaved();
   return 1;
 }

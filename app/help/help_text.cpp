@@ -91,7 +91,7 @@ constexpr HelpSection kFixedSections[] = {
      "the two apart: 2.004 and 2.000), and the speed estimates of both.\n"
      "File > Stop Comparing takes the ghost away; New and Open end a comparison too. File > "
      "Compare With Saved compares with the document's own file as it is on the disk, to see "
-     "what is not saved yet.\n"
+     "what is not saved yet; it is greyed while the document is untitled.\n"
      "Comparing changes nothing in the document: it is not marked changed and is no step of "
      "Undo. fmdtool diff A B prints the same differences."},
     {"PERFORMANCE WINDOW",

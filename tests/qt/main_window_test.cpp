@@ -30,7 +30,7 @@ void DumpMenu(const QList<QAction*>& actions, int depth, QString* out) {
     if (action->isSeparator()) {
       *out += "-\n";
     } else if (action->menu()) {
-      *out += action->text() + "\n";
+      *out += action->text() + (action->isEnabled() ? "" : " greyed") + "\n";
       DumpMenu(action->menu()->actions(), depth + 1, out);
     } else {
       *out += QString("%1 %2%3%4\n")
@@ -73,7 +73,8 @@ QString TemplateMenu(const MenuTemplate& menu, const std::set<int>& greyed) {
     if (entry.kind == MenuEntryKind::kSeparator) {
       out += "-\n";
     } else if (entry.kind == MenuEntryKind::kPopup) {
-      out += QString::fromUtf8(entry.text) + "\n";
+      out += QString::fromUtf8(entry.text) +
+             (entry.command != 0 && greyed.count(entry.command) ? " greyed" : "") + "\n";
       ++depth;
     } else {
       out += QString("%1 %2%3%4\n")
@@ -155,7 +156,8 @@ class MainWindowTest : public QObject {
                                   kCommandOpacity25,     kCommandOpacity50,
                                   kCommandOpacity75,     kCommandOpacity100,
                                   kCommandSetBlueprintScale, kCommandRemoveBlueprint,
-                                  kCommandDifferences};
+                                  kCommandDifferences,   kCommandOpacityMenu,
+                                  kCommandCompareWithSaved};
     QString menu;
     DumpMenu(QtCurrentMainWindow()->menuBar()->actions(), 0, &menu);
     QCOMPARE(menu, TemplateMenu(kMenu1, greyed));

@@ -208,6 +208,27 @@ TEST_F(CompareTest, NewAndOpenEndTheComparisonACancelledOpenDoesNot) {
   EXPECT_TRUE(Greyed());
 }
 
+// Compare With Saved is greyed while the document has no file of its own.
+TEST_F(CompareTest, CompareWithSavedIsGreyedForAnUntitledDocument) {
+  MainWindowProc(WindowEvent{kWindowCreate});
+  EXPECT_EQ(0, fake::state.menu_enabled[kCommandCompareWithSaved]) << "created untitled";
+  fake::state.dialog_scripts.push_back([] {
+    fake::Type(kIdNameBox, "mine");
+    fake::PressOk();
+  });
+  EXPECT_EQ(1, SaveDocumentAs());
+  EXPECT_EQ(1, fake::state.menu_enabled[kCommandCompareWithSaved]) << "saved";
+  SendCommand(kCommandNew);
+  EXPECT_EQ(0, fake::state.menu_enabled[kCommandCompareWithSaved]) << "new";
+  fake::state.file_lists[dir_ + "/*.fmd"] = {"mine.fmd"};
+  fake::state.dialog_scripts.push_back([] {
+    fake::Select(kIdOpenFileList, 0);
+    fake::PressOk();
+  });
+  SendCommand(kCommandOpen);
+  EXPECT_EQ(1, fake::state.menu_enabled[kCommandCompareWithSaved]) << "opened";
+}
+
 TEST_F(CompareTest, CompareWithSavedShowsWhatIsUnsaved) {
   SendCommand(kCommandCompareWithSaved);
   ASSERT_EQ(fake::state.warnings.size(), 1u);
