@@ -23,7 +23,8 @@ int RunParameterDialog(const DialogTemplate& dialog, DialogHandler handler) {
 int HandleParameterDialog(const ParameterDialogSteps& steps, int event, int control) {
   if (event == kDialogInitialise) {
     steps.initialise();
-    return 1;
+    PlatformFocusControl(steps.first_box);
+    return 0;
   }
   if (event == kDialogDestroy) {
     PlatformEndDialog(0);

@@ -14,9 +14,10 @@ struct ParameterDialogSteps {
   void (*initialise)();        // fill the boxes and set the enabling
   void (*confirm)();           // read the boxes back into flight_model
   void (*click)(int control);  // a click on one of its own controls; may be null
+  int first_box;               // the edit box the keyboard starts in, its text selected
 };
 
-// A parameter dialog's handler: initialise (the platform then focuses OK), OK reads the boxes
+// A parameter dialog's handler: initialise (then the focus in its first box), OK reads the boxes
 // back, sets dirty and ends with 1; Cancel, Escape, the close button and a destroy without
 // either end with 0 (a result already given stands).
 int HandleParameterDialog(const ParameterDialogSteps& steps, int event, int control);

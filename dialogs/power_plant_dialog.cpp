@@ -88,7 +88,7 @@ void ConfirmPowerPlant() {
 }
 
 constexpr ParameterDialogSteps kPowerPlantSteps = {InitialisePowerPlant, ConfirmPowerPlant,
-                                                   ClickPowerPlant};
+                                                   ClickPowerPlant, kIdNumEngines};
 
 int PowerPlantDialogHandler(int event, int control, int) {
   return HandleParameterDialog(kPowerPlantSteps, event, control);

@@ -52,7 +52,7 @@ void ConfirmProperties() {
 }
 
 constexpr ParameterDialogSteps kPropertiesSteps = {InitialiseProperties, ConfirmProperties,
-                                                   nullptr};
+                                                   nullptr, kIdDryWeight};
 
 int PropertiesDialogHandler(int event, int control, int) {
   return HandleParameterDialog(kPropertiesSteps, event, control);

@@ -129,6 +129,9 @@ constexpr HelpSection kFixedSections[] = {
      "The blueprint is kept beside the model file, in NAME.fmd.blueprint, never in the model "
      "file itself; each change of it is a step of Undo."},
     {"DIALOGS BY KEYBOARD",
+     "Each dialog starts where you type first: Save As in the name box with its text selected, "
+     "so that a name typed replaces it; Open on the list with its first name selected; "
+     "Aircraft Properties and Power Plant in their first box with its text selected.\n"
      "Tab moves between the controls of a dialog, Enter confirms (OK) and Escape cancels. In "
      "the file dialogs the list of files is a tab stop: the arrow keys pick a name, as a click "
      "does, and Enter confirms it. The About box closes with OK, Escape or the close button."},

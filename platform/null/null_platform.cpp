@@ -61,6 +61,7 @@ int PlatformIsButtonChecked(int) {
   return 0;
 }
 void PlatformEnableControl(int, int) {}
+void PlatformFocusControl(int) {}
 void PlatformFillFileList(int, const char*) {}
 void PlatformAddListLine(int, const char*) {}
 
