@@ -126,6 +126,9 @@ constexpr HelpSection kFixedSections[] = {
      "Shift+left drag moves the picture.\n"
      "Show Blueprint hides and shows it; Opacity blends it toward white; Remove Blueprint "
      "takes it away. These items are greyed while there is no blueprint.\n"
+     "While the blueprint is shown it shows through the fill (Display > Filled): over the "
+     "picture each pixel of the fill is the mean of the fill's grey and the drawing beneath, "
+     "so the wings do not hide it; the outline and the handles are drawn as always.\n"
      "The blueprint is kept beside the model file, in NAME.fmd.blueprint, never in the model "
      "file itself; each change of it is a step of Undo."},
     {"DIALOGS BY KEYBOARD",

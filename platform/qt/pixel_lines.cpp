@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "render/surface.h"
+
 namespace {
 
 // A line seen along its major axis (the one it moves along by one pixel at every step) and its
@@ -143,6 +145,10 @@ void DrawPixelLine(const PixelTarget& target, int32_t x0, int32_t y0, int32_t x1
 // again as fast as any loop the compiler makes for every processor. Fills are most of a
 // paint's pixels.
 static_assert(sizeof(wchar_t) == sizeof(uint32_t), "wmemset must fill 32-bit pixels");
+
+void MeanPixels(uint32_t* p, int64_t count, uint32_t value) {
+  for (int64_t i = 0; i < count; ++i) p[i] = MeanOfChannels(p[i], value);
+}
 
 void FillPixels(uint32_t* p, int64_t count, uint32_t value) {
   if (count <= 0) return;
