@@ -1,9 +1,12 @@
 // The editor's message boxes: the questions and the warning, each owned by the window it belongs
 // to (the dialog running, else the main window), which is disabled while the box is open and
-// under which the box stays. MessageBoxA's answers are the numbers the core names.
+// under which the box stays. The Performance window, which the owner's disabling leaves alone,
+// is disabled too, so that nothing of the editor's but the box takes input meanwhile.
+// MessageBoxA's answers are the numbers the core names.
 #include <windows.h>
 
 #include "boundary/window_services.h"
+#include "platform/win32/win32_performance_window.h"
 #include "platform/win32/win32_shared.h"
 
 static_assert(kAnswerYes == IDYES && kAnswerNo == IDNO && kAnswerCancel == IDCANCEL);
@@ -11,7 +14,11 @@ static_assert(kAnswerYes == IDYES && kAnswerNo == IDNO && kAnswerCancel == IDCAN
 namespace {
 
 int RunBox(const char* text, const char* caption, UINT type) {
+  HWND performance = Win32PerformanceWindow();
+  const bool disable = performance && IsWindowEnabled(performance);
+  if (disable) EnableWindow(performance, FALSE);
   const int answer = MessageBoxA(Win32ModalOwner(), text, caption, type);
+  if (disable) EnableWindow(performance, TRUE);
   Win32ActivateOwnerAfterModal();
   return answer;
 }
