@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 #include <cstdlib>
@@ -40,22 +42,47 @@ xcb_connection_t* Connection() {
 
 // The X server's own account of the outermost window around the client: the window manager's
 // frame, or the client itself when nothing frames it. In root coordinates.
-QRect OutermostWindow(xcb_window_t window) {
+xcb_window_t OutermostId(xcb_window_t window) {
   xcb_connection_t* c = Connection();
   for (;;) {
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
-    if (!tree) return {};
+    if (!tree) return XCB_NONE;
     const bool top = tree->parent == tree->root;
     const xcb_window_t parent = tree->parent;
     std::free(tree);
-    if (top) break;
+    if (top) return window;
     window = parent;
   }
+}
+
+QRect OutermostWindow(xcb_window_t window) {
+  xcb_connection_t* c = Connection();
+  window = OutermostId(window);
+  if (window == XCB_NONE) return {};
   xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
   if (!g) return {};
   const QRect outer(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
   std::free(g);
   return outer;
+}
+
+// Where the window's outermost window stands among the root's children, bottom first; -1 when
+// it is not there.
+int StackingPlace(xcb_window_t window) {
+  xcb_connection_t* c = Connection();
+  const xcb_window_t outer = OutermostId(window);
+  const xcb_window_t root = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                                ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root
+                                : XCB_NONE;
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+  if (!tree) return -1;
+  const xcb_window_t* children = xcb_query_tree_children(tree);
+  int place = -1;
+  for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+    if (children[i] == outer) place = i;
+  }
+  std::free(tree);
+  return place;
 }
 
 // The window the X server sends the keys to.
@@ -152,6 +179,37 @@ class WindowFrameTest : public QObject {
     PlatformAskYesNoCancel("Save current changes?", "KVN Model Editor");
     QVERIFY(shown);
     QTRY_VERIFY(MainWindowHasTheKeys(window));
+    CloseEditorWindow();
+  }
+
+  // A warning shown as the editor starts (a file that cannot be read) stands above the main
+  // window and is modal; with a window manager it stays above when the main window is raised,
+  // as a click on it does (without one, a click raises nothing).
+  void aWarningStaysAboveTheMainWindow() {
+    const bool managed = qgetenv("KVN_WINDOW_MANAGER") == "1";
+    ResetEditorState();
+    CreateMainWindow();
+    QtMainWindow* window = QtCurrentMainWindow();
+    PlatformShowMainWindow();
+    bool above = false, above_after_raise = false, modal = false;
+    QTimer::singleShot(0, [&] {
+      QMessageBox* box = nullptr;
+      if (!QTest::qWaitFor([&box] { return (box = ShownWarning()) != nullptr; }, 5000)) return;
+      const xcb_window_t main_id = xcb_window_t(window->winId());
+      const xcb_window_t box_id = xcb_window_t(box->winId());
+      auto box_above = [&] { return StackingPlace(box_id) > StackingPlace(main_id); };
+      (void)QTest::qWaitForWindowExposed(box);
+      above = QTest::qWaitFor(box_above, 5000);
+      if (managed) window->raise();
+      QTest::qWait(300);
+      above_after_raise = QTest::qWaitFor(box_above, 5000);
+      modal = QApplication::activeModalWidget() == box;
+      box->button(QMessageBox::Ok)->click();
+    });
+    ShowWarning("Could not read model file 'missing.fmd'");
+    QVERIFY(above);
+    QVERIFY(above_after_raise);
+    QVERIFY(modal);
     CloseEditorWindow();
   }
 };
