@@ -135,7 +135,7 @@ void OpenDocument() {
   RequestRepaint();
 }
 
-// After the model was written under name: the document is saved as it now stands.
+// After a save: the document as it now stands is the one on the disk.
 void MarkDocumentSaved() {
   MarkDocumentUnchanged();
   NoteDocumentUnchangedContent();

@@ -5,9 +5,9 @@
 #include "app/compare/difference_rows.h"
 #include "app/files/model_file.h"
 #include "boundary/window_services.h"
+#include "document/document.h"
 #include "model/model_differences.h"
 #include "model/version1_losses.h"
-#include "document/document.h"
 
 namespace {
 
@@ -29,8 +29,7 @@ std::string LossLine(const Version1Loss& loss, const ModelFileContent& kept,
   char value[kFieldValueTextSize];
   char read_back[kFieldValueTextSize];
   FormatFieldValues(loss.field, kept.model, old.model, value, read_back);
-  return std::string(FieldLabel(loss.field)) + ": " + value + " (reads back as " + read_back +
-         ")";
+  return std::string(FieldLabel(loss.field)) + ": " + value + " (reads back as " + read_back + ")";
 }
 
 }  // namespace
@@ -52,7 +51,7 @@ int MayWriteVersion1(bool converting) {
     if (converting || Changed(losses[i], changes)) lines += "\n" + LossLine(losses[i], kept, old);
   }
   if (lines.empty()) return 1;
-  const std::string text = "The old model file (version 1) does not keep these values:\n" +
-                           lines + "\n\nSave as version 1 all the same?";
+  const std::string text = "The old model file (version 1) does not keep these values:\n" + lines +
+                           "\n\nSave as version 1 all the same?";
   return PlatformAskYesNo(text.c_str(), kEditorTitle) == kAnswerYes;
 }
