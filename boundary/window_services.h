@@ -40,12 +40,15 @@ void PlatformEnableMenuItem(int command, int enabled);
 // back to the window under it (the dialog it came from, else the main window), as a window
 // manager would: on a bare X server nothing else does.
 enum MessageAnswer { kAnswerYes = 6, kAnswerNo = 7, kAnswerCancel = 2 };
-// Yes, No and Cancel with the question icon, owned by the main window.
+// Each box is owned by the window it belongs to, the dialog running else the main window: it is
+// modal to it (which takes no input meanwhile, so no second box can wait beside it) and stays
+// above it, with a window manager and without one.
+// Yes, No and Cancel with the question icon.
 int PlatformAskYesNoCancel(const char* text, const char* caption);
-// Yes and No with the question icon, owned by the main window; No is the default and what
-// Escape answers. Returns kAnswerYes or kAnswerNo.
+// Yes and No with the question icon; No is the default and what Escape answers. Returns
+// kAnswerYes or kAnswerNo.
 int PlatformAskYesNo(const char* text, const char* caption);
-// OK with the warning icon, no owner window. Returns when closed.
+// OK with the warning icon. Returns when closed.
 void PlatformShowWarning(const char* text, const char* caption);
 // The editor's warnings, all with its one caption.
 inline void ShowWarning(const char* text) {
@@ -63,9 +66,11 @@ enum DialogNotification {
   kNotifyFocus = 4,
   kNotifyEditChange = 0x300
 };
-// A dialog procedure. Initialise: return 1 to let the platform focus the first tab stop.
+// A dialog procedure. Initialise: return 1 to let the platform focus the first tab stop, 0
+// after giving the focus to a control of its choice (PlatformFocusControl).
 // Command: control id and notification (a click, a list's selection change, an edit box's
-// change; Escape and the caption's close button arrive as kIdCancel). Destroy: the dialog is going away.
+// change; Escape and the caption's close button arrive as kIdCancel). Destroy: the dialog is
+// going away.
 using DialogHandler = int (*)(int event, int control, int notification);
 // Runs the dialog modally and returns the result given to PlatformEndDialog, or 0 when it was
 // destroyed without one.
@@ -82,6 +87,10 @@ void PlatformEnableControl(int control, int enabled);
 // the tip (UTF-8) for it, shown at once while the box has the keyboard and whenever the mouse
 // rests on it. A null or empty tip takes the mark and its tip away.
 void PlatformMarkControl(int control, const char* tip);
+// Gives the keyboard focus to a control, as Tab would reach it: an edit box's text is then all
+// selected, so that typing replaces it. Called on initialise, the control has the focus when the
+// dialog first shows.
+void PlatformFocusControl(int control);
 // Fills a list with the names of the ordinary files (no directories) matching the pattern: a
 // directory text (possibly empty) followed by a wildcard file name.
 void PlatformFillFileList(int control, const char* pattern);

@@ -43,7 +43,8 @@ int HandleParameterDialog(const ParameterDialogSteps& steps, int event, int cont
     steps.initialise();
     filling = false;
     MarkBoxes(steps);
-    return 1;
+    PlatformFocusControl(steps.first_box);
+    return 0;
   }
   if (event == kDialogCommand && notification == kNotifyEditChange) {
     if (!filling) MarkBoxes(steps);

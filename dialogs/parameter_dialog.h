@@ -18,9 +18,10 @@ struct ParameterDialogSteps {
   // Mark the boxes whose text OK would not keep: `read` as confirm gives it, `kept` within the
   // limits as the end of the dialog leaves it.
   void (*mark)(const FlightModel& read, const FlightModel& kept);
+  int first_box;  // the edit box the keyboard starts in, its text selected
 };
 
-// A parameter dialog's handler: initialise (the platform then focuses OK), OK reads the boxes
+// A parameter dialog's handler: initialise (then the focus in its first box), OK reads the boxes
 // back into flight_model, sets dirty and ends with 1; Cancel, Escape, the close button and a
 // destroy without either end with 0 (a result already given stands). Once the boxes are filled,
 // and after every change of a box's text, the boxes whose text OK would change are marked:

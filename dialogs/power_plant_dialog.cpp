@@ -98,7 +98,7 @@ void MarkPowerPlant(const FlightModel& read, const FlightModel& kept) {
 }
 
 constexpr ParameterDialogSteps kPowerPlantSteps = {InitialisePowerPlant, ConfirmPowerPlant,
-                                                   ClickPowerPlant, MarkPowerPlant};
+                                                   ClickPowerPlant, MarkPowerPlant, kIdNumEngines};
 
 int PowerPlantDialogHandler(int event, int control, int notification) {
   return HandleParameterDialog(kPowerPlantSteps, event, control, notification);

@@ -63,7 +63,7 @@ void MarkProperties(const FlightModel& read, const FlightModel& kept) {
 }
 
 constexpr ParameterDialogSteps kPropertiesSteps = {InitialiseProperties, ConfirmProperties,
-                                                   nullptr, MarkProperties};
+                                                   nullptr, MarkProperties, kIdDryWeight};
 
 int PropertiesDialogHandler(int event, int control, int notification) {
   return HandleParameterDialog(kPropertiesSteps, event, control, notification);

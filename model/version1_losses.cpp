@@ -4,20 +4,10 @@
 #include <cstring>
 
 #include "model/decimal_text.h"
+#include "model/model_differences.h"
 #include "model/model_file_layout.h"
 
 namespace {
-
-// The content as a file of the given version gives it back.
-ModelFileContent ReadBack(const ModelFileContent& content, int32_t version) {
-  ModelFileContent written = content;
-  written.version = version;
-  char text[kModelFileTextSize];
-  const size_t size = FormatModelFile(written, text, sizeof text);
-  ModelFileContent back{};
-  ParseModelFile(text, size, content.units_per_meter, &back);
-  return back;
-}
 
 void KeyText(char* out, size_t size, const char* padded_key) {
   std::snprintf(out, size, "%s", padded_key);
@@ -40,10 +30,10 @@ bool SameValue(const FlightModel& a, const FlightModel& b, const ParameterLine& 
   return std::memcmp(&x, &y, sizeof x) == 0;  // bits, so that a NaN equals itself
 }
 
-template <size_t N>
-void ListParameters(const ParameterLine (&lines)[N], const ModelFileContent& kept,
-                    const ModelFileContent& old, Version1Loss* losses, int& count) {
-  for (const ParameterLine& line : lines) {
+void ListParameters(const ModelFileContent& kept, const ModelFileContent& old,
+                    Version1Loss* losses, int& count) {
+  for (int field = 0; field < kComparedFieldCount; ++field) {
+    const ParameterLine& line = ComparedField(field);
     if (SameValue(kept.model, old.model, line)) continue;
     Version1Loss& loss = losses[count++];
     char key[32], value[kFixed2TextSize];
@@ -51,18 +41,29 @@ void ListParameters(const ParameterLine (&lines)[N], const ModelFileContent& kep
     ValueText(value, sizeof value, kept.model, line);
     std::snprintf(loss.what, sizeof loss.what, "%s %s", key, value);
     ValueText(loss.read_back, sizeof loss.read_back, old.model, line);
+    loss.field = field;
+    loss.point = -1;
   }
 }
 
 }  // namespace
 
+ModelFileContent ReadBackAsVersion(const ModelFileContent& content, int32_t version) {
+  ModelFileContent written = content;
+  written.version = version;
+  char text[kModelFileTextSize];
+  const size_t size = FormatModelFile(written, text, sizeof text);
+  ModelFileContent back{};
+  ParseModelFile(text, size, content.units_per_meter, &back);
+  return back;
+}
+
 int ListVersion1Losses(const ModelFileContent& content,
                        Version1Loss (&losses)[kMostVersion1Losses]) {
-  const ModelFileContent kept = ReadBack(content, 2);
-  const ModelFileContent old = ReadBack(content, 1);
+  const ModelFileContent kept = ReadBackAsVersion(content, 2);
+  const ModelFileContent old = ReadBackAsVersion(content, 1);
   int count = 0;
-  ListParameters(kCommonBlock, kept, old, losses, count);
-  ListParameters(kFullEngineBlock, kept, old, losses, count);
+  ListParameters(kept, old, losses, count);
   // The last point a file carries is a tail-cone corner, which every paint derives anew from the
   // points and the engine both versions keep: it is never lost.
   for (int i = 0; i < kDefaultOutlineCount - 1; ++i) {
@@ -71,6 +72,8 @@ int ListVersion1Losses(const ModelFileContent& content,
     Version1Loss& loss = losses[count++];
     std::snprintf(loss.what, sizeof loss.what, "point %d (%d, %d)", i + 1, int(a.x), int(a.y));
     std::snprintf(loss.read_back, sizeof loss.read_back, "(%d, %d)", int(b.x), int(b.y));
+    loss.field = -1;
+    loss.point = i;
   }
   return count;
 }

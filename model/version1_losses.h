@@ -4,10 +4,14 @@
 
 #include "model/model_file_text.h"
 
-// One value lost, as report text: "autopilot 1" and "0", or "point 20 (7, 7)" and "(96, 0)".
+// One value lost, as report text: "autopilot 1" and "0", or "point 20 (7, 7)" and "(96, 0)";
+// and which it is: a parameter (field 0..31 as ComparedField numbers them, point -1) or an
+// outline point (point from 0, field -1).
 struct Version1Loss {
   char what[96];
   char read_back[48];
+  int32_t field;
+  int32_t point;
 };
 
 // At most every parameter and every point a file carries.
@@ -18,3 +22,6 @@ constexpr int kMostVersion1Losses = 32 + kDefaultOutlineCount;
 // the editor's status strip counts them. Returns the number listed; 0 when nothing is lost.
 int ListVersion1Losses(const ModelFileContent& content,
                        Version1Loss (&losses)[kMostVersion1Losses]);
+
+// The content as a file of the given version (1 or 2) gives it back.
+ModelFileContent ReadBackAsVersion(const ModelFileContent& content, int32_t version);

@@ -1,7 +1,9 @@
 #include "render/blueprint_layer.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "render/plan_panel.h"
 #include "view/blueprint.h"
 #include "view/view_state.h"
 
@@ -25,15 +27,29 @@ void DrawCross(DrawingSurface* surface, SurfacePoint p) {
   SurfaceLineTo(surface, p.x, p.y + kCrossHalfSize + 1);
 }
 
+
+bool BlueprintShown() {
+  return blueprint.present && blueprint.shown && blueprint.picture;
+}
+
 }  // namespace
 
 void DrawBlueprint(DrawingSurface* surface, const ClientRect& panel) {
-  if (!blueprint.present || !blueprint.shown || !blueprint.picture) return;
+  if (!BlueprintShown()) return;
   const BlueprintPixels& picture = *blueprint.picture;
   const BlueprintRect r = BlueprintScreenRect(blueprint);
   const SurfaceImage image = {picture.pixels.get(), picture.width, picture.height, picture.id};
   SurfaceDrawImage(surface, image, ClientRect{r.left, r.top, r.right, r.bottom}, panel,
                    blueprint.opacity);
+}
+
+bool BlueprintDrawnArea(ClientRect* area) {
+  if (!BlueprintShown()) return false;
+  const BlueprintRect r = BlueprintScreenRect(blueprint);
+  const ClientRect panel = PlanPanelRect();
+  *area = {std::max(r.left, panel.left), std::max(r.top, panel.top),
+           std::min(r.right, panel.right), std::min(r.bottom, panel.bottom)};
+  return area->left < area->right && area->top < area->bottom;
 }
 
 void DrawScaleMeasure(DrawingSurface* surface) {

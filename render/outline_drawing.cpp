@@ -5,6 +5,7 @@
 
 #include "model/numeric.h"
 #include "model/outline.h"
+#include "render/blueprint_layer.h"
 #include "render/palette.h"
 #include "render/plan_panel.h"
 #include "view/comparison.h"
@@ -54,6 +55,54 @@ void DrawOutlinePolygon(DrawingSurface* surface, const int (&indices)[kPolygonVe
   SurfacePolygon(surface, vertices, kPolygonVertexCount);
 }
 
+// The polygon's edges with the pen, as a polygon borders itself.
+void DrawPolygonEdges(DrawingSurface* surface, const int (&indices)[kPolygonVertexCount]) {
+  const SurfacePoint first = ScreenPoint(indices[0]);
+  SurfaceMoveTo(surface, first.x, first.y);
+  for (int i = 1; i <= kPolygonVertexCount; ++i) {
+    const SurfacePoint p = ScreenPoint(indices[i % kPolygonVertexCount]);
+    SurfaceLineTo(surface, p.x, p.y);
+  }
+}
+
+bool IsEmpty(const ClientRect& r) {
+  return r.left >= r.right || r.top >= r.bottom;
+}
+
+// A filled part. While a blueprint is shown it shows through the fill: over the picture each
+// fill pixel is the mean of the fill colour and the pixel beneath (the interiors alone, so that
+// parts sharing an edge blend each pixel once; `outline_edges` keeps edges drawn with an
+// outline's pen), and around it the part is drawn as always.
+void DrawFilledPart(DrawingSurface* surface, const int (&indices)[kPolygonVertexCount],
+                    bool outline_edges) {
+  ClientRect over;
+  if (!BlueprintDrawnArea(&over)) {
+    DrawOutlinePolygon(surface, indices);
+    return;
+  }
+  ClientRect bounds;
+  const bool clipped = ModelClip(&bounds);
+  over = {std::max(over.left, bounds.left), std::max(over.top, bounds.top),
+          std::min(over.right, bounds.right), std::min(over.bottom, bounds.bottom)};
+  const ClientRect around[] = {{bounds.left, bounds.top, bounds.right, over.top},
+                               {bounds.left, over.bottom, bounds.right, bounds.bottom},
+                               {bounds.left, over.top, over.left, over.bottom},
+                               {over.right, over.top, bounds.right, over.bottom}};
+  for (const ClientRect& part : around) {
+    if (IsEmpty(part)) continue;
+    SurfaceSetClip(surface, &part);
+    DrawOutlinePolygon(surface, indices);
+  }
+  if (!IsEmpty(over)) {
+    SurfaceSetClip(surface, &over);
+    SurfaceSetMixMode(surface, MixMode::kMean);
+    DrawOutlinePolygon(surface, indices);
+    SurfaceSetMixMode(surface, MixMode::kCopy);
+    if (outline_edges) DrawPolygonEdges(surface, indices);
+  }
+  SurfaceSetClip(surface, clipped ? &bounds : nullptr);
+}
+
 void DrawStroke(DrawingSurface* surface, const Stroke& stroke, const OutlinePoint* points = outline) {
   const SurfacePoint first = ScreenPoint(points, stroke.points[0]);
   SurfaceMoveTo(surface, first.x, first.y);
@@ -80,13 +129,13 @@ void DrawOutline(DrawingSurface* surface) {
   SelectPen(surface, drawing_palette.light_grey_pen);
   SelectBrush(surface, drawing_palette.light_grey_brush);
   if (display_options.show_filled) {
-    for (const auto& polygon : kPlanPolygons) DrawOutlinePolygon(surface, polygon);
+    for (const auto& polygon : kPlanPolygons) DrawFilledPart(surface, polygon, false);
   }
   DrawOriginMark(surface);
   SelectPen(surface,
             display_options.show_filled ? drawing_palette.grey_pen : drawing_palette.black_pen);
   for (const Stroke& stroke : kPlanStrokes) DrawStroke(surface, stroke);
-  if (display_options.show_filled) DrawOutlinePolygon(surface, kFinPolygon);
+  if (display_options.show_filled) DrawFilledPart(surface, kFinPolygon, true);
   DrawStroke(surface, kFinStroke);
   DrawPointHandles(surface);
 }

@@ -93,6 +93,16 @@ void DrawPlanPanel(DrawingSurface* surface) {
   EndModelClip(surface, clipped);
 }
 
+bool ModelClip(ClientRect* clip) {
+  constexpr int32_t kFar = 1 << 24;  // within what every surface takes
+  if (!Panned()) {
+    *clip = {-kFar, -kFar, kFar, kFar};
+    return false;
+  }
+  *clip = PlanPanelRect();
+  return true;
+}
+
 int BeginModelClip(DrawingSurface* surface) {
   if (!Panned()) return 0;
   const ClientRect panel = PlanPanelRect();

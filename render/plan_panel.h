@@ -18,4 +18,7 @@ void DrawPlanPanel(DrawingSurface* surface);
 // panels around it. Unpanned, nothing is clipped and the picture is as it always was. Returns
 // 1 when it set a clip, for EndModelClip to take off.
 int BeginModelClip(DrawingSurface* surface);
+// The clip BeginModelClip sets: true with the plan panel while the view is panned; false, with
+// a rectangle far beyond any client area, while nothing is clipped.
+bool ModelClip(ClientRect* clip);
 void EndModelClip(DrawingSurface* surface, int clipped);

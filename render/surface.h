@@ -41,7 +41,17 @@ struct SurfaceImage {
   uint32_t id;
 };
 
-enum class MixMode { kCopy, kXor };  // kXor: destination XOR pen colour
+// kXor: destination XOR pen colour. kMean (for a fill the picture beneath shows through):
+// lines as kCopy; a polygon draws its interior alone, no edges (so that polygons sharing an
+// edge take each pixel once), each pixel becoming MeanOfChannels of the brush colour and the
+// pixel there.
+enum class MixMode { kCopy, kXor, kMean };
+
+// Two pixels' mean, channel by channel (each byte of the word), rounded down: (a + b) / 2 in
+// each channel, whichever order the channels are packed in.
+constexpr uint32_t MeanOfChannels(uint32_t a, uint32_t b) {
+  return (a & b) + (((a ^ b) & 0xFEFEFEFEu) >> 1);
+}
 enum class BackgroundMode { kTransparent, kOpaque };
 
 struct SurfaceOps {
@@ -77,7 +87,7 @@ struct SurfaceOps {
   void (*set_background_mode)(void* impl, BackgroundMode mode);
   // Text with its top-left corner at (x, y), in the surface's font; `length` characters.
   void (*text_out)(void* impl, int32_t x, int32_t y, const char* text, int length);
-  // How lines are combined with what is there.
+  // How lines (and, in kMean, polygons) are combined with what is there.
   void (*set_mix_mode)(void* impl, MixMode mode);
   // From now on every operation changes only pixels in columns clip->left..right-1 and rows
   // clip->top..bottom-1 (a fill's rule); null takes the clip off. A clipped figure keeps each

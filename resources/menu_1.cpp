@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr MenuEntry Popup(const char* text) {
-  return {MenuEntryKind::kPopup, text, 0, 0};
+constexpr MenuEntry Popup(const char* text, int command = 0) {
+  return {MenuEntryKind::kPopup, text, command, 0};
 }
 constexpr MenuEntry EndPopup() {
   return {MenuEntryKind::kEndPopup, nullptr, 0, 0};
@@ -67,7 +67,7 @@ constexpr MenuEntry kMenu1Entries[] = {
     Popup("&Blueprint"),
     Item("&Load Blueprint...", kCommandLoadBlueprint),
     Item("&Show Blueprint", kCommandShowBlueprint),
-    Popup("&Opacity"),
+    Popup("&Opacity", kCommandOpacityMenu),  // greyed while there is no blueprint
     Item("25%", kCommandOpacity25),
     Item("50%", kCommandOpacity50, 1),
     Item("75%", kCommandOpacity75),

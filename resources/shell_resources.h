@@ -62,6 +62,7 @@ enum BlueprintCommand {
   kCommandOpacity100 = 1045,
   kCommandSetBlueprintScale = 1046,
   kCommandRemoveBlueprint = 1047,
+  kCommandOpacityMenu = 1048,  // the Opacity submenu itself, to grey it whole; never chosen
 };
 
 // Commands comparing the document with another model file: three in the File menu, the

@@ -53,7 +53,7 @@ enum class MenuEntryKind { kPopup, kEndPopup, kItem, kSeparator };
 struct MenuEntry {
   MenuEntryKind kind;
   const char* text;
-  int command;  // items only
+  int command;  // items; a popup greyed as a whole names itself by one (never chosen)
   int checked;  // initial check mark, items only
 };
 

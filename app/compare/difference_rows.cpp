@@ -72,25 +72,23 @@ const FieldName& NameOf(int field) {
   return kFieldNames[0];  // every field has its name: the tests go through them all
 }
 
-constexpr int kValueTextSize = kFixed2TextSize + 16;
-
-// As the dialogs show it: decimal, two decimals, a check box ticked at 1 or more, a choice of
-// Prop or Jet. A flag or engine type out of its range also shows its number, so that two
-// different values never read alike.
-void FormatValue(const FieldName& name, const FlightModel& model, char* out) {
+// As the dialogs show it: decimal, a float with `decimals` decimals, a check box ticked at 1 or
+// more, a choice of Prop or Jet. A flag or engine type out of its range also shows its number,
+// so that two different values never read alike.
+void FormatValue(const FieldName& name, const FlightModel& model, int decimals, char* out) {
   if (name.float_field != nullptr) {
-    FormatFixed2(out, kValueTextSize, model.*name.float_field);
+    FormatFixed(out, kFieldValueTextSize, model.*name.float_field, decimals);
     return;
   }
   const int32_t value = model.*name.int_field;
   const bool plain = value == 0 || value == 1;
   if (name.kind == ValueKind::kFlag) {
-    std::snprintf(out, kValueTextSize, plain ? "%s" : "%s (%d)", value >= 1 ? "Yes" : "No",
+    std::snprintf(out, kFieldValueTextSize, plain ? "%s" : "%s (%d)", value >= 1 ? "Yes" : "No",
                   int(value));
   } else if (name.kind == ValueKind::kEngineType && plain) {
-    std::snprintf(out, kValueTextSize, "%s", value == 1 ? "Jet" : "Prop");
+    std::snprintf(out, kFieldValueTextSize, "%s", value == 1 ? "Jet" : "Prop");
   } else {
-    *std::to_chars(out, out + kValueTextSize - 1, value).ptr = '\0';
+    *std::to_chars(out, out + kFieldValueTextSize - 1, value).ptr = '\0';
   }
 }
 
@@ -100,12 +98,11 @@ char* NextRow(DifferenceRows* rows) {
 
 void AddFieldRow(int field, const ModelFileContent& here, const ModelFileContent& other,
                  DifferenceRows* rows) {
-  const FieldName& name = NameOf(field);
-  char a[kValueTextSize];
-  char b[kValueTextSize];
-  FormatValue(name, here.model, a);
-  FormatValue(name, other.model, b);
-  std::snprintf(NextRow(rows), kDifferenceRowSize, "%s: this %s, other %s", name.label, a, b);
+  char a[kFieldValueTextSize];
+  char b[kFieldValueTextSize];
+  FormatFieldValues(field, here.model, other.model, a, b);
+  std::snprintf(NextRow(rows), kDifferenceRowSize, "%s: this %s, other %s", FieldLabel(field), a,
+                b);
 }
 
 void AddPointRow(int point, const ModelFileContent& here, const ModelFileContent& other,
@@ -147,6 +144,15 @@ void AddSpeedRow(const char* label, int32_t here, int32_t other, DifferenceRows*
 
 const char* FieldLabel(int field) {
   return NameOf(field).label;
+}
+
+void FormatFieldValues(int field, const FlightModel& a, const FlightModel& b, char* a_text,
+                       char* b_text) {
+  const FieldName& name = NameOf(field);
+  const int decimals =
+      name.float_field ? DecimalsToTellApart(a.*name.float_field, b.*name.float_field) : 0;
+  FormatValue(name, a, decimals, a_text);
+  FormatValue(name, b, decimals, b_text);
 }
 
 void FormatDifferenceRows(const ModelFileContent& here, const ModelFileContent& other,

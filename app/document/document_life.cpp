@@ -2,13 +2,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "app/compare/compare_commands.h"
 #include "app/display/display_commands.h"
 #include "app/display/view_navigation.h"
 #include "app/document/file_dialogs.h"
 #include "app/document/model_reset.h"
+#include "app/document/version1_question.h"
 #include "app/files/blueprint_file.h"
 #include "app/files/model_file.h"
 #include "app/history/edit_history.h"
@@ -16,7 +16,6 @@
 #include "boundary/file_access.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
-#include "model/version1_losses.h"
 #include "resources/shell_resources.h"
 #include "view/blueprint.h"
 #include "view/comparison.h"
@@ -48,26 +47,30 @@ void WarnAboutKeptCopy(const char* name) {
   ShowWarning(text);
 }
 
-// Writes the document and its blueprint's side file; a failure is reported, since the caller
-// must not treat it as saved.
-// Where the failed write may have left the file half written, the user learns where its
-// previous contents were kept.
-int WriteDocument(const char* name) {
+// Writes the model file; a failure is reported with the system's reason, since the caller must
+// not treat it as saved. Where the failed write may have left the file half written, the user
+// learns where its previous contents were kept.
+int WriteModel(const char* name) {
   if (SaveModelFile(name)) {
     WarnAboutKeptCopy(name);
-    return WriteBlueprintSideFile(name);
+    return 1;
   }
   const char* copy = KeptCopyPath();
-  if (copy[0] == '\0') {
-    WarnAboutFile("Could not write model file '%s'", name);
-    return 0;
+  const char* reason = LastSystemReason();
+  char text[kMessageBufferSize + 2 * kLongestFilePath];
+  int length = std::snprintf(text, sizeof text, "Could not write model file '%s'", name);
+  if (copy[0] != '\0') {
+    length += std::snprintf(text + length, sizeof text - size_t(length),
+                            "; its previous contents are kept in '%s'", copy);
   }
-  char text[kMessageBufferSize + kLongestFilePath];
-  std::snprintf(text, sizeof text,
-                "Could not write model file '%s'; its previous contents are kept in '%s'", name,
-                copy);
+  if (reason[0] != '\0') std::snprintf(text + length, sizeof text - size_t(length), "\n%s", reason);
   ShowWarning(text);
   return 0;
+}
+
+// The model's file, then its blueprint's side file.
+int WriteDocument(const char* name) {
+  return WriteModel(name) && WriteBlueprintSideFile(name);
 }
 
 // A file other than the document's own is replaced only when the user says so.
@@ -77,20 +80,6 @@ int MayReplaceFile(const char* name) {
   char text[kMessageBufferSize];
   std::snprintf(text, sizeof text, "'%s' already exists. Replace it?", name);
   return PlatformAskYesNo(text, kEditorTitle) == kAnswerYes;
-}
-
-// The old model file keeps only some of a version-2 document's values: the user is told which
-// would come back otherwise before they are written away.
-int MayDropVersion2Values() {
-  Version1Loss losses[kMostVersion1Losses];
-  const int count = ListVersion1Losses(CurrentModelFileContent(), losses);
-  if (count == 0) return 1;
-  std::string text = "The old model file (version 1) does not keep these values:\n";
-  for (int i = 0; i < count; ++i) {
-    text += std::string("\n") + losses[i].what + " (reads back as " + losses[i].read_back + ")";
-  }
-  text += "\n\nSave as version 1 all the same?";
-  return PlatformAskYesNo(text.c_str(), kEditorTitle) == kAnswerYes;
 }
 
 // A file cut short opens all the same; the user learns from where its values are defaults,
@@ -114,7 +103,9 @@ void OpenChosenFile() {
   EndComparison();
   CopyPath(document.current_path, dialog_path);
   MarkDocumentUnchanged();
+  NoteDocumentUnchangedContent();
   SetDocumentTitle(document.current_path);
+  MarkCompareMenu();
   ResetPan();
   ClearEditHistory();
   const bool had_blueprint = blueprint.present;
@@ -131,6 +122,7 @@ void NewDocument() {
   EndComparison();
   CopyPath(document.current_path, kUntitledName);
   SetDocumentTitle(document.current_path);
+  MarkCompareMenu();
   MarkZoomMenu(kZoomLevel100);
   if (had_blueprint) MarkBlueprintMenu();
   RequestRepaint();
@@ -143,13 +135,20 @@ void OpenDocument() {
   RequestRepaint();
 }
 
+// After a save: the document as it now stands is the one on the disk.
+void MarkDocumentSaved() {
+  MarkDocumentUnchanged();
+  NoteDocumentUnchangedContent();
+  MarkEditHistorySaved();
+}
+
 void SaveDocument() {
   if (document.current_path[0] == '\0' || IsUntitled(document.current_path)) {
     SaveDocumentAs();
-  } else if (WriteDocument(document.current_path)) {
-    MarkDocumentUnchanged();
-    MarkEditHistorySaved();
+    return;
   }
+  if (document.format_version == 1 && !MayWriteVersion1(false)) return;
+  if (WriteDocument(document.current_path)) MarkDocumentSaved();
 }
 
 int SaveDocumentAs() {
@@ -166,18 +165,19 @@ int SaveDocumentAs() {
       return 0;
     }
     int go_on = MayReplaceFile(dialog_path);
-    if (go_on && version_before == 2 && document.format_version == 1) {
-      go_on = MayDropVersion2Values();
+    if (go_on && document.format_version == 1) {
+      go_on = MayWriteVersion1(version_before == 2);
       if (!go_on) document.format_version = version_shown;
     }
-    if (go_on) break;
+    // A file that cannot be written sends the user back to choose another name or folder.
+    if (go_on && WriteModel(dialog_path)) break;
     CopyPath(dialog_path, typed);  // back to the dialog with the name as it was typed
   }
-  if (!WriteDocument(dialog_path)) return 0;
+  if (!WriteBlueprintSideFile(dialog_path)) return 0;
   CopyPath(document.current_path, dialog_path);
-  MarkDocumentUnchanged();
   SetDocumentTitle(document.current_path);
-  MarkEditHistorySaved();
+  MarkCompareMenu();
+  MarkDocumentSaved();
   return 1;
 }
 

@@ -24,17 +24,21 @@ void SelectFirstNameIfNone() {
   }
 }
 
+// The keyboard starts on the list with its first name selected: Enter opens it, the arrow
+// keys move from there.
 int OpenDialogHandler(int event, int control, int notification) {
   if (event == kDialogInitialise) {
     PlatformFillFileList(kIdOpenFileList, dialog_path);
-    return 1;
+    PlatformSelectListItem(kIdOpenFileList, 0);
+    PlatformFocusControl(kIdOpenFileList);
+    return 0;
   }
   if (event == kDialogDestroy) {
     PlatformEndDialog(0);  // a result already given by OK or Cancel stands
   } else if (control == kIdOpenFileList && notification == kNotifyFocus) {
     SelectFirstNameIfNone();
   } else if (control == kIdOk) {
-    // With nothing selected OK does nothing: the user picks a name or cancels.
+    // With nothing selected (an empty list) OK does nothing: the user cancels.
     if (PlatformGetListSelection(kIdOpenFileList, dialog_path, kChosenNameSize)) {
       PlatformEndDialog(1);
     }
@@ -58,10 +62,13 @@ void ConfirmSaveDialog() {
   PlatformEndDialog(1);
 }
 
+// The keyboard starts in the name box with its text selected, so that a name typed at once
+// replaces it.
 int SaveDialogHandler(int event, int control, int notification) {
   if (event == kDialogInitialise) {
     InitialiseSaveDialog();
-    return 1;
+    PlatformFocusControl(kIdNameBox);
+    return 0;
   }
   if (event != kDialogCommand) return 0;
   if (control == kIdSaveFileList && notification == kNotifySelectionChange) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/document/version1_question.h"
 #include "document/document.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
@@ -17,4 +18,5 @@ void ResetModel() {
   std::memcpy(outline, kDefaultOutline, sizeof(kDefaultOutline));
   ForgetBlueprint();
   blueprint_edit = BlueprintEdit{};
+  NoteDocumentUnchangedContent();
 }

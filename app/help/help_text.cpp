@@ -44,6 +44,12 @@ constexpr HelpSection kFixedSections[] = {
      "does not hold (the autopilot, the restart height, the fast shape speed, the full engine "
      "block, the spare point). When it would, Save As lists those values and asks whether to "
      "save all the same: No returns to the dialog with \"New model file\" ticked again.\n"
+     "An old model file's idle thrust and restart height can be typed, but the old layout "
+     "does not hold them. When Save or Save As is about to write an old model file and you "
+     "changed such a value since the model was new, opened or last saved, the editor names it "
+     "and asks first: Yes saves, No saves nothing.\n"
+     "A save that fails says why on a second line (\"Permission denied\"); Save As then "
+     "returns to its dialog with the name kept, to choose another name or folder.\n"
      "A file that ends early opens as far as it goes, with a warning that names the first "
      "value it lacks: that value and all after it are the defaults, and a save writes them."},
     {"EDITING THE OUTLINE",
@@ -106,10 +112,11 @@ constexpr HelpSection kFixedSections[] = {
      "project directory) to compare the document with. Its outline is drawn as a ghost, in teal "
      "lines without fill or handles, behind the document's outline; the title ends with "
      "\"compared with NAME\". Display > Differences lists every parameter and outline point "
-     "that differs, with this model's value and the other's, and the speed estimates of both.\n"
+     "that differs, with this model's value and the other's (with as many decimals as tell "
+     "the two apart: 2.004 and 2.000), and the speed estimates of both.\n"
      "File > Stop Comparing takes the ghost away; New and Open end a comparison too. File > "
      "Compare With Saved compares with the document's own file as it is on the disk, to see "
-     "what is not saved yet.\n"
+     "what is not saved yet; it is greyed while the document is untitled.\n"
      "Comparing changes nothing in the document: it is not marked changed and is no step of "
      "Undo. fmdtool diff A B prints the same differences."},
     {"PERFORMANCE WINDOW",
@@ -150,9 +157,15 @@ constexpr HelpSection kFixedSections[] = {
      "Shift+left drag moves the picture.\n"
      "Show Blueprint hides and shows it; Opacity blends it toward white; Remove Blueprint "
      "takes it away. These items are greyed while there is no blueprint.\n"
+     "While the blueprint is shown it shows through the fill (Display > Filled): over the "
+     "picture each pixel of the fill is the mean of the fill's grey and the drawing beneath, "
+     "so the wings do not hide it; the outline and the handles are drawn as always.\n"
      "The blueprint is kept beside the model file, in NAME.fmd.blueprint, never in the model "
      "file itself; each change of it is a step of Undo."},
     {"DIALOGS BY KEYBOARD",
+     "Each dialog starts where you type first: Save As in the name box with its text selected, "
+     "so that a name typed replaces it; Open on the list with its first name selected; "
+     "Aircraft Properties and Power Plant in their first box with its text selected.\n"
      "Tab moves between the controls of a dialog, Enter confirms (OK) and Escape cancels. In "
      "the file dialogs the list of files is a tab stop: the arrow keys pick a name, as a click "
      "does, and Enter confirms it. The About box closes with OK, Escape or the close button. "

@@ -3,15 +3,16 @@
 #include <cstdint>
 
 #include "boundary/window_services.h"
+#include "document/document.h"
 #include "resources/shell_resources.h"
 #include "view/blueprint.h"
 #include "view/comparison.h"
 
 void EnableBlueprintMenu() {
   const int present = blueprint.present ? 1 : 0;
-  for (int command : {kCommandShowBlueprint, kCommandOpacity25, kCommandOpacity50,
-                      kCommandOpacity75, kCommandOpacity100, kCommandSetBlueprintScale,
-                      kCommandRemoveBlueprint}) {
+  for (int command : {kCommandShowBlueprint, kCommandOpacityMenu, kCommandOpacity25,
+                      kCommandOpacity50, kCommandOpacity75, kCommandOpacity100,
+                      kCommandSetBlueprintScale, kCommandRemoveBlueprint}) {
     PlatformEnableMenuItem(command, present);
   }
 }
@@ -28,6 +29,8 @@ void MarkBlueprintMenu() {
 void MarkCompareMenu() {
   PlatformEnableMenuItem(kCommandStopComparing, comparison.active);
   PlatformEnableMenuItem(kCommandDifferences, comparison.active);
+  const bool named = document.current_path[0] != '\0' && !IsUntitled(document.current_path);
+  PlatformEnableMenuItem(kCommandCompareWithSaved, named ? 1 : 0);
 }
 
 void MarkZoomMenu(int level) {

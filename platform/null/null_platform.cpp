@@ -62,6 +62,7 @@ int PlatformIsButtonChecked(int) {
 }
 void PlatformEnableControl(int, int) {}
 void PlatformMarkControl(int, const char*) {}
+void PlatformFocusControl(int) {}
 void PlatformFillFileList(int, const char*) {}
 void PlatformAddListLine(int, const char*) {}
 

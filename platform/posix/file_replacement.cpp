@@ -251,11 +251,8 @@ Replaced ReplaceByRename(const char* target, const struct stat* old, const char*
   return Replaced::kFailed;
 }
 
-}  // namespace
-
-namespace {
-
-// Saves to target once; kDecideAgain when the file changed under the lock.
+// Saves to target once; kDecideAgain when the file changed under the lock. Each failure leaves
+// errno saying why.
 InPlace SaveOnce(const char* target, const char* data, size_t size) {
   struct stat old;
   if (lstat(target, &old) != 0) {
@@ -266,7 +263,10 @@ InPlace SaveOnce(const char* target, const char* data, size_t size) {
   // A device, a pipe or a directory is never replaced. A file the user may not write is not
   // written either, as writing it in place would fail; nor is a file that nobody may write,
   // even when root saves it, for its owner made it read-only on purpose.
-  if (!S_ISREG(old.st_mode)) return InPlace::kFailed;
+  if (!S_ISREG(old.st_mode)) {
+    errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+    return InPlace::kFailed;
+  }
   if ((old.st_mode & 0222) == 0 || faccessat(AT_FDCWD, target, W_OK, AT_EACCESS) != 0) {
     errno = EACCES;
     return InPlace::kFailed;
@@ -285,17 +285,34 @@ InPlace SaveOnce(const char* target, const char* data, size_t size) {
 // Saves at the same moment can each change the file under another; a few more tries settle it.
 constexpr int kMostDecisions = 16;
 
-}  // namespace
-
-int ReplaceFileContents(const char* path, const char* data, size_t size) {
-  kept_copy[0] = '\0';
+// ReplaceFileContents' steps; each failure leaves errno saying why.
+int Replace(const char* path, const char* data, size_t size) {
   PathBuffer target;
-  if (path[0] == '\0' || !FollowLinks(path, target)) return 0;
+  if (path[0] == '\0') {
+    errno = ENAMETOOLONG;  // the core gives an empty path for one that did not fit
+    return 0;
+  }
+  if (!FollowLinks(path, target)) return 0;
   for (int decision = 0; decision < kMostDecisions; ++decision) {
     const InPlace saved = SaveOnce(target, data, size);
     if (saved != InPlace::kDecideAgain) return saved == InPlace::kWritten ? 1 : 0;
   }
   errno = EBUSY;
+  return 0;
+}
+
+}  // namespace
+
+// A failed save is reported with the system's words for its last step ("Permission denied").
+int ReplaceFileContents(const char* path, const char* data, size_t size) {
+  kept_copy[0] = '\0';
+  errno = 0;
+  if (Replace(path, data, size)) return 1;
+  if (errno != 0) {
+    NoteSystemError(errno);
+  } else {
+    KeepSystemReason("");
+  }
   return 0;
 }
 

@@ -202,6 +202,13 @@ void PlatformMarkControl(int control, const char* tip) {
   }
 }
 
+void PlatformFocusControl(int control) {
+  QWidget* widget = FindControl(control);
+  if (!widget) return;
+  widget->setFocus(Qt::TabFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+}
+
 // The names are kept as the file system's bytes beside the text shown, so that the chosen
 // name opens the same file whatever its encoding; the text shows control characters, bytes
 // that are no UTF-8 and bidirectional controls as escapes, so that no name hides or turns
@@ -239,8 +246,12 @@ int PlatformGetListSelection(int control, char* buffer, int size) {
   return 1;
 }
 
+QWidget* QtModalOwner() {
+  return Running() ? Running()->window : qt_main_window;
+}
+
 void QtActivateOwnerAfterModal() {
-  QWidget* owner = Running() ? Running()->window : qt_main_window;
+  QWidget* owner = QtModalOwner();
   if (!owner || !owner->isVisible()) return;
   owner->activateWindow();
 }

@@ -11,6 +11,10 @@ class QWidget;
 // bare X server nothing else gives it back).
 void QtActivateOwnerAfterModal();
 
+// The window a message box belongs to: the dialog running now, else the main window. The box is
+// modal to it and stays above it.
+QWidget* QtModalOwner();
+
 // The dialog running now (the innermost one when dialogs nest), or null.
 QDialog* QtActiveDialog();
 

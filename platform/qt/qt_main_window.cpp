@@ -225,7 +225,9 @@ int QtMainWindow::AddPopupEntries(QMenu* popup, const MenuTemplate& menu, int fi
   for (; i < menu.entry_count && menu.entries[i].kind != MenuEntryKind::kEndPopup; ++i) {
     const MenuEntry& entry = menu.entries[i];
     if (entry.kind == MenuEntryKind::kPopup) {
-      i = AddPopupEntries(popup->addMenu(entry.text), menu, i + 1);
+      QMenu* submenu = popup->addMenu(entry.text);
+      if (entry.command != 0) actions_[entry.command] = submenu->menuAction();  // to grey it
+      i = AddPopupEntries(submenu, menu, i + 1);
     } else if (entry.kind == MenuEntryKind::kSeparator) {
       popup->addSeparator();
     } else {

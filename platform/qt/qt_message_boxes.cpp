@@ -1,21 +1,30 @@
-// The two message boxes of the editor: the Yes/No/Cancel question, owned by the main window,
-// and the warning, which has no owner and so leaves the main window working while it is open.
-#include <QEventLoop>
+// The editor's message boxes: the questions and the warning, each modal to the window it belongs
+// to (the dialog running, else the main window) and kept above it by the window manager, which
+// places a box over its owner; without one, the box is mapped over it all the same.
 #include <QMessageBox>
 
 #include "boundary/window_services.h"
 #include "platform/qt/qt_dialogs.h"
-#include "platform/qt/qt_main_window_ref.h"
+
+namespace {
+
+// Runs the box modally over its owner; gives the activation back when it has ended.
+int RunBox(QMessageBox& box) {
+  box.setWindowModality(Qt::ApplicationModal);
+  const int answer = box.exec();
+  QtActivateOwnerAfterModal();
+  return answer;
+}
+
+}  // namespace
 
 int PlatformAskYesNoCancel(const char* text, const char* caption) {
   QMessageBox box(QMessageBox::Question, QString::fromLocal8Bit(caption),
                   QString::fromLocal8Bit(text),
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, qt_main_window);
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QtModalOwner());
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);
-  const int answer = box.exec();
-  QtActivateOwnerAfterModal();
-  switch (answer) {
+  switch (RunBox(box)) {
     case QMessageBox::Yes:
       return kAnswerYes;
     case QMessageBox::No:
@@ -27,20 +36,15 @@ int PlatformAskYesNoCancel(const char* text, const char* caption) {
 
 int PlatformAskYesNo(const char* text, const char* caption) {
   QMessageBox box(QMessageBox::Question, QString::fromLocal8Bit(caption),
-                  QString::fromLocal8Bit(text), QMessageBox::Yes | QMessageBox::No, qt_main_window);
+                  QString::fromLocal8Bit(text), QMessageBox::Yes | QMessageBox::No,
+                  QtModalOwner());
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+  return RunBox(box) == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
 }
 
 void PlatformShowWarning(const char* text, const char* caption) {
   QMessageBox box(QMessageBox::Warning, QString::fromLocal8Bit(caption),
-                  QString::fromLocal8Bit(text), QMessageBox::Ok);
-  // Not modal: the main window keeps taking input, as a box without an owner allows.
-  box.setWindowModality(Qt::NonModal);
-  QEventLoop loop;
-  QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
-  box.show();
-  loop.exec();
-  QtActivateOwnerAfterModal();
+                  QString::fromLocal8Bit(text), QMessageBox::Ok, QtModalOwner());
+  RunBox(box);
 }

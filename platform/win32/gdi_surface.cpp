@@ -47,6 +47,7 @@ void SelectPen(void* impl, Colour c) {
 
 void SelectBrush(void* impl, Colour c) {
   GdiSurface& g = Of(impl);
+  g.brush = c;
   SelectObject(g.dc, Cached(g, c, false));
 }
 
@@ -137,6 +138,62 @@ int ClipPolygon(const SurfacePoint* points, int count, POINT (&out)[kMostClipped
   return n;
 }
 
+// A top-down 32-bit DIB section of the size on a memory DC; its words are 0x00RRGGBB.
+struct PixelArea {
+  HDC dc = nullptr;
+  HBITMAP bitmap = nullptr;
+  HGDIOBJ old = nullptr;
+  uint32_t* pixels = nullptr;
+
+  PixelArea(HDC like, int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    bitmap = CreateDIBSection(like, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    pixels = static_cast<uint32_t*>(bits);
+    dc = CreateCompatibleDC(like);
+    if (bitmap && dc) old = SelectObject(dc, bitmap);
+  }
+  ~PixelArea() {
+    if (old) SelectObject(dc, old);
+    if (dc) DeleteDC(dc);
+    if (bitmap) DeleteObject(bitmap);
+  }
+  bool Ready() const { return pixels != nullptr && old != nullptr; }
+};
+
+// GDI has no mix that averages, so the interior GDI fills (the pen left out) is found on a
+// mask the size of the polygon's box within the clip; the pixels there are copied out, each
+// one under the mask takes its mean with the brush, and they are copied back (the clip keeps
+// the rest).
+void MeanPolygon(GdiSurface& g, const POINT* at, int n) {
+  RECT box = {at[0].x, at[0].y, at[0].x + 1, at[0].y + 1};
+  for (int i = 1; i < n; ++i) {
+    box.left = std::min(box.left, at[i].x), box.right = std::max(box.right, at[i].x + 1);
+    box.top = std::min(box.top, at[i].y), box.bottom = std::max(box.bottom, at[i].y + 1);
+  }
+  RECT clip;
+  if (GetClipBox(g.dc, &clip) == ERROR || !IntersectRect(&box, &box, &clip)) return;
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  PixelArea mask(g.dc, width, height);
+  PixelArea area(g.dc, width, height);
+  if (!mask.Ready() || !area.Ready()) return;
+  std::fill(mask.pixels, mask.pixels + size_t(width) * size_t(height), 0u);
+  POINT shifted[kMostClipped];
+  for (int i = 0; i < n; ++i) shifted[i] = {at[i].x - box.left, at[i].y - box.top};
+  SelectObject(mask.dc, GetStockObject(NULL_PEN));
+  SelectObject(mask.dc, GetStockObject(WHITE_BRUSH));
+  ::Polygon(mask.dc, shifted, n);
+  BitBlt(area.dc, 0, 0, width, height, g.dc, box.left, box.top, SRCCOPY);
+  GdiFlush();
+  const uint32_t brush = (ColourRed(g.brush) << 16) | (ColourGreen(g.brush) << 8) |
+                         ColourBlue(g.brush);
+  for (size_t i = 0; i < size_t(width) * size_t(height); ++i) {
+    if (mask.pixels[i] != 0) area.pixels[i] = MeanOfChannels(area.pixels[i] & 0xFFFFFFu, brush);
+  }
+  BitBlt(g.dc, box.left, box.top, width, height, area.dc, 0, 0, SRCCOPY);
+}
+
 void Polygon(void* impl, const SurfacePoint* points, int count) {
   GdiSurface& g = Of(impl);
   if (count < 2 || count > kMostVertices) return;
@@ -147,7 +204,11 @@ void Polygon(void* impl, const SurfacePoint* points, int count) {
     all_within = all_within && WithinReach(points[i].x, points[i].y);
   }
   const int n = all_within ? count : ClipPolygon(points, count, at);
-  if (n >= 2) Polygon(g.dc, at, n);
+  if (n >= 2 && g.mix == MixMode::kMean) {
+    MeanPolygon(g, at, n);
+  } else if (n >= 2) {
+    Polygon(g.dc, at, n);
+  }
 }
 
 // The outline's pixels, each a line one pixel long with the pen: exactly the rule's pixels on
@@ -195,6 +256,7 @@ void TextOut(void* impl, int32_t x, int32_t y, const char* text, int length) {
 }
 
 void SetMixMode(void* impl, MixMode m) {
+  Of(impl).mix = m;
   SetROP2(Of(impl).dc, m == MixMode::kXor ? R2_XORPEN : R2_COPYPEN);
 }
 

@@ -21,6 +21,8 @@ struct GdiSurface {
   HGDIOBJ first_pen = nullptr;  // what the device context held before
   HGDIOBJ first_brush = nullptr;
   POINT position = {0, 0};  // the current position, which may lie beyond GDI's range
+  Colour brush = 0;         // the brush's colour, which a kMean polygon blends
+  MixMode mix = MixMode::kCopy;
   DrawingSurface surface = {};
 };
 

@@ -87,8 +87,12 @@ INT_PTR CALLBACK TemplateDialogProc(HWND window, UINT message, WPARAM wparam, LP
 
 }  // namespace
 
+HWND Win32ModalOwner() {
+  return RunningWindow() ? RunningWindow() : Win32MainWindow();
+}
+
 void Win32ActivateOwnerAfterModal() {
-  HWND owner = RunningWindow() ? RunningWindow() : Win32MainWindow();
+  HWND owner = Win32ModalOwner();
   if (owner && IsWindowVisible(owner)) SetActiveWindow(owner);
 }
 
@@ -133,6 +137,14 @@ int PlatformIsButtonChecked(int control) {
 
 void PlatformEnableControl(int control, int enabled) {
   EnableWindow(GetDlgItem(RunningWindow(), control), enabled ? TRUE : FALSE);
+}
+
+// As the dialog manager focuses a tab stop: WM_NEXTDLGCTL also selects an edit box's text and
+// moves the default button's mark as a Tab would.
+void PlatformFocusControl(int control) {
+  HWND dialog = RunningWindow();
+  HWND widget = dialog ? GetDlgItem(dialog, control) : nullptr;
+  if (widget) SendMessageA(dialog, WM_NEXTDLGCTL, WPARAM(widget), TRUE);
 }
 
 namespace {

@@ -309,20 +309,44 @@ const char* KeptCopyPath() {
 
 // A file with other names (hard links) is written in place, so that all of them keep it;
 // any other is replaced by a complete new file renamed over it.
-int ReplaceFileContents(const char* path, const char* data, size_t size) {
-  kept_copy[0] = '\0';
+namespace {
+
+// ReplaceFileContents' steps; each failure leaves the last error saying why.
+int Replace(const char* path, const char* data, size_t size) {
   char target[MAX_PATH];
   char temp[MAX_PATH];
   DWORD attributes = 0;
   DWORD links = 1;
-  if (path[0] == '\0' || !ResolveTarget(path, target, &attributes, &links)) return 0;
+  if (path[0] == '\0') {
+    SetLastError(ERROR_FILENAME_EXCED_RANGE);  // the core gives an empty path for one too long
+    return 0;
+  }
+  if (!ResolveTarget(path, target, &attributes, &links)) return 0;
   if (links > 1) {
     const InPlace in_place = WriteInPlace(target, data, size);
     if (in_place != InPlace::kOneName) return in_place == InPlace::kWritten ? 1 : 0;
   }
   if (!CreateTempBeside(target, temp)) return 0;
   if (FillTemp(temp, data, size) && MoveIntoPlace(temp, target, attributes)) return 1;
+  const DWORD error = GetLastError();
   DeleteFileA(temp);
+  SetLastError(error);
+  return 0;
+}
+
+}  // namespace
+
+// A failed save is reported with the system's words for its last step ("Access is denied").
+int ReplaceFileContents(const char* path, const char* data, size_t size) {
+  kept_copy[0] = '\0';
+  SetLastError(ERROR_SUCCESS);
+  if (Replace(path, data, size)) return 1;
+  const DWORD error = GetLastError();
+  if (error != ERROR_SUCCESS) {
+    NoteSystemError(int(error));
+  } else {
+    KeepSystemReason("");
+  }
   return 0;
 }
 

@@ -20,6 +20,14 @@ int AddEntries(HMENU menu, const MenuTemplate& layout, int first) {
       HMENU popup = CreatePopupMenu();
       i = AddEntries(popup, layout, i + 1);
       AppendMenuA(menu, MF_POPUP | MF_STRING, UINT_PTR(popup), entry.text);
+      // A popup with a command of its own is greyed by it, as an item is.
+      if (entry.command != 0) {
+        MENUITEMINFOA info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_ID;
+        info.wID = UINT(entry.command);
+        SetMenuItemInfoA(menu, UINT(GetMenuItemCount(menu) - 1), TRUE, &info);
+      }
     } else if (entry.kind == MenuEntryKind::kSeparator) {
       AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     } else {

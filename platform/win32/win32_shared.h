@@ -16,6 +16,9 @@ HWND Win32MainWindow();
 // The main window's procedure keeps it at its creation, and null at its destruction.
 void Win32KeepMainWindow(HWND window);
 
+// The window a message box belongs to: the dialog running now, else the main window.
+HWND Win32ModalOwner();
+
 // When a modal dialog or box has ended: the window under it, the dialog it came from or else the
 // main window, is activated again, as a window manager would (Wine without one leaves it be).
 void Win32ActivateOwnerAfterModal();

@@ -61,6 +61,10 @@ void LineTo(void* impl, int32_t x, int32_t y) {
 // out its end, which the next edge starts with, so the border is closed.
 void Polygon(void* impl, const SurfacePoint* points, int count) {
   SurfaceState* s = Self(impl);
+  if (s->mix == MixMode::kMean) {  // the interior alone, over what is there
+    BatchPixelPolygon(Batch(s), ClipOf(s), points, count, OpaquePixel(s->brush), PixelMix::kMean);
+    return;
+  }
   BatchPixelPolygon(Batch(s), ClipOf(s), points, count, OpaquePixel(s->brush));
   for (int i = 0; i < count; ++i) {
     const SurfacePoint& a = points[i];

@@ -230,7 +230,7 @@ void DrawFigure(const PixelBatch& batch, const PixelFigure& f, const PixelTarget
       DrawPixelLine(rows, f.x0, f.y0, f.x1, f.y1, f.value, f.mix);
       break;
     case FigureKind::kPolygon:
-      FillPixelPolygon(rows, batch.vertices.data() + f.first, int(f.count), f.value);
+      FillPixelPolygon(rows, batch.vertices.data() + f.first, int(f.count), f.value, f.mix);
       break;
     case FigureKind::kEllipse:
       DrawEllipseOutline(rows, f.x0, f.y0, f.x1, f.y1, f.value);
@@ -277,14 +277,14 @@ void BatchPixelLine(PixelBatch* batch, const PixelClip& clip, int32_t x0, int32_
 
 // Rows from the highest vertex to the lowest, which the even-odd fill leaves out.
 void BatchPixelPolygon(PixelBatch* batch, const PixelClip& clip, const SurfacePoint* points,
-                       int count, uint32_t value) {
+                       int count, uint32_t value, PixelMix mix) {
   if (count < 3) return;
   int32_t top = points[0].y, bottom = points[0].y;
   for (int i = 1; i < count; ++i) {
     top = std::min(top, points[i].y);
     bottom = std::max(bottom, points[i].y);
   }
-  PixelFigure* f = Add(batch, clip, top, bottom, FigureKind::kPolygon, value, PixelMix::kCopy);
+  PixelFigure* f = Add(batch, clip, top, bottom, FigureKind::kPolygon, value, mix);
   if (!f) return;
   f->first = static_cast<uint32_t>(batch->vertices.size());
   f->count = static_cast<uint32_t>(count);

@@ -62,9 +62,9 @@ void BatchPixelRect(PixelBatch* batch, const PixelClip& clip, const PixelRect& r
 // frames, the handles) waits as a rectangle, drawn row by row.
 void BatchPixelLine(PixelBatch* batch, const PixelClip& clip, int32_t x0, int32_t y0, int32_t x1,
                     int32_t y1, uint32_t value, PixelMix mix);
-// The interior only, by the even-odd rule; the border joins as lines.
+// The interior only, by the even-odd rule; the border joins as lines. `mix` is kCopy or kMean.
 void BatchPixelPolygon(PixelBatch* batch, const PixelClip& clip, const SurfacePoint* points,
-                       int count, uint32_t value);
+                       int count, uint32_t value, PixelMix mix = PixelMix::kCopy);
 void BatchEllipseOutline(PixelBatch* batch, const PixelClip& clip, int32_t left, int32_t top,
                          int32_t right, int32_t bottom, uint32_t value);
 // The text's cell with its top-left corner at (x, y).

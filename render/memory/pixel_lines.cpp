@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "render/surface.h"
+
 namespace {
 
 // A line seen along its major axis (the one it moves along by one pixel at every step) and its
@@ -138,10 +140,15 @@ void DrawPixelLine(const PixelTarget& target, int32_t x0, int32_t y0, int32_t x1
   }
 }
 
+void MeanPixels(uint32_t* p, int64_t count, uint32_t value) {
+  for (int64_t i = 0; i < count; ++i) p[i] = MeanOfChannels(p[i], value);
+}
+
 // wmemset, where wchar_t is a 32-bit unit, is the C library's fill of 32-bit values, chosen for
 // the processor at load time (wide vector stores); it is as fast as QImage::fill and about half
 // again as fast as any loop the compiler makes for every processor. Fills are most of a
 // paint's pixels. Where wchar_t has 16 bits (Windows), a plain fill.
+
 void FillPixels(uint32_t* p, int64_t count, uint32_t value) {
   if (count <= 0) return;
   if constexpr (sizeof(wchar_t) == sizeof(uint32_t)) {

@@ -18,7 +18,8 @@ struct PixelTarget {
   int32_t bottom;
 };
 
-enum class PixelMix { kCopy, kXor };
+// kMean: each pixel becomes MeanOfChannels of itself and the value (fills only).
+enum class PixelMix { kCopy, kXor, kMean };
 
 // Draws from (x0, y0) to (x1, y1), leaving out (x1, y1). `value` is written (kCopy) or XORed
 // into the pixels (kXor). Only the part inside the target is visited, so a line whose ends lie
@@ -50,3 +51,5 @@ inline WideInt DivideFloor(WideInt numerator, int64_t divisor, int64_t* remainde
 
 // Sets count pixels from p on to value.
 void FillPixels(uint32_t* p, int64_t count, uint32_t value);
+// Sets each of count pixels from p on to its mean with value (MeanOfChannels).
+void MeanPixels(uint32_t* p, int64_t count, uint32_t value);

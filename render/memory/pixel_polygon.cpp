@@ -44,10 +44,22 @@ void StepEdge(Edge* e) {
   }
 }
 
-void FillSpan(const PixelTarget& target, int64_t y, int64_t from, int64_t to, uint32_t value) {
+// The pixels a span covers, set to value (kCopy) or to their mean with it (kMean).
+struct SpanFill {
+  uint32_t value;
+  PixelMix mix;
+};
+
+void FillSpan(const PixelTarget& target, int64_t y, int64_t from, int64_t to, SpanFill fill) {
   from = std::max<int64_t>(from, target.left);
   to = std::min<int64_t>(to, target.right);
-  if (from < to) FillPixels(target.pixels + y * target.row_pitch + from, to - from, value);
+  if (from >= to) return;
+  uint32_t* p = target.pixels + y * target.row_pitch + from;
+  if (fill.mix == PixelMix::kMean) {
+    MeanPixels(p, to - from, fill.value);
+  } else {
+    FillPixels(p, to - from, fill.value);
+  }
 }
 
 // The crossings are few (two for a convex polygon), so they are sorted by insertion.
@@ -108,7 +120,7 @@ int ActiveEdges(Edge* edges, int edge_count, int64_t y, int64_t end, Edge** acti
 // Rows y..end-1, all crossed by the same edges. Two of them (every row of a convex polygon,
 // most rows of any other) bound one span and need no sorting.
 void FillRows(const PixelTarget& target, int64_t y, int64_t end, Edge** active, int count,
-              int64_t* xs, uint32_t value) {
+              int64_t* xs, SpanFill value) {
   if (count == 2) {
     Edge& a = *active[0];
     Edge& b = *active[1];
@@ -132,7 +144,7 @@ void FillRows(const PixelTarget& target, int64_t y, int64_t end, Edge** active, 
 }  // namespace
 
 void FillPixelPolygon(const PixelTarget& target, const SurfacePoint* points, int count,
-                      uint32_t value) {
+                      uint32_t value, PixelMix mix) {
   if (count < 3) return;
   int64_t top = points[0].y;
   int64_t bottom = points[0].y;
@@ -151,7 +163,7 @@ void FillPixelPolygon(const PixelTarget& target, const SurfacePoint* points, int
   for (int64_t y = first; y < end;) {
     int64_t next;
     const int active = ActiveEdges(store.edges, edge_count, y, end, store.active, &next);
-    FillRows(target, y, next, store.active, active, store.xs, value);
+    FillRows(target, y, next, store.active, active, store.xs, SpanFill{value, mix});
     y = next;
   }
 }

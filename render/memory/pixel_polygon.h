@@ -10,6 +10,6 @@
 
 // Fills the pixels (x, y) that lie inside the closed polygon by the even-odd rule, with the
 // left and top edges in and the right and bottom edges out, as a rectangle fill does. Only the
-// target's rows are visited, so far-away vertices cost nothing extra.
+// target's rows are visited, so far-away vertices cost nothing extra. `mix` is kCopy or kMean.
 void FillPixelPolygon(const PixelTarget& target, const SurfacePoint* points, int count,
-                      uint32_t value);
+                      uint32_t value, PixelMix mix = PixelMix::kCopy);

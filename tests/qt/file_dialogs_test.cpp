@@ -129,37 +129,38 @@ class FileDialogsTest : public QObject {
     QCOMPARE(document.dirty, 1);
   }
 
-  // By keyboard alone: OK with nothing selected keeps the dialog; Tab past Cancel reaches the
-  // list, which selects its first name; Down moves on, Enter opens the name selected.
+  // By keyboard alone: the keyboard starts on the list with its first name selected; Tab goes
+  // round OK and Cancel back to it, the name kept; Down moves on, Enter opens the name selected.
   void openByKeyboard() {
-    bool open_after_ok = false;
-    WhenDialogShown([&open_after_ok] {
-      QCOMPARE(QApplication::focusWidget(), DialogControl<QWidget>(kIdOk));
-      Press(kIdOk);
-      open_after_ok = QtActiveDialog() && QtActiveDialog()->isVisible();
+    bool checked = false;
+    WhenDialogShown([&checked] {
       auto* list = DialogControl<QListWidget>(kIdOpenFileList);
-      QVERIFY(list->selectedItems().isEmpty());
-      KeyToFocus(Qt::Key_Tab);
-      KeyToFocus(Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), list);
+      QCOMPARE(SelectedNames(list), QStringList({"a.fmd"}));
+      for (int i = 0; i < 3; ++i) KeyToFocus(Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), list);
       QCOMPARE(SelectedNames(list), QStringList({"a.fmd"}));
       KeyToFocus(Qt::Key_Down);
       QCOMPARE(SelectedNames(list), QStringList({"b.fmd"}));
+      checked = true;
       KeyToFocus(Qt::Key_Return);
     });
     Command(kCommandOpen)->trigger();
-    QVERIFY(open_after_ok);
+    QVERIFY(checked);
     QCOMPARE(QtCurrentMainWindow()->windowTitle(), QString("KVN Model Editor - b.fmd"));
     QCOMPARE(flight_model.airframe_weight, 23456);
   }
 
-  // In Save As the list is the last tab stop; reaching it keeps the typed name, the first
-  // arrow key selects the first name and puts it in the name box, as a click does.
+  // Save As starts in the name box, its text selected; the list is the next and last tab stop.
+  // Reaching it keeps the typed name, the first arrow key selects the first name and puts it
+  // in the name box, as a click does.
   void saveAsListByKeyboard() {
     WhenDialogShown([] {
       auto* list = DialogControl<QListWidget>(kIdSaveFileList);
       auto* box = DialogControl<QLineEdit>(kIdNameBox);
-      for (int i = 0; i < 4; ++i) KeyToFocus(Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+      QCOMPARE(box->selectedText(), QString("*.fmd"));
+      KeyToFocus(Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), list);
       QVERIFY(list->selectedItems().isEmpty());
       QCOMPARE(box->text(), QString("*.fmd"));
@@ -254,7 +255,7 @@ class FileDialogsTest : public QObject {
     });
     Command(kCommandSaveAs)->trigger();
     QCOMPARE(asked.size(), 2);
-    QVERIFY2(asked[0].contains("autopilot 1 (reads back as 0)"), qPrintable(asked[0]));
+    QVERIFY2(asked[0].contains("Autopilot: Yes (reads back as No)"), qPrintable(asked[0]));
     QCOMPARE(asked[1], QString("'a.fmd' already exists. Replace it?"));
     QCOMPARE(ReadWhole(project_->filePath("a.fmd")), a_before);
     QVERIFY(!QFile::exists(project_->filePath("c.fmd")));

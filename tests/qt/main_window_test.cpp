@@ -30,7 +30,7 @@ void DumpMenu(const QList<QAction*>& actions, int depth, QString* out) {
     if (action->isSeparator()) {
       *out += "-\n";
     } else if (action->menu()) {
-      *out += action->text() + "\n";
+      *out += action->text() + (action->isEnabled() ? "" : " greyed") + "\n";
       DumpMenu(action->menu()->actions(), depth + 1, out);
     } else {
       *out += QString("%1 %2%3%4\n")
@@ -73,7 +73,8 @@ QString TemplateMenu(const MenuTemplate& menu, const std::set<int>& greyed) {
     if (entry.kind == MenuEntryKind::kSeparator) {
       out += "-\n";
     } else if (entry.kind == MenuEntryKind::kPopup) {
-      out += QString::fromUtf8(entry.text) + "\n";
+      out += QString::fromUtf8(entry.text) +
+             (entry.command != 0 && greyed.count(entry.command) ? " greyed" : "") + "\n";
       ++depth;
     } else {
       out += QString("%1 %2%3%4\n")
@@ -155,7 +156,8 @@ class MainWindowTest : public QObject {
                                   kCommandOpacity25,     kCommandOpacity50,
                                   kCommandOpacity75,     kCommandOpacity100,
                                   kCommandSetBlueprintScale, kCommandRemoveBlueprint,
-                                  kCommandDifferences};
+                                  kCommandDifferences,   kCommandOpacityMenu,
+                                  kCommandCompareWithSaved};
     QString menu;
     DumpMenu(QtCurrentMainWindow()->menuBar()->actions(), 0, &menu);
     QCOMPARE(menu, TemplateMenu(kMenu1, greyed));
@@ -365,22 +367,30 @@ class MainWindowTest : public QObject {
     help->close();
   }
 
-  // The warning has no owner: the main window stays enabled and nothing is modal.
-  void warningLeavesTheMainWindowWorking() {
-    bool checked = false;
-    QTimer::singleShot(0, [&checked] {
+  // A warning belongs to the window it is about: the dialog running, else the main window. It is
+  // modal (its owner takes no keys, so no second warning can come to wait beside it) and a
+  // child of its owner, which the window manager keeps it above.
+  void warningIsModalToTheWindowItBelongsTo() {
+    QStringList owners;
+    auto check_box = [&owners] {
       QMessageBox* box = ShownWarning();
       QVERIFY(box);
       QCOMPARE(box->windowTitle(), QString("KVN Model Editor: Warning"));
-      QCOMPARE(box->text(), QString("Could not read model file 'x.fmd'"));
-      QVERIFY(!box->parentWidget());
-      QVERIFY(!QApplication::activeModalWidget());
-      QVERIFY(QtCurrentMainWindow()->isEnabled());
-      checked = true;
+      QCOMPARE(QApplication::activeModalWidget(), box);
+      owners << (box->parentWidget() == QtCurrentMainWindow() ? "main window"
+                 : box->parentWidget() == QtActiveDialog()    ? "dialog"
+                                                               : "other");
       box->button(QMessageBox::Ok)->click();
-    });
+    };
+    QTimer::singleShot(0, check_box);
     ShowWarning("Could not read model file 'x.fmd'");
-    QVERIFY(checked);
+    WhenDialogShown([&check_box] {
+      QTimer::singleShot(0, check_box);
+      ShowWarning("The distance must be a number above zero.");
+      PlatformEndDialog(0);
+    });
+    Command(kCommandAbout)->trigger();
+    QCOMPARE(owners, QStringList({"main window", "dialog"}));
   }
 
   // The About box shows its lines; OK closes it, and so do Escape and the close button.

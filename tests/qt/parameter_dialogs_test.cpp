@@ -78,12 +78,14 @@ class ParameterDialogsTest : public QObject {
     document.dirty = 0;
   }
 
-  void propertiesShowsTheModelWithFocusOnOk() {
+  // Each starts in its first box with the text selected: a number typed at once replaces it.
+  void propertiesShowsTheModelWithFocusInItsFirstBox() {
     flight_model.uc_drag = 0.567f;
     flight_model.biplane = 1;
     WhenDialogShown([] {
       QCOMPARE(QtActiveDialog()->windowTitle(), QString("Aircraft Properties"));
-      QCOMPARE(QApplication::focusWidget(), QtDialogControl(kIdOk));
+      QCOMPARE(QApplication::focusWidget(), QtDialogControl(kIdDryWeight));
+      QCOMPARE(DialogControl<QLineEdit>(kIdDryWeight)->selectedText(), QString("5000"));
       QCOMPARE(BoxText(kIdDryWeight), QString("5000"));
       QCOMPARE(BoxText(kIdUcDrag), QString("0.57"));
       QCOMPARE(BoxText(kIdMaxCeiling), QString("64000"));
@@ -141,7 +143,9 @@ class ParameterDialogsTest : public QObject {
     flight_model.reheat = 1;
     WhenDialogShown([] {
       QCOMPARE(QtActiveDialog()->windowTitle(), QString("Power Plant"));
-      QCOMPARE(QApplication::focusWidget(), QtDialogControl(kIdOk));
+      QCOMPARE(QApplication::focusWidget(), QtDialogControl(kIdNumEngines));
+      QCOMPARE(DialogControl<QLineEdit>(kIdNumEngines)->selectedText(),
+               DialogControl<QLineEdit>(kIdNumEngines)->text());
       QCOMPARE(BoxText(kIdRestartHeight), QString("50000"));
       QVERIFY(!DialogControl<QCheckBox>(kIdProp)->isChecked());
       QVERIFY(DialogControl<QCheckBox>(kIdJet)->isChecked());

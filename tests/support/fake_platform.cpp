@@ -17,6 +17,8 @@ struct RunningDialog {
   std::map<int, Control> controls;
   bool ended = false;
   int result = 0;
+  int focus = 0;
+  bool focus_selects_text = false;
 };
 
 RunningDialog* running = nullptr;
@@ -203,7 +205,16 @@ int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler) {
   }
   fake::RunningDialog* outer = fake::running;
   fake::running = &run;
-  handler(kDialogInitialise, 0, 0);
+  if (handler(kDialogInitialise, 0, 0)) {
+    for (int i = 0; i < dialog.control_count && run.focus == 0; ++i) {
+      const ControlTemplate& t = dialog.controls[i];
+      if (t.id != kControlStatic && (t.style & kStyleTabStop) && run.controls[t.id].enabled) {
+        run.focus = t.id;
+      }
+    }
+  }
+  const int first_focus = run.focus;
+  const bool first_focus_selects_text = run.focus_selects_text;
   if (!run.ended && !state.dialog_scripts.empty()) {
     auto script = std::move(state.dialog_scripts.front());
     state.dialog_scripts.pop_front();
@@ -211,10 +222,17 @@ int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler) {
   }
   if (!run.ended) handler(kDialogDestroy, 0, 0);
   // The dialog goes away whatever the handler did.
-  state.dialogs.push_back({dialog.name, run.controls, run.ended ? run.result : 0});
+  state.dialogs.push_back({dialog.name, run.controls, run.ended ? run.result : 0, first_focus,
+                           first_focus_selects_text});
   fake::running = outer;
   fake::Log(fake::Format("dialog end %d", run.ended ? run.result : 0));
   return run.ended ? run.result : 0;
+}
+
+void PlatformFocusControl(int control) {
+  if (!fake::running) return;
+  fake::running->focus = control;
+  fake::running->focus_selects_text = fake::Find(control).kind == ControlKind::kEdit;
 }
 
 void PlatformEndDialog(int result) {

@@ -33,6 +33,11 @@ struct DialogRun {
   std::string name;
   std::map<int, Control> controls;  // the state at the end of the dialog
   int result = 0;
+  // Where the keyboard starts: the control focused when the dialog first shows (the first
+  // enabled tab stop when the handler leaves it to the platform), and whether an edit box's
+  // text is all selected there.
+  int first_focus = 0;
+  bool first_focus_selects_text = false;
 };
 
 // The Performance window: made at its first showing, kept while hidden.

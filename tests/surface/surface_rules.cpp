@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "render/ellipse_pixels.h"
 #include "render/performance_panel.h"
 #include "render/renderer.h"
+#include "view/blueprint.h"
 #include "view/comparison.h"
 #include "view/drag_state.h"
 #include "view/view_state.h"
@@ -240,6 +242,40 @@ std::string PolygonIsFilledAndBordered(RulePicture& p) {
     }
   }
   f.Expect(blue.count({45, 25}) == 1, "the triangle is not filled");
+  return f.text;
+}
+
+// In kMean a polygon's interior alone takes the mean of the brush and each pixel there, rounded
+// down; polygons sharing an edge (upright or slanted) blend each pixel once; lines still copy.
+std::string MeanPolygonBlendsItsInteriorOnce(RulePicture& p) {
+  constexpr Colour kLeft = Rgb(255, 0, 0), kRight = Rgb(1, 3, 250);
+  const SurfacePoint a[] = {{10, 10}, {30, 10}, {30, 20}, {10, 20}};
+  const SurfacePoint b[] = {{30, 10}, {50, 10}, {50, 20}, {30, 20}};
+  const SurfacePoint c[] = {{10, 30}, {50, 30}, {10, 50}};
+  const SurfacePoint d[] = {{50, 30}, {50, 50}, {10, 50}};
+  const Snapshot image = Drawn(p, 64, 64, [&](DrawingSurface* s) {
+    SurfaceFillRect(s, 0, 0, 25, 64, kLeft);
+    SurfaceFillRect(s, 25, 0, 64, 64, kRight);
+    SurfaceSelectPen(s, kMarker);
+    SurfaceSelectBrush(s, kBlue);
+    SurfaceSetMixMode(s, MixMode::kMean);
+    for (const auto* polygon : {a, b}) SurfacePolygon(s, polygon, 4);
+    SurfacePolygon(s, c, 3);
+    SurfacePolygon(s, d, 3);
+    Line(s, 5, 60, 40, 60, kMarker);
+    SurfaceSetMixMode(s, MixMode::kCopy);
+  });
+  Faults f;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const Colour under = x < 25 ? kLeft : kRight;
+      const bool inside = x >= 10 && x < 50 && ((y >= 10 && y < 20) || (y >= 30 && y < 50));
+      const Colour want = y == 60 && x >= 5 && x < 40 ? kMarker
+                          : inside                     ? Colour(MeanOfChannels(under, kBlue))
+                                                       : under;
+      f.Expect(image(x, y) == want, At(x, y) + " is " + Hex(image(x, y)) + ", not " + Hex(want));
+    }
+  }
   return f.text;
 }
 
@@ -778,6 +814,58 @@ std::string ComparedOutlineIsAGhostInsideThePanel(RulePicture& p) {
   return f.text;
 }
 
+// With a blueprint shown, the fill over the picture is the mean of the fill colour and the
+// picture; around it, the outline and the handles over it, everything is as without one.
+std::string FillOverABlueprintShowsItThrough(RulePicture& p) {
+  constexpr int kSide = 100;
+  ResetModel();
+  drag_state.selected_point = 0;
+  display_options = kInitialDisplayOptions;
+  auto pixels = std::make_shared<BlueprintPixels>();
+  pixels->width = pixels->height = kSide;
+  pixels->id = 0xB1E;
+  pixels->pixels = {new uint32_t[kSide * kSide], [](uint32_t* q) { delete[] q; }};
+  std::fill(pixels->pixels.get(), pixels->pixels.get() + kSide * kSide, 0xFF0000FFu);
+  blueprint.present = 1;
+  blueprint.opacity = 100;
+  blueprint.width = blueprint.height = kSide;
+  blueprint.centre_x = -21;  // the picture covers client x 200..299, y 200..299
+  blueprint.centre_y = 66;
+  blueprint.picture = pixels;
+  PaintClientArea(p.begin(p.self, kDefaultPictureWidth, kDefaultPictureHeight, kBackground),
+                  kDefaultPictureWidth, kDefaultPictureHeight);
+  p.end(p.self);
+  ForgetBlueprint();
+  const Snapshot image = Take(p, kDefaultPictureWidth, kDefaultPictureHeight);
+  Faults f;
+  const Colour seen_through = Rgb(96, 96, 223);  // the fill (192, 192, 192) over the blue
+  const struct {
+    int x, y;
+    Colour colour;
+    const char* what;
+  } rows[] = {
+      {230, 250, seen_through, "wing fill over the picture"},
+      {250, 150, kBackground, "the -y wing, beside the picture"},
+      {250, 203, kGrey, "fuselage side stroke over the picture"},
+      {244, 299, kBlue, "handle of point 7 over the picture"},
+  };
+  for (const auto& r : rows) {
+    f.Expect(image(r.x, r.y) == r.colour, std::string(r.what) + " " + At(r.x, r.y) + " is " +
+                                              Hex(image(r.x, r.y)) + ", not " + Hex(r.colour));
+  }
+  int blended = 0;
+  for (int y = 200; y < 300; ++y) {
+    for (int x = 200; x < 300; ++x) {
+      f.Expect(image(x, y) != kBackground, "unblended fill over the picture " + At(x, y));
+      f.Expect(image(x, y) != Colour(MeanOfChannels(seen_through, kBackground)),
+               "fill blended twice " + At(x, y));
+      blended += image(x, y) == seen_through;
+    }
+  }
+  f.Expect(blended > 1000, std::to_string(blended) + " fill pixels over the picture");
+  return f.text;
+}
+
 }  // namespace
 
 // The Performance window's panel for the default model, with the thrust curve, where its
@@ -827,7 +915,9 @@ const SurfaceRule kSurfaceRules[] = {
     {"TwoXorSquaresRestoreEveryPixel", TwoXorSquaresRestoreEveryPixel},
     {"FillLeavesOutItsRightAndBottomEdge", FillLeavesOutItsRightAndBottomEdge},
     {"PolygonIsFilledAndBordered", PolygonIsFilledAndBordered},
+    {"MeanPolygonBlendsItsInteriorOnce", MeanPolygonBlendsItsInteriorOnce},
     {"FarAwayPolygonIsFilledWhereItCovers", FarAwayPolygonIsFilledWhereItCovers},
+    {"FillOverABlueprintShowsItThrough", FillOverABlueprintShowsItThrough},
     {"EllipseIsOutlinedInsideItsBox", EllipseIsOutlinedInsideItsBox},
     {"EllipseFollowsTheMidpointRule", EllipseFollowsTheMidpointRule},
     {"EllipseOutlinesOfKnownBoxes", EllipseOutlinesOfKnownBoxes},

@@ -45,11 +45,10 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "$X,$Y" = "272,84" ] || fail "window at $X,$Y, not centred at 272,84"
 echo "ok: title, 480 x 600 at 272,84"
 
-# File > Save As, the name typed into the name box (the third tab stop after OK).
+# File > Save As, the name typed at once: the dialog starts in the name box, its text selected.
 focus "$main"
 xdotool key alt+f a
 save="$(find_window "Save File As")" || fail "no Save File As dialog"
-xdotool key Tab Tab Tab
 xdotool type plane
 xdotool key Return
 for _ in $(seq 50); do [ -s plane.fmd ] && break; sleep 0.1; done
@@ -91,7 +90,12 @@ xdotool key Down Down Down Down Tab Tab
 xdotool type 300
 xdotool key Return alt+a
 sleep 0.5
+# The applied thrust raises the afterburner's with it, which a version-1 file does not hold:
+# Ctrl+S names it and asks first; Yes saves.
 xdotool key ctrl+s
+find_window "KVN Model Editor" > /dev/null || fail "Ctrl+S did not ask about the version-1 file"
+sleep 0.3
+xdotool key y
 for _ in $(seq 50); do grep -q $'^thrust          4527\r$' plane.fmd && break; sleep 0.1; done
 grep -q $'^thrust          4527\r$' plane.fmd || fail "Apply and Ctrl+S did not save thrust 4527"
 xdotool key ctrl+z F2
@@ -153,11 +157,10 @@ for _ in $(seq 50); do
 done
 echo "ok: Power Plant marked nine engines at once and took the mark away for two"
 
-# Edit > Properties: the dry weight typed (tab stops: OK, Cancel, six check boxes, the box).
+# Edit > Properties: the dry weight typed at once (the dialog starts in it, its text selected).
 focus "$main"
 xdotool key alt+e p
 find_window "Aircraft Properties" > /dev/null || fail "no Aircraft Properties dialog"
-xdotool key Tab Tab Tab Tab Tab Tab Tab Tab
 xdotool type 6000
 xdotool key Return
 for _ in $(seq 50); do
@@ -175,15 +178,17 @@ find_window "KVN Model Editor" > /dev/null || fail "closing did not ask to save"
 xdotool key Return  # Yes, the default answer
 find_window "Save File As" > /dev/null || fail "Yes did not offer Save As"
 # Another file's name asks before replacing it; No (the default) brings the dialog back.
-xdotool key Tab Tab Tab
 xdotool type other
 xdotool key Return
 find_window "KVN Model Editor" > /dev/null || fail "no question before replacing other.fmd"
 xdotool key Return
 find_window "Save File As" > /dev/null || fail "No did not return to Save As"
-xdotool key Tab Tab Tab
-xdotool type changed
+xdotool type changed  # the name kept is selected again: typing replaces it
 xdotool key Return
+# The undone thrust took the afterburner's back with it: the version-1 file is asked about.
+find_window "KVN Model Editor" > /dev/null || fail "Save As did not ask about the version-1 file"
+sleep 0.3
+xdotool key y
 for _ in $(seq 100); do kill -0 "$editor_pid" 2> /dev/null || break; sleep 0.1; done
 kill -0 "$editor_pid" 2> /dev/null && fail "the editor did not end after the save"
 editor_pid=""

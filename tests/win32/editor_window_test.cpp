@@ -296,16 +296,21 @@ class FileListTest : public EditorWindowTest {
   std::filesystem::path folder_;
 };
 
-// OK (Enter on it) with nothing selected stays; Tab past Cancel reaches the list, which selects
-// its first name; Down moves on, as a click would; Enter opens the name selected.
+// Open starts on the list with its first name selected; Tab goes round OK and Cancel back to it;
+// Down moves on, as a click would; Enter opens the name selected.
 TEST_F(FileListTest, OpenByKeyboard) {
   std::snprintf(dialog_path, sizeof dialog_path, "%s*.fmd", document.project_dir);
-  LRESULT first = -2, second = -2;
-  int focus = 0;
-  Play({[] { Key(VK_RETURN); }, [] { Key(VK_TAB); }, [] { Key(VK_TAB); },
-        [&] {
+  LRESULT first = -2, again = -2, second = -2;
+  int focus = 0, focus_again = 0;
+  Play({[&] {
           focus = FocusId();
           first = Selected(kIdOpenFileList);
+          Key(VK_TAB);
+        },
+        [] { Key(VK_TAB); }, [] { Key(VK_TAB); },
+        [&] {
+          focus_again = FocusId();
+          again = Selected(kIdOpenFileList);
           Key(VK_DOWN);
         },
         [&] {
@@ -315,18 +320,26 @@ TEST_F(FileListTest, OpenByKeyboard) {
   EXPECT_EQ(1, ChooseFileToOpen());
   EXPECT_EQ(kIdOpenFileList, focus);
   EXPECT_EQ(0, first);
+  EXPECT_EQ(kIdOpenFileList, focus_again);
+  EXPECT_EQ(0, again);
   EXPECT_EQ(1, second);
   EXPECT_TRUE(std::string(dialog_path) == "a.fmd" || std::string(dialog_path) == "b.fmd")
       << dialog_path;
 }
 
-// Reaching the Save As list keeps the typed name; an arrow key picks a name into the box.
+// Save As starts in the name box with its text selected; the list is the next tab stop, and
+// reaching it keeps the typed name; an arrow key picks a name into the box.
 TEST_F(FileListTest, SaveAsListByKeyboard) {
   std::snprintf(dialog_path, sizeof dialog_path, "typed.fmd");
   std::string reached, picked;
   LRESULT selection = -2;
-  int focus = 0;
-  Play({[] { Key(VK_TAB); }, [] { Key(VK_TAB); }, [] { Key(VK_TAB); }, [] { Key(VK_TAB); },
+  DWORD selected_text = 0;
+  int first_focus = 0, focus = 0;
+  Play({[&] {
+          first_focus = FocusId();
+          selected_text = DWORD(SendMessageA(GetFocus(), EM_GETSEL, 0, 0));
+          Key(VK_TAB);
+        },
         [&] {
           focus = FocusId();
           selection = Selected(kIdSaveFileList);
@@ -338,6 +351,9 @@ TEST_F(FileListTest, SaveAsListByKeyboard) {
           Key(VK_ESCAPE);
         }});
   EXPECT_EQ(0, ChooseFileToSave());
+  EXPECT_EQ(kIdNameBox, first_focus);
+  EXPECT_EQ(0u, LOWORD(selected_text));
+  EXPECT_EQ(9u, HIWORD(selected_text));  // all of "typed.fmd"
   EXPECT_EQ(kIdSaveFileList, focus);
   EXPECT_EQ(LB_ERR, selection);
   EXPECT_EQ("typed.fmd", reached);

@@ -44,11 +44,11 @@ main="$(find_window "KVN Model Editor" 600)" || fail "no main window"
 open_listed "$main" Home МиГ-21.fmd
 echo "ok: МиГ-21.fmd listed in Open, opened, named in the title"
 
-# Save As, a Cyrillic name typed into the name box (the third tab stop after OK).
+# Save As, a Cyrillic name typed into the name box, where the dialog starts.
 focus "$main"
 xdotool key alt+f a
 find_window "Save File As" > /dev/null || fail "no Save File As dialog"
-xdotool key Tab Tab Tab ctrl+a
+xdotool key ctrl+a
 xdotool type --delay 150 "Ту-154"  # each letter a key remapped for it: slowly
 xdotool key Return
 for _ in $(seq 50); do [ -s "Ту-154.fmd" ] && break; sleep 0.1; done

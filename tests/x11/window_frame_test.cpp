@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 #include <cstdlib>
@@ -118,6 +120,37 @@ class WindowFrameTest : public QObject {
     PlatformAskYesNoCancel("Save current changes?", "KVN Model Editor");
     QVERIFY(shown);
     QTRY_VERIFY(MainWindowHasTheKeys(window));
+    CloseEditorWindow();
+  }
+
+  // A warning shown as the editor starts (a file that cannot be read) stands above the main
+  // window and is modal; with a window manager it stays above when the main window is raised,
+  // as a click on it does (without one, a click raises nothing).
+  void aWarningStaysAboveTheMainWindow() {
+    const bool managed = qgetenv("KVN_WINDOW_MANAGER") == "1";
+    ResetEditorState();
+    CreateMainWindow();
+    QtMainWindow* window = QtCurrentMainWindow();
+    PlatformShowMainWindow();
+    bool above = false, above_after_raise = false, modal = false;
+    QTimer::singleShot(0, [&] {
+      QMessageBox* box = nullptr;
+      if (!QTest::qWaitFor([&box] { return (box = ShownWarning()) != nullptr; }, 5000)) return;
+      const xcb_window_t main_id = xcb_window_t(window->winId());
+      const xcb_window_t box_id = xcb_window_t(box->winId());
+      auto box_above = [&] { return StackingPlace(box_id) > StackingPlace(main_id); };
+      (void)QTest::qWaitForWindowExposed(box);
+      above = QTest::qWaitFor(box_above, 5000);
+      if (managed) window->raise();
+      QTest::qWait(300);
+      above_after_raise = QTest::qWaitFor(box_above, 5000);
+      modal = QApplication::activeModalWidget() == box;
+      box->button(QMessageBox::Ok)->click();
+    });
+    ShowWarning("Could not read model file 'missing.fmd'");
+    QVERIFY(above);
+    QVERIFY(above_after_raise);
+    QVERIFY(modal);
     CloseEditorWindow();
   }
 };

@@ -11,3 +11,7 @@ QRect OutermostWindow(xcb_window_t window);
 
 // The window the X server sends the keys to.
 xcb_window_t InputFocus();
+
+// Where the window's outermost window stands among the root's children, bottom first; -1 when
+// it is not there.
+int StackingPlace(xcb_window_t window);

@@ -128,7 +128,8 @@ TEST_F(BlueprintEditingTest, APictureThatCannotBeReadIsReportedAndChangesNothing
 // Show, the opacities, Set Scale and Remove are greyed while there is no blueprint, from the
 // window's creation on; Load is always there. Undo and New follow the blueprint.
 TEST_F(BlueprintEditingTest, TheItemsThatNeedABlueprintAreGreyedWithoutOne) {
-  const int needing[] = {kCommandShowBlueprint,     kCommandOpacity25, kCommandOpacity50,
+  const int needing[] = {kCommandShowBlueprint,     kCommandOpacityMenu, kCommandOpacity25,
+                         kCommandOpacity50,
                          kCommandOpacity75,         kCommandOpacity100,
                          kCommandSetBlueprintScale, kCommandRemoveBlueprint};
   auto expect_enabled = [&](int enabled, const char* when) {

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/compare/difference_rows.h"
 #include "app/document/document_life.h"
+#include "app/files/model_file.h"
 #include "app/history/edit_history.h"
 #include "app/startup/main_window.h"
 #include "estimate/speed_estimates.h"
@@ -139,6 +143,31 @@ TEST_F(CompareTest, TheOtherNameIsShownEscaped) {
             "Compared with " + PathOf("") + shown);
 }
 
+// Two floats that differ never read alike: as many decimals as tell them apart, two at least.
+TEST_F(CompareTest, DifferentFloatsShowTheDecimalsThatTellThemApart) {
+  const struct {
+    float here, other;
+    const char* row;
+  } cases[] = {
+      {2.004f, 2.0f, "Airframe Drag: this 2.004, other 2.000"},
+      {2.5f, 2.0f, "Airframe Drag: this 2.50, other 2.00"},
+      {0.0f, -0.0f, "Airframe Drag: this 0.00, other -0.00"},
+      {1.0f, std::nextafter(1.0f, 2.0f), "Airframe Drag: this 1.0000000, other 1.0000001"},
+      {1e-30f, 2e-30f,
+       "Airframe Drag: this 0.000000000000000000000000000001, other "
+       "0.000000000000000000000000000002"},
+  };
+  for (const auto& c : cases) {
+    ModelFileContent here = CurrentModelFileContent();
+    ModelFileContent other = here;
+    here.model.airframe_drag = c.here;
+    other.model.airframe_drag = c.other;
+    ::DifferenceRows rows;
+    FormatDifferenceRows(here, other, &rows);
+    EXPECT_STREQ(c.row, rows.text[0]);
+  }
+}
+
 TEST_F(CompareTest, SameFileHasOnlyItsSpeeds) {
   WriteFile("same.fmd", ReadTestData("default_v2.fmd"));
   CompareWithChosen(PathOf("same.fmd"));
@@ -197,6 +226,27 @@ TEST_F(CompareTest, NewAndOpenEndTheComparisonACancelledOpenDoesNot) {
   EXPECT_FALSE(comparison.active);
   EXPECT_EQ(fake::state.title, "KVN Model Editor");
   EXPECT_TRUE(Greyed());
+}
+
+// Compare With Saved is greyed while the document has no file of its own.
+TEST_F(CompareTest, CompareWithSavedIsGreyedForAnUntitledDocument) {
+  MainWindowProc(WindowEvent{kWindowCreate});
+  EXPECT_EQ(0, fake::state.menu_enabled[kCommandCompareWithSaved]) << "created untitled";
+  fake::state.dialog_scripts.push_back([] {
+    fake::Type(kIdNameBox, "mine");
+    fake::PressOk();
+  });
+  EXPECT_EQ(1, SaveDocumentAs());
+  EXPECT_EQ(1, fake::state.menu_enabled[kCommandCompareWithSaved]) << "saved";
+  SendCommand(kCommandNew);
+  EXPECT_EQ(0, fake::state.menu_enabled[kCommandCompareWithSaved]) << "new";
+  fake::state.file_lists[dir_ + "/*.fmd"] = {"mine.fmd"};
+  fake::state.dialog_scripts.push_back([] {
+    fake::Select(kIdOpenFileList, 0);
+    fake::PressOk();
+  });
+  SendCommand(kCommandOpen);
+  EXPECT_EQ(1, fake::state.menu_enabled[kCommandCompareWithSaved]) << "opened";
 }
 
 TEST_F(CompareTest, CompareWithSavedShowsWhatIsUnsaved) {

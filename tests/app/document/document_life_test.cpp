@@ -172,20 +172,46 @@ TEST_F(DocumentLifeTest, AFailedWriteIsReportedAndKeepsTheChanges) {
   SaveDocument();
   EXPECT_EQ(1, document.dirty);
   ASSERT_EQ(1u, fake::state.warnings.size());
-  EXPECT_EQ("KVN Model Editor: Warning: Could not write model file 'jet.fmd'",
+  EXPECT_EQ("KVN Model Editor: Warning: Could not write model file 'jet.fmd'\n" +
+                std::string(kNoSuchFolder),
             fake::state.warnings[0]);
 
+  // Save As returns to its dialog with the name as typed; Cancel there saves nothing.
   SaveAsScript("plane");
+  fake::state.dialog_scripts.push_back([] {
+    EXPECT_EQ("plane", fake::Find(kIdNameBox).text);
+    fake::PressCancel();
+  });
   EXPECT_EQ(0, SaveDocumentAs());
+  EXPECT_EQ(2u, fake::state.dialogs.size());
   EXPECT_EQ(1, document.dirty);
   EXPECT_STREQ("jet.fmd", document.current_path);
   EXPECT_EQ("KVN Model Editor - jet.fmd", fake::state.title);
-  EXPECT_EQ("KVN Model Editor: Warning: Could not write model file 'plane.fmd'",
+  EXPECT_EQ("KVN Model Editor: Warning: Could not write model file 'plane.fmd'\n" +
+                std::string(kNoSuchFolder),
             fake::state.warnings.at(1));
 
   fake::state.answers = {kAnswerYes};
   SaveAsScript("plane");
+  CancelScript();
   EXPECT_EQ(kAnswerCancel, AskSaveChanges());
+}
+
+TEST_F(DocumentLifeTest, AReadOnlyFileIsNotWrittenAndTheWarningSaysWhy) {
+  WriteJet();
+  fs::permissions(PathOf("jet.fmd"), fs::perms::owner_write | fs::perms::group_write |
+                                         fs::perms::others_write,
+                  fs::perm_options::remove);
+  const std::string before = ReadFile("jet.fmd");
+  CopyPath(document.current_path, "jet.fmd");
+  document.format_version = 2;
+  document.dirty = 1;
+  SaveDocument();
+  EXPECT_EQ(1, document.dirty);
+  EXPECT_EQ(before, ReadFile("jet.fmd"));
+  EXPECT_EQ(std::vector<std::string>{"KVN Model Editor: Warning: Could not write model file "
+                                     "'jet.fmd'\n" + std::string(kNoPermission)},
+            fake::state.warnings);
 }
 
 TEST_F(DocumentLifeTest, ANameTooLongForTheExtensionIsReportedAndNotSaved) {

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "app/help/about_dialog.h"
+#include "dialogs/power_plant_dialog.h"
+#include "dialogs/properties_dialog.h"
 #include "document/document.h"
+#include "resources/parameter_dialogs.h"
 #include "resources/shell_resources.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/fake_platform.h"
@@ -33,22 +36,51 @@ TEST_F(FileDialogsTest, OpenListsThePatternAndReturnsTheChosenBareName) {
   EXPECT_EQ("DIALOG_5", fake::state.dialogs.at(0).name);
 }
 
-// OK with no name selected keeps the dialog open, whether the list is empty or not; Cancel
-// then ends it with the pattern kept.
-TEST_F(FileDialogsTest, OpenWithNothingSelectedStaysOpen) {
-  for (const bool empty : {true, false}) {
-    fake::state.file_lists["/models/*.fmd"] = {};
-    if (!empty) fake::state.file_lists["/models/*.fmd"] = {"a.fmd", "b.fmd"};
-    CopyPath(dialog_path, "/models/*.fmd");
-    bool open_after_ok = false;
-    fake::state.dialog_scripts.push_back([&] {
-      fake::PressOk();
-      open_after_ok = fake::DialogRunning();
-      fake::PressCancel();
-    });
-    EXPECT_EQ(0, ChooseFileToOpen());
-    EXPECT_TRUE(open_after_ok) << empty;
-    EXPECT_STREQ("/models/*.fmd", dialog_path);
+// The open list starts with its first name selected, so OK opens it; only in an empty list
+// does OK with nothing selected keep the dialog open, Cancel then ending it with the pattern kept.
+TEST_F(FileDialogsTest, OpenStartsOnItsFirstNameAndAnEmptyListStaysOpen) {
+  fake::state.file_lists["/models/*.fmd"] = {"a.fmd", "b.fmd"};
+  CopyPath(dialog_path, "/models/*.fmd");
+  fake::state.dialog_scripts.push_back([] { fake::PressOk(); });
+  EXPECT_EQ(1, ChooseFileToOpen());
+  EXPECT_STREQ("a.fmd", dialog_path);
+
+  fake::state.file_lists["/models/*.fmd"] = {};
+  CopyPath(dialog_path, "/models/*.fmd");
+  bool open_after_ok = false;
+  fake::state.dialog_scripts.push_back([&] {
+    fake::PressOk();
+    open_after_ok = fake::DialogRunning();
+    fake::PressCancel();
+  });
+  EXPECT_EQ(0, ChooseFileToOpen());
+  EXPECT_TRUE(open_after_ok);
+  EXPECT_STREQ("/models/*.fmd", dialog_path);
+}
+
+// Where the keyboard starts: Open on its list, Save As in the name box with the text selected,
+// the parameter dialogs in their first box with its text selected.
+TEST_F(FileDialogsTest, EachDialogStartsWhereTheUserTypesFirst) {
+  fake::state.file_lists["/models/*.fmd"] = {"a.fmd"};
+  CopyPath(dialog_path, "/models/*.fmd");
+  ChooseFileToOpen();
+  ChooseFileToSave();
+  OpenPropertiesDialog();
+  OpenPowerPlantDialog();
+  const struct {
+    const char* dialog;
+    int focus;
+    bool text_selected;
+  } expected[] = {{"DIALOG_5", kIdOpenFileList, false},
+                  {"DIALOG_14", kIdNameBox, true},
+                  {"DIALOG_3", kIdDryWeight, true},
+                  {"DIALOG_7", kIdNumEngines, true}};
+  ASSERT_EQ(4u, fake::state.dialogs.size());
+  for (size_t i = 0; i < 4; ++i) {
+    const fake::DialogRun& run = fake::state.dialogs[i];
+    EXPECT_EQ(expected[i].dialog, run.name);
+    EXPECT_EQ(expected[i].focus, run.first_focus) << run.name;
+    EXPECT_EQ(expected[i].text_selected, run.first_focus_selects_text) << run.name;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/document/document_life.h"
+#include "app/document/version1_question.h"
 #include "app/files/model_file.h"
 #include "model/flight_model.h"
 #include "resources/shell_resources.h"
@@ -107,8 +108,10 @@ TEST_F(SaveAsQuestionsTest, AVersion2DocumentSavedAsVersion1NamesWhatIsLost) {
   EXPECT_EQ(2, document.format_version);
   ASSERT_EQ(1u, fake::state.questions.size());
   const std::string& question = fake::state.questions[0];
-  EXPECT_NE(std::string::npos, question.find("autopilot 1 (reads back as 0)")) << question;
-  EXPECT_NE(std::string::npos, question.find("restart_alt 4321")) << question;
+  // Named by the dialogs' labels, with the values as the dialogs show them.
+  EXPECT_NE(std::string::npos, question.find("\nAutopilot: Yes (reads back as No)\n")) << question;
+  EXPECT_NE(std::string::npos, question.find("\nRestart Height: 4321 (reads back as 50000)\n"))
+      << question;
   EXPECT_NE(std::string::npos, question.find("Save as version 1 all the same?")) << question;
   EXPECT_TRUE(Listing().empty());
 
@@ -125,14 +128,56 @@ TEST_F(SaveAsQuestionsTest, AVersion2DocumentSavedAsVersion1NamesWhatIsLost) {
   EXPECT_EQ(1u, fake::state.questions.size());
 }
 
-TEST_F(SaveAsQuestionsTest, AVersion1DocumentOrAVersion2SaveNeverAsksAboutLosses) {
-  flight_model.autopilot = 1;  // lost by version 1, but the document is version 1 already
-  Script("first", false);
+TEST_F(SaveAsQuestionsTest, AnUntouchedDocumentOrAVersion2SaveNeverAsksAboutLosses) {
+  Script("first", false);  // a new document, version 1, as it was made
   EXPECT_EQ(1, SaveDocumentAs());
+  flight_model.autopilot = 1;  // lost by version 1, but the document is version 2 now
   document.format_version = 2;
   Script("second", true);
   EXPECT_EQ(1, SaveDocumentAs());
+  SaveDocument();
   EXPECT_TRUE(fake::state.questions.empty());
+}
+
+// A version-1 document's idle thrust and restart height can be typed, but its file does not
+// keep them: what the user changed is named before it is written away.
+TEST_F(SaveAsQuestionsTest, AVersion1SaveNamesTheValuesTheUserChanged) {
+  constexpr const char* kQuestion =
+      "KVN Model Editor: The old model file (version 1) does not keep these values:\n\n"
+      "Thrust Produced: Idle: 1200 (reads back as 600)\n"
+      "Restart Height: 20000 (reads back as 50000)\n\n"
+      "Save as version 1 all the same?";
+  CopyPath(document.current_path, "old.fmd");
+  flight_model.autopilot = 1;  // as opened: lost already, so not the user's to lose now
+  NoteDocumentUnchangedContent();
+  flight_model.idle_thrust = 1200;
+  flight_model.restart_alt = 20000;
+  MarkDocumentChanged();
+
+  // Save, No: nothing is written.
+  fake::state.answers = {kAnswerNo};
+  SaveDocument();
+  EXPECT_EQ(std::vector<std::string>{kQuestion}, fake::state.questions);
+  EXPECT_TRUE(Listing().empty());
+  EXPECT_EQ(1, document.dirty);
+
+  // Save As, No: back to the dialog with the typed name, as for the other questions.
+  fake::state.answers = {kAnswerNo};
+  Script("older", false);
+  CancelScript();
+  EXPECT_EQ(0, SaveDocumentAs());
+  EXPECT_EQ((std::vector<std::string>{"old.fmd [old]", "older [old]"}), shown_);
+  EXPECT_EQ(2u, fake::state.questions.size());
+  EXPECT_TRUE(Listing().empty());
+
+  // Yes: written as version 1; once saved, the same values are not asked about again.
+  fake::state.answers = {kAnswerYes};
+  SaveDocument();
+  EXPECT_EQ(3u, fake::state.questions.size());
+  EXPECT_EQ(0u, ReadFile("old.fmd").find("KVN_Model 1\r\n"));
+  EXPECT_EQ(0, document.dirty);
+  SaveDocument();
+  EXPECT_EQ(3u, fake::state.questions.size());
 }
 
 }  // namespace
