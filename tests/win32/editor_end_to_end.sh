@@ -118,7 +118,12 @@ xdotool keydown ctrl mousemove $((ox - 47)) $((oy + 137)) sleep 0.2 mousemove $(
 sleep 0.3
 xdotool mouseup 1 keyup ctrl
 sleep 0.3
+# The thrust undone above leaves the afterburner's, which a version-1 file does not hold,
+# changed since the save: Ctrl+S names it and asks again; Yes saves.
 xdotool key ctrl+s
+find_window "KVN Model Editor" 30 > /dev/null || fail "Ctrl+S did not ask about the version-1 file"
+sleep 0.3
+xdotool key y
 wing() { sed -n '/^x_centre/,$p' plane.fmd | sed -n "$1p" | tr -d '\r'; }
 for _ in $(seq 50); do [ "$(wing 9)" = "-48 144" ] && break; sleep 0.1; done
 [ "$(wing 9)" = "-48 144" ] || fail "the snapped wing tip was saved as '$(wing 9)'"
@@ -142,8 +147,7 @@ pale_red() {
 focus "$main"
 xdotool key alt+e e
 find_window "Power Plant" > /dev/null || fail "no Power Plant dialog"
-xdotool key Tab Tab Tab Tab
-xdotool type 9
+xdotool type 9  # the keyboard starts in the engines box, its text selected
 for _ in $(seq 30); do pale_red && break; sleep 0.1; done
 pale_red || fail "nine engines were not marked"
 xdotool key BackSpace
@@ -185,10 +189,7 @@ xdotool key Return
 find_window "Save File As" > /dev/null || fail "No did not return to Save As"
 xdotool type changed  # the name kept is selected again: typing replaces it
 xdotool key Return
-# The undone thrust took the afterburner's back with it: the version-1 file is asked about.
-find_window "KVN Model Editor" > /dev/null || fail "Save As did not ask about the version-1 file"
-sleep 0.3
-xdotool key y
+# (The version-1 question about the undone thrust was answered at the snapped drag's save.)
 for _ in $(seq 100); do kill -0 "$editor_pid" 2> /dev/null || break; sleep 0.1; done
 kill -0 "$editor_pid" 2> /dev/null && fail "the editor did not end after the save"
 editor_pid=""
