@@ -8,6 +8,7 @@
 
 #include "app/files/blueprint_file.h"
 #include "app/files/file_name_path.h"
+#include "app/files/recovery_file.h"
 #include "app/history/edit_history.h"
 #include "app/window/menu_marks.h"
 #include "app/window/window_event.h"
@@ -212,6 +213,7 @@ int HandleBlueprintCommand(int command) {
 
 void LoadBlueprint() {
   char path[kBlueprintPathSize];
+  KeepRecoveryNow();
   if (!PlatformAskFileToOpen("Load Blueprint", "Pictures (PNG, JPEG, BMP)",
                              "*.png;*.jpg;*.jpeg;*.bmp;*.PNG;*.JPG;*.JPEG;*.BMP",
                              PictureFolder().c_str(), path, sizeof path)) {

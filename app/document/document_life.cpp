@@ -11,11 +11,13 @@
 #include "app/document/model_reset.h"
 #include "app/files/blueprint_file.h"
 #include "app/files/model_file.h"
+#include "app/files/recovery_file.h"
 #include "app/history/edit_history.h"
 #include "app/window/menu_marks.h"
 #include "boundary/file_access.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
+#include "document/recovery_watch.h"
 #include "model/version1_losses.h"
 #include "resources/shell_resources.h"
 #include "view/blueprint.h"
@@ -140,6 +142,7 @@ void OpenDocument() {
   if (!MayLeaveDocument()) return;
   CopyPath(dialog_path, ResolveProjectPath(kUntitledName));
   if (ChooseFileToOpen()) OpenChosenFile();
+  if (document.dirty) NoteDocumentChange();  // still open after a No: kept again
   RequestRepaint();
 }
 
@@ -149,6 +152,7 @@ void SaveDocument() {
   } else if (WriteDocument(document.current_path)) {
     MarkDocumentUnchanged();
     MarkEditHistorySaved();
+    DiscardRecovery();
   }
 }
 
@@ -178,12 +182,14 @@ int SaveDocumentAs() {
   MarkDocumentUnchanged();
   SetDocumentTitle(document.current_path);
   MarkEditHistorySaved();
+  DiscardRecovery();
   return 1;
 }
 
 int AskSaveChanges() {
   int answer = PlatformAskYesNoCancel("Save current changes?", kEditorTitle);
   if (answer == kAnswerYes && !SaveDocumentAs()) answer = kAnswerCancel;
+  if (answer == kAnswerNo) DiscardRecovery();
   return answer;
 }
 

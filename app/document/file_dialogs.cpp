@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/files/recovery_file.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
 #include "resources/shell_resources.h"
@@ -78,9 +79,11 @@ int SaveDialogHandler(int event, int control, int notification) {
 }  // namespace
 
 int ChooseFileToOpen() {
+  KeepRecoveryNow();  // the list reads a folder, which may hang
   return PlatformRunDialog(kDialog5, OpenDialogHandler);
 }
 
 int ChooseFileToSave() {
+  KeepRecoveryNow();
   return PlatformRunDialog(kDialog14, SaveDialogHandler);
 }

@@ -7,11 +7,13 @@
 #include "app/document/document_life.h"
 #include "app/editing/keyboard_editing.h"
 #include "app/editing/mouse_editing.h"
+#include "app/files/recovery_file.h"
 #include "app/history/edit_history.h"
 #include "app/performance/performance_window.h"
 #include "app/window/menu_marks.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
+#include "document/recovery_watch.h"
 #include "render/renderer.h"
 #include "view/view_state.h"
 
@@ -86,7 +88,12 @@ int MainWindowProc(const WindowEvent& e) {
     case kWindowClose:
       return HandleClose();
     case kWindowQueryEndSession:
-      return e.may_ask ? MayLeaveDocument() : document.dirty == 0;
+      if (e.may_ask) return MayLeaveDocument();
+      KeepRecoveryNow();  // the session ends with the changes unsaved: they are offered back
+      return document.dirty == 0;
+    case kTimer:
+      if (e.timer == kRecoveryTimer) KeepRecovery();
+      return 0;
     case kWindowDestroy:
       PlatformPostQuit(0);
       return 0;

@@ -1,6 +1,8 @@
 #include "app/startup/startup.h"
 
 #include "app/document/document_life.h"
+#include "app/document/recovery_offer.h"
+#include "app/files/recovery_file.h"
 #include "app/startup/file_argument.h"
 #include "app/startup/program_records.h"
 #include "app/startup/project_directory.h"
@@ -32,8 +34,16 @@ int RunEditor(const char* model_file) {
   }
   CreateMainWindow();
   PlatformShowMainWindow();
+  StartRecovery();
+  // A restored document is left for the file named only when the user lets it go; its folder
+  // was the project directory's until then.
+  if (OfferLeftRecoveries() && model_file != nullptr) {
+    if (!MayLeaveDocument()) model_file = nullptr;
+    if (model_file != nullptr) entered = EnterFileArgumentFolder(model_file);
+  }
   if (model_file != nullptr) OpenFileArgument(model_file, entered);
   const int exit_code = PlatformRunMessageLoop();
+  EndRecovery();
   DestroyDrawingPalette();
   return exit_code;
 }

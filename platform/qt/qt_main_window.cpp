@@ -305,6 +305,12 @@ void PlatformEnableMenuItem(int command, int enabled) {
   if (action) action->setEnabled(enabled != 0);
 }
 
+void PlatformSetMenuItemText(int command, const char* text) {
+  QtMainWindow* window = QtCurrentMainWindow();
+  QAction* action = window ? window->CommandAction(command) : nullptr;
+  if (action) action->setText(QString::fromUtf8(text));
+}
+
 void PlatformCaptureMouse() {
   if (QtMainWindow* window = QtCurrentMainWindow()) window->drawing_area()->grabMouse();
 }

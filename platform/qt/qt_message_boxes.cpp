@@ -44,3 +44,13 @@ void PlatformShowWarning(const char* text, const char* caption) {
   loop.exec();
   QtActivateOwnerAfterModal();
 }
+
+int PlatformAskYesNoDefaultYes(const char* text, const char* caption) {
+  QMessageBox box(QMessageBox::Question, QString::fromLocal8Bit(caption),
+                  QString::fromLocal8Bit(text), QMessageBox::Yes | QMessageBox::No, qt_main_window);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
+  const int answer = box.exec();
+  QtActivateOwnerAfterModal();
+  return answer == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+}

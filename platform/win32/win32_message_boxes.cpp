@@ -25,3 +25,10 @@ void PlatformShowWarning(const char* text, const char* caption) {
   MessageBoxA(nullptr, text, caption, MB_OK | MB_ICONWARNING);
   Win32ActivateOwnerAfterModal();
 }
+
+int PlatformAskYesNoDefaultYes(const char* text, const char* caption) {
+  const int answer =
+      MessageBoxA(Win32MainWindow(), text, caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1);
+  Win32ActivateOwnerAfterModal();
+  return answer == IDYES ? kAnswerYes : kAnswerNo;
+}

@@ -140,6 +140,11 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
       return Routed(window, message, wparam, lparam, e);
     case WM_KEYDOWN:
       return Routed(window, message, wparam, lparam, KeyEvent(wparam));
+    case WM_TIMER:
+      KillTimer(window, wparam);  // the core's timers run out once
+      e.message = kTimer;
+      e.timer = int(wparam);
+      return MainWindowProc(e);
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
       MainWindowProc(WheelEvent(window, wparam, lparam, message == WM_MOUSEHWHEEL));
@@ -235,6 +240,24 @@ void PlatformEnableMenuItem(int command, int enabled) {
   EnableMenuItem(GetMenu(Win32MainWindow()), UINT(command),
                  MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
   DrawMenuBar(Win32MainWindow());
+}
+
+void PlatformSetMenuItemText(int command, const char* text) {
+  if (!Win32MainWindow()) return;
+  MENUITEMINFOA item = {};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_STRING;
+  item.dwTypeData = const_cast<char*>(text);
+  SetMenuItemInfoA(GetMenu(Win32MainWindow()), UINT(command), FALSE, &item);
+  DrawMenuBar(Win32MainWindow());
+}
+
+void PlatformStartTimer(int timer, uint32_t milliseconds) {
+  if (Win32MainWindow()) SetTimer(Win32MainWindow(), UINT_PTR(timer), milliseconds, nullptr);
+}
+
+void PlatformStopTimer(int timer) {
+  if (Win32MainWindow()) KillTimer(Win32MainWindow(), UINT_PTR(timer));
 }
 
 void PlatformCaptureMouse() {
