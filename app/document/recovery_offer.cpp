@@ -54,9 +54,10 @@ int OfferLeftRecoveries() {
     RecoveredDocument d{};
     if (!ReadLeftRecovery(left, &d)) {
       const std::string aside = SetAsideLeftRecovery(left);
-      const std::string text = "The recovery file '" + OneLine(left.path) +
-                               "' is damaged or is not one of this editor's, and was not opened." +
-                               (aside.empty() ? "" : "\nIt was renamed to '" + OneLine(aside) + "'.");
+      const std::string text =
+          "The recovery file '" + OneLine(left.path) +
+          "' is damaged or is not one of this editor's, and was not opened." +
+          (aside.empty() ? "" : "\nIt was renamed to '" + OneLine(aside) + "'.");
       ShowWarning(text.c_str());
       continue;
     }

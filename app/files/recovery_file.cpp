@@ -1,5 +1,6 @@
 #include "app/files/recovery_file.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -11,7 +12,6 @@
 #include "app/files/model_file.h"
 #include "app/files/whole_file.h"
 #include "boundary/file_access.h"
-#include "boundary/file_list.h"
 #include "boundary/saved_state.h"
 #include "boundary/window_services.h"
 #include "document/recovery_watch.h"
@@ -161,9 +161,19 @@ std::vector<LeftRecovery> FindLeftRecoveries() {
   std::vector<LeftRecovery> left;
   const std::string folder = RecoveryFolder();
   if (folder.empty()) return left;
-  const std::string pattern = folder + "*" + kRecoveryExtension;
-  for (const std::string& name : ListMatchingFiles(pattern.c_str())) {
-    const std::string path = folder + name;
+  std::vector<std::string> paths;
+  std::error_code error;
+  const std::string extension = kRecoveryExtension;
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(PathOfName(folder.c_str()), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > extension.size() && name.ends_with(extension) &&
+        entry.is_regular_file(error)) {
+      paths.push_back(folder + name);
+    }
+  }
+  std::sort(paths.begin(), paths.end());
+  for (const std::string& path : paths) {
     if (path == own.path) continue;
     const intptr_t lock = LockFileExclusively(LockPathOf(path).c_str());
     if (lock != kNoFileLock) left.push_back({path, lock});

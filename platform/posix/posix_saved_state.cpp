@@ -1,7 +1,5 @@
 // What outlives a run on Linux: folders found as the XDG base directories say, plain files in
 // them, and flock locks.
-#include "boundary/saved_state.h"
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -12,6 +10,7 @@
 #include <system_error>
 
 #include "boundary/file_access.h"
+#include "boundary/saved_state.h"
 
 namespace {
 

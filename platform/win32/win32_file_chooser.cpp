@@ -39,8 +39,8 @@ int AskFile(BOOL(WINAPI* ask)(OPENFILENAMEA*), DWORD flags, const char* caption,
 
 int PlatformAskFileToOpen(const char* caption, const char* kind, const char* patterns,
                           const char* start_dir, char* path, int size) {
-  return AskFile(GetOpenFileNameA, OFN_FILEMUSTEXIST, caption, kind, patterns, start_dir, "",
-                 path, size);
+  return AskFile(GetOpenFileNameA, OFN_FILEMUSTEXIST, caption, kind, patterns, start_dir, "", path,
+                 size);
 }
 
 // The dialog asks itself before an existing file is replaced.

@@ -67,7 +67,8 @@ class RecoveryTest : public ModelFileFixture {
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator(folder_, ignored)) {
       const std::string name = entry.path().filename().string();
-      if (name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0) {
+      if (name.size() >= end.size() &&
+          name.compare(name.size() - end.size(), end.size(), end) == 0) {
         names.push_back(entry.path().string());
       }
     }
@@ -109,9 +110,9 @@ TEST(RecoveryTextTest, KeepsTheWholeDocumentAndRefusesAnythingElse) {
   const std::string model_file = text.substr(text.find("model\r\n") + 7);
   const std::string refused[] = {
       "",
-      model_file,                              // a model file is no recovery file
-      text.substr(0, text.size() / 2),         // cut short in the model
-      text.substr(0, text.find("written")),    // cut short in the header
+      model_file,                            // a model file is no recovery file
+      text.substr(0, text.size() / 2),       // cut short in the model
+      text.substr(0, text.find("written")),  // cut short in the header
       std::string(text).replace(text.find("version 1"), 9, "version 7"),
       std::string(text).replace(text.find("23:59"), 5, "23-59"),
       std::string(text).replace(text.find("name 7"), 6, "name 9"),
