@@ -37,6 +37,9 @@ void PlatformEnableMenuItem(int command, int enabled);
 // Gives a menu item a new text, in the template's form ('&' before the mnemonic, "&&" for a
 // '&' itself).
 void PlatformSetMenuItemText(int command, const char* text);
+// Hides a menu item or a separator with a command number (0), which then takes no place in its
+// menu, or shows it again (1) where the template has it.
+void PlatformShowMenuItem(int command, int shown);
 
 // --- message boxes ---
 // Every modal dialog, box and file dialog below, when it ends, gives the activation and the keys

@@ -63,6 +63,13 @@ enum CompareCommand {
   kCommandDifferences = 1063,
 };
 
+// The File menu's recent files, newest first, and the separator before them (shown with them).
+enum RecentFileCommand {
+  kCommandRecentFile1 = 1080,  // 1080..1083: &1 to &4
+  kCommandRecentGroup = 1084,
+};
+constexpr int kRecentFileSlots = 4;
+
 // Controls of the Differences dialog, "DIALOG_19".
 enum DifferencesDialogControl {
   kIdComparedName = 19001,  // "Compared with NAME"

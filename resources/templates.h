@@ -53,7 +53,7 @@ enum class MenuEntryKind { kPopup, kEndPopup, kItem, kSeparator };
 struct MenuEntry {
   MenuEntryKind kind;
   const char* text;
-  int command;  // items only
+  int command;  // items, and a separator that the core may hide
   int checked;  // initial check mark, items only
 };
 

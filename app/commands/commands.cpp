@@ -73,6 +73,12 @@ int HandleCommand(int command) {
     case kCommandExit:
       ExitEditor();
       return 1;
+    case kCommandRecentFile1:
+    case kCommandRecentFile1 + 1:
+    case kCommandRecentFile1 + 2:
+    case kCommandRecentFile1 + 3:
+      OpenRecentFile(command - kCommandRecentFile1);
+      return 1;
     case kCommandHelp:
       PlatformShowHelp(kHelpIndexKeyword);
       return 1;

@@ -10,8 +10,11 @@
 #include "app/document/file_dialogs.h"
 #include "app/document/model_reset.h"
 #include "app/files/blueprint_file.h"
+#include "app/files/file_name_path.h"
 #include "app/files/model_file.h"
+#include "app/files/recent_files.h"
 #include "app/files/recovery_file.h"
+#include "app/files/shown_text.h"
 #include "app/history/edit_history.h"
 #include "app/window/menu_marks.h"
 #include "boundary/file_access.h"
@@ -108,10 +111,10 @@ void WarnEndsEarly(const char* name, const char* entry) {
 
 }  // namespace
 
-void OpenChosenFile() {
+int OpenChosenFile() {
   if (!LoadModelFile(dialog_path)) {
     WarnCouldNotRead(dialog_path, ModelReadFailureReason());
-    return;
+    return 0;
   }
   EndComparison();
   CopyPath(document.current_path, dialog_path);
@@ -123,6 +126,39 @@ void OpenChosenFile() {
   ReadBlueprintSideFile(document.current_path);
   if (had_blueprint || blueprint.present) MarkBlueprintMenu();
   if (MissingModelEntry()[0] != '\0') WarnEndsEarly(document.current_path, MissingModelEntry());
+  NoteRecentFile(ResolveProjectPath(document.current_path));
+  return 1;
+}
+
+int OpenModelFileAt(const char* path) {
+  char folder[kPathBufferSize];
+  char name[kPathBufferSize];
+  if (!SplitFileArgument(path, folder, name)) {
+    WarnCouldNotRead(path, "its folder or name is longer than 255 characters");
+    return 0;
+  }
+  char project_before[kPathBufferSize];
+  CopyPath(project_before, document.project_dir);
+  CopyPath(document.project_dir, folder);
+  CopyPath(dialog_path, name);
+  if (OpenChosenFile()) return 1;
+  CopyPath(document.project_dir, project_before);
+  return 0;
+}
+
+void OpenRecentFile(int index) {
+  if (index < 0 || size_t(index) >= RecentFiles().size() || !MayLeaveDocument()) return;
+  const std::string path = RecentFiles()[size_t(index)];
+  if (!PathExists(path.c_str())) {
+    const std::string text = "The model file '" + OneLine(path) +
+                             "' is no longer there. It leaves the list of recent files.";
+    ShowWarning(text.c_str());
+    ForgetRecentFile(path);
+  } else {
+    OpenModelFileAt(path.c_str());
+  }
+  if (document.dirty) NoteDocumentChange();  // still open after a No: kept again
+  RequestRepaint();
 }
 
 void NewDocument() {
@@ -153,6 +189,7 @@ void SaveDocument() {
     MarkDocumentUnchanged();
     MarkEditHistorySaved();
     DiscardRecovery();
+    NoteRecentFile(ResolveProjectPath(document.current_path));
   }
 }
 
@@ -183,6 +220,7 @@ int SaveDocumentAs() {
   SetDocumentTitle(document.current_path);
   MarkEditHistorySaved();
   DiscardRecovery();
+  NoteRecentFile(ResolveProjectPath(document.current_path));
   return 1;
 }
 

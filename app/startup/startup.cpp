@@ -2,6 +2,7 @@
 
 #include "app/document/document_life.h"
 #include "app/document/recovery_offer.h"
+#include "app/files/recent_files.h"
 #include "app/files/recovery_file.h"
 #include "app/startup/file_argument.h"
 #include "app/startup/program_records.h"
@@ -34,6 +35,7 @@ int RunEditor(const char* model_file) {
   }
   CreateMainWindow();
   PlatformShowMainWindow();
+  StartRecentFiles();
   StartRecovery();
   // A restored document is left for the file named only when the user lets it go; its folder
   // was the project directory's until then.

@@ -102,6 +102,7 @@ int PlatformAskFileToSave(const char*, const char*, const char*, const char*, co
 void PlatformStartTimer(int, uint32_t) {}
 void PlatformStopTimer(int) {}
 void PlatformSetMenuItemText(int, const char*) {}
+void PlatformShowMenuItem(int, int) {}
 
 DrawingSurface* PlatformBorrowSurface() {
   return nullptr;

@@ -219,7 +219,8 @@ int QtMainWindow::AddPopupEntries(QMenu* popup, const MenuTemplate& menu, int fi
     if (entry.kind == MenuEntryKind::kPopup) {
       i = AddPopupEntries(popup->addMenu(entry.text), menu, i + 1);
     } else if (entry.kind == MenuEntryKind::kSeparator) {
-      popup->addSeparator();
+      QAction* separator = popup->addSeparator();
+      if (entry.command != 0) actions_[entry.command] = separator;
     } else {
       AddCommand(popup->addAction(entry.text), entry.command, entry.checked);
     }
@@ -309,6 +310,12 @@ void PlatformSetMenuItemText(int command, const char* text) {
   QtMainWindow* window = QtCurrentMainWindow();
   QAction* action = window ? window->CommandAction(command) : nullptr;
   if (action) action->setText(QString::fromUtf8(text));
+}
+
+void PlatformShowMenuItem(int command, int shown) {
+  QtMainWindow* window = QtCurrentMainWindow();
+  QAction* action = window ? window->CommandAction(command) : nullptr;
+  if (action) action->setVisible(shown != 0);
 }
 
 void PlatformCaptureMouse() {

@@ -231,12 +231,14 @@ void PlatformMeasureText(const char* text, int length, int32_t* width, int32_t* 
 
 void PlatformCheckMenuItem(int command, int checked) {
   if (!Win32MainWindow()) return;
+  Win32NoteMenuCheck(command, checked);
   CheckMenuItem(GetMenu(Win32MainWindow()), UINT(command),
                 MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void PlatformEnableMenuItem(int command, int enabled) {
   if (!Win32MainWindow()) return;
+  Win32NoteMenuEnabled(command, enabled);
   EnableMenuItem(GetMenu(Win32MainWindow()), UINT(command),
                  MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
   DrawMenuBar(Win32MainWindow());
@@ -244,12 +246,17 @@ void PlatformEnableMenuItem(int command, int enabled) {
 
 void PlatformSetMenuItemText(int command, const char* text) {
   if (!Win32MainWindow()) return;
+  Win32NoteMenuText(command, text);
   MENUITEMINFOA item = {};
   item.cbSize = sizeof item;
   item.fMask = MIIM_STRING;
   item.dwTypeData = const_cast<char*>(text);
   SetMenuItemInfoA(GetMenu(Win32MainWindow()), UINT(command), FALSE, &item);
   DrawMenuBar(Win32MainWindow());
+}
+
+void PlatformShowMenuItem(int command, int shown) {
+  if (Win32MainWindow()) Win32ShowMenuItem(Win32MainWindow(), command, shown);
 }
 
 void PlatformStartTimer(int timer, uint32_t milliseconds) {

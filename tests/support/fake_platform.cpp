@@ -172,6 +172,10 @@ void PlatformSetMenuItemText(int command, const char* text) {
   state.menu_texts[command] = text;
 }
 
+void PlatformShowMenuItem(int command, int shown) {
+  state.menu_shown[command] = shown;
+}
+
 void PlatformStartTimer(int timer, uint32_t milliseconds) {
   state.timers[timer] = milliseconds;
 }

@@ -74,6 +74,7 @@ struct State {
   std::function<void()> on_file_question;  // runs as the file dialog opens
   std::vector<std::string> default_yes_questions;  // the questions asked with Yes the default
   std::map<int, std::string> menu_texts;           // command -> last text set
+  std::map<int, int> menu_shown;                   // command -> last showing set
   std::map<int, uint32_t> timers;                  // running timers: number -> milliseconds
   int32_t letter_width = 8;  // what PlatformMeasureText measures
   int32_t text_height = 16;
