@@ -129,10 +129,12 @@ int PlatformGetPerformanceChoice(int control);
 int PlatformAskFileToOpen(const char* caption, const char* kind, const char* patterns,
                           const char* start_dir, char* path, int size);
 // The platform's dialog for saving a file anywhere (Qt's QFileDialog, Windows'
-// GetSaveFileNameA), as the one above, offering `name` in start_dir first. The dialog itself
-// asks whether an existing file is to be replaced; the path it gives is the one to write.
+// GetSaveFileNameA), as the one above, offering `name` in start_dir first; a name typed
+// without an extension gains `extension` (e.g. "fmd"). The dialog itself asks whether an
+// existing file is to be replaced; the path it gives is the one to write.
 int PlatformAskFileToSave(const char* caption, const char* kind, const char* patterns,
-                          const char* start_dir, const char* name, char* path, int size);
+                          const char* extension, const char* start_dir, const char* name,
+                          char* path, int size);
 
 // --- timers ---
 // Once, about `milliseconds` after the call, the main window receives kTimer with the timer's

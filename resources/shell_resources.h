@@ -104,6 +104,7 @@ enum FileDialogControl {
   kIdSaveFileList = 1115,   // "DIALOG_14": the model files of the project directory
   kIdOpenFileList = 1151,   // "DIALOG_5": the model files of the project directory
   kIdNewModelFile = 14001,  // "DIALOG_14": the check box choosing the version-2 layout
+  kIdBrowse = 1160,         // "DIALOG_5" and "DIALOG_14": the platform's own file dialog
 };
 
 // Both file lists: bordered, scrolling, reporting a change of selection and the focus, in

@@ -177,7 +177,12 @@ void NewDocument() {
 void OpenDocument() {
   if (!MayLeaveDocument()) return;
   CopyPath(dialog_path, ResolveProjectPath(kUntitledName));
-  if (ChooseFileToOpen()) OpenChosenFile();
+  const int chosen = ChooseFileToOpen();
+  if (chosen == kChosenElsewhere) {
+    OpenModelFileAt(BrowsedFilePath());
+  } else if (chosen) {
+    OpenChosenFile();
+  }
   if (document.dirty) NoteDocumentChange();  // still open after a No: kept again
   RequestRepaint();
 }
@@ -198,7 +203,15 @@ int SaveDocumentAs() {
   CopyPath(dialog_path, document.current_path);
   for (;;) {
     const int32_t version_shown = document.format_version;
-    if (!ChooseFileToSave()) return 0;
+    const int chosen = ChooseFileToSave();
+    if (!chosen) return 0;
+    if (chosen == kChosenElsewhere) {
+      if (version_before != 2 || document.format_version != 1 || MayDropVersion2Values()) {
+        return SaveDocumentAt(BrowsedFilePath());
+      }
+      document.format_version = version_shown;
+      continue;
+    }
     char typed[kPathBufferSize];
     CopyPath(typed, dialog_path);
     // The version chosen in the dialog stands even when the name is refused.
@@ -214,8 +227,27 @@ int SaveDocumentAs() {
     if (go_on) break;
     CopyPath(dialog_path, typed);  // back to the dialog with the name as it was typed
   }
-  if (!WriteDocument(dialog_path)) return 0;
-  CopyPath(document.current_path, dialog_path);
+  return SaveUnder(dialog_path);
+}
+
+int SaveDocumentAt(const char* path) {
+  char folder[kPathBufferSize];
+  char name[kPathBufferSize];
+  if (!SplitFileArgument(path, folder, name)) {
+    WarnAboutFile("The file name '%s' is too long", path);
+    return 0;
+  }
+  char project_before[kPathBufferSize];
+  CopyPath(project_before, document.project_dir);
+  CopyPath(document.project_dir, folder);
+  if (SaveUnder(name)) return 1;
+  CopyPath(document.project_dir, project_before);
+  return 0;
+}
+
+int SaveUnder(const char* name) {
+  if (!WriteDocument(name)) return 0;
+  CopyPath(document.current_path, name);
   MarkDocumentUnchanged();
   SetDocumentTitle(document.current_path);
   MarkEditHistorySaved();

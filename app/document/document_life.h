@@ -29,6 +29,14 @@ void SaveDocument();
 // document keeps its name, title and dirty; a failed write is reported).
 int SaveDocumentAs();
 
+// Writes the document at a path from anywhere (Browse...): its folder becomes the project
+// directory, as for a file opened there; a failed write is reported and the project directory
+// stays. Returns 1 when it was written.
+int SaveDocumentAt(const char* path);
+// Writes the document under a name of the project directory; then the name, the title and dirty
+// follow. Returns 1 when written, 0 after a warning.
+int SaveUnder(const char* name);
+
 // "Save current changes?" with Yes, No and Cancel; Yes runs SaveDocumentAs and becomes Cancel
 // when nothing was saved. Returns kAnswerYes, kAnswerNo or kAnswerCancel.
 int AskSaveChanges();

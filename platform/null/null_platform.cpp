@@ -93,8 +93,8 @@ void PlatformSelectListItem(int, int) {}
 int PlatformAskFileToOpen(const char*, const char*, const char*, const char*, char*, int) {
   return 0;
 }
-int PlatformAskFileToSave(const char*, const char*, const char*, const char*, const char*, char*,
-                          int) {
+int PlatformAskFileToSave(const char*, const char*, const char*, const char*, const char*,
+                          const char*, char*, int) {
   return 0;
 }
 

@@ -38,10 +38,15 @@ int PlatformAskFileToOpen(const char* caption, const char* kind, const char* pat
 
 // QFileDialog asks itself before an existing file is replaced.
 int PlatformAskFileToSave(const char* caption, const char* kind, const char* patterns,
-                          const char* start_dir, const char* name, char* path, int size) {
-  const QString start = QFile::decodeName(start_dir) + QFile::decodeName(name);
-  const QString chosen = QFileDialog::getSaveFileName(
-      QtCurrentMainWindow(), QString::fromUtf8(caption), start, NameFilter(kind, patterns));
+                          const char* extension, const char* start_dir, const char* name,
+                          char* path, int size) {
+  QFileDialog dialog(QtCurrentMainWindow(), QString::fromUtf8(caption),
+                     QFile::decodeName(start_dir), NameFilter(kind, patterns));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QString::fromUtf8(extension));
+  dialog.selectFile(QFile::decodeName(name));
+  const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   QtActivateOwnerAfterModal();
-  return CopyChosenPath(chosen, path, size);
+  return accepted ? CopyChosenPath(dialog.selectedFiles().first(), path, size) : 0;
 }

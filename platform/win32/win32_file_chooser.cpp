@@ -12,7 +12,8 @@ namespace {
 
 // Runs the dialog; the chosen path into path, 0 when cancelled or it would not fit.
 int AskFile(BOOL(WINAPI* ask)(OPENFILENAMEA*), DWORD flags, const char* caption, const char* kind,
-            const char* patterns, const char* start_dir, const char* name, char* path, int size) {
+            const char* patterns, const char* extension, const char* start_dir, const char* name,
+            char* path, int size) {
   // "kind\0patterns\0\0": the dialog's own form of a filter, ';' between the patterns.
   std::string filter = std::string(kind) + '\0' + patterns + '\0';
   char chosen[MAX_PATH * 4] = "";
@@ -25,6 +26,7 @@ int AskFile(BOOL(WINAPI* ask)(OPENFILENAMEA*), DWORD flags, const char* caption,
   dialog.nMaxFile = sizeof chosen;
   dialog.lpstrInitialDir = start_dir[0] != '\0' ? start_dir : nullptr;
   dialog.lpstrTitle = caption;
+  dialog.lpstrDefExt = extension[0] != '\0' ? extension : nullptr;
   dialog.Flags = flags | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   const BOOL chosen_one = ask(&dialog);
   Win32ActivateOwnerAfterModal();
@@ -39,13 +41,14 @@ int AskFile(BOOL(WINAPI* ask)(OPENFILENAMEA*), DWORD flags, const char* caption,
 
 int PlatformAskFileToOpen(const char* caption, const char* kind, const char* patterns,
                           const char* start_dir, char* path, int size) {
-  return AskFile(GetOpenFileNameA, OFN_FILEMUSTEXIST, caption, kind, patterns, start_dir, "", path,
-                 size);
+  return AskFile(GetOpenFileNameA, OFN_FILEMUSTEXIST, caption, kind, patterns, "", start_dir, "",
+                 path, size);
 }
 
 // The dialog asks itself before an existing file is replaced.
 int PlatformAskFileToSave(const char* caption, const char* kind, const char* patterns,
-                          const char* start_dir, const char* name, char* path, int size) {
-  return AskFile(GetSaveFileNameA, OFN_OVERWRITEPROMPT, caption, kind, patterns, start_dir, name,
-                 path, size);
+                          const char* extension, const char* start_dir, const char* name,
+                          char* path, int size) {
+  return AskFile(GetSaveFileNameA, OFN_OVERWRITEPROMPT, caption, kind, patterns, extension,
+                 start_dir, name, path, size);
 }

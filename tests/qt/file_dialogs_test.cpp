@@ -153,8 +153,8 @@ class FileDialogsTest : public QObject {
     QCOMPARE(flight_model.airframe_weight, 23456);
   }
 
-  // In Save As the list is the last tab stop; reaching it keeps the typed name, the first
-  // arrow key selects the first name and puts it in the name box, as a click does.
+  // In Save As the list is the last tab stop but Browse...; reaching it keeps the typed name,
+  // the first arrow key selects the first name and puts it in the name box, as a click does.
   void saveAsListByKeyboard() {
     WhenDialogShown([] {
       auto* list = DialogControl<QListWidget>(kIdSaveFileList);
@@ -169,6 +169,8 @@ class FileDialogsTest : public QObject {
       QCOMPARE(box->text(), QString("b.fmd"));
       KeyToFocus(Qt::Key_Up);
       QCOMPARE(box->text(), QString("a.fmd"));
+      KeyToFocus(Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), DialogControl<QWidget>(kIdBrowse));
       KeyToFocus(Qt::Key_Tab);  // round to OK, the first tab stop
       QCOMPARE(QApplication::focusWidget(), DialogControl<QWidget>(kIdOk));
       KeyToFocus(Qt::Key_Escape);

@@ -283,13 +283,15 @@ int PlatformGetListSelection(int control, char* buffer, int size) {
 
 int PlatformAskFileToOpen(const char* caption, const char* kind, const char* patterns,
                           const char* start_dir, char* path, int size) {
-  return PlatformAskFileToSave(caption, kind, patterns, start_dir, "", path, size);
+  return PlatformAskFileToSave(caption, kind, patterns, "", start_dir, "", path, size);
 }
 
 int PlatformAskFileToSave(const char* caption, const char* kind, const char* patterns,
-                          const char* start_dir, const char* name, char* path, int size) {
-  state.file_questions.push_back(std::string(caption) + "|" + kind + "|" + patterns + "|" +
-                                 start_dir + (name[0] != '\0' ? std::string("|") + name : ""));
+                          const char* extension, const char* start_dir, const char* name,
+                          char* path, int size) {
+  state.file_questions.push_back(
+      std::string(caption) + "|" + kind + "|" + patterns + "|" + start_dir +
+      (name[0] != '\0' ? std::string("|") + name + "|" + extension : ""));
   fake::Log(std::string("ask file ") + caption);
   if (state.on_file_question) state.on_file_question();
   if (state.chosen_files.empty()) return 0;
