@@ -219,6 +219,10 @@ void LoadBlueprint() {
                              PictureFolder().c_str(), path, sizeof path)) {
     return;
   }
+  LoadBlueprintFrom(path);
+}
+
+void LoadBlueprintFrom(const char* path) {
   const EditState before_load = StateNow();
   const Blueprint before = blueprint;
   if (!ReadBlueprintPicture(path)) {

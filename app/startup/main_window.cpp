@@ -2,6 +2,7 @@
 
 #include "app/blueprint/blueprint_commands.h"
 #include "app/commands/commands.h"
+#include "app/commands/file_drop.h"
 #include "app/compare/compare_commands.h"
 #include "app/display/view_navigation.h"
 #include "app/document/document_life.h"
@@ -93,6 +94,9 @@ int MainWindowProc(const WindowEvent& e) {
       return document.dirty == 0;
     case kTimer:
       if (e.timer == kRecoveryTimer) KeepRecovery();
+      return 0;
+    case kFileDropped:
+      if (e.path != nullptr) HandleDroppedFile(e.path);
       return 0;
     case kWindowDestroy:
       PlatformPostQuit(0);

@@ -3,6 +3,11 @@
 #include <QAction>
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -26,6 +31,15 @@
 namespace {
 
 QPointer<QtMainWindow> current_window;
+
+// The first local file a drag carries, in the file system's own bytes; empty when none.
+QByteArray DraggedFile(const QMimeData* data) {
+  if (data == nullptr) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return QFile::encodeName(url.toLocalFile());
+  }
+  return {};
+}
 
 // Positions as the window system's mouse messages carry them: signed 16-bit.
 WindowEvent MouseEvent(WindowMessage message, const QMouseEvent* event) {
@@ -153,6 +167,7 @@ QtMainWindow::QtMainWindow(const MenuTemplate& menu) : drawing_area_(new QtDrawi
   const ClientSize least = MinimumClientSize();
   drawing_area_->setMinimumSize(least.width, least.height);
   BuildMenu(menu);
+  setAcceptDrops(true);
   current_window = this;
   qt_main_window = this;
 }
@@ -198,6 +213,25 @@ void QtMainWindow::keyPressEvent(QKeyEvent* event) {
 void QtMainWindow::closeEvent(QCloseEvent* event) {
   event->ignore();  // the core destroys the window when the document may be left
   MainWindowProc(WindowEvent{kWindowClose});
+}
+
+void QtMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+// The core decides what the file does, once the drop has ended.
+void QtMainWindow::dropEvent(QDropEvent* event) {
+  const QByteArray path = DraggedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  QMetaObject::invokeMethod(
+      this,
+      [path] {
+        WindowEvent e{kFileDropped};
+        e.path = path.constData();
+        MainWindowProc(e);
+      },
+      Qt::QueuedConnection);
 }
 
 void QtMainWindow::BuildMenu(const MenuTemplate& menu) {

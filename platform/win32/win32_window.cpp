@@ -3,6 +3,7 @@
 #include "platform/win32/win32_shared.h"
 
 #include <mmsystem.h>
+#include <shellapi.h>
 
 #include "app/startup/main_window.h"
 #include "boundary/window_services.h"
@@ -107,6 +108,17 @@ void KeepMinimumClientSize(HWND window, MINMAXINFO* limits) {
   limits->ptMinTrackSize.y = frame.bottom - frame.top;
 }
 
+// The first file of a drop; the core decides what it does.
+void DropFile(HDROP drop) {
+  char path[MAX_PATH * 4] = "";
+  const UINT length = DragQueryFileA(drop, 0, path, sizeof path);
+  DragFinish(drop);
+  if (length == 0 || length >= sizeof path) return;
+  WindowEvent e{kFileDropped};
+  e.path = path;
+  MainWindowProc(e);
+}
+
 LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   for (const MouseRoute& route : kMouseRoutes) {
     if (route.message == message) return MainWindowProc(MouseEvent(route.event, wparam, lparam));
@@ -115,7 +127,11 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
   switch (message) {
     case WM_CREATE:
       Win32KeepMainWindow(window);
+      DragAcceptFiles(window, TRUE);
       return MainWindowProc(e);
+    case WM_DROPFILES:
+      DropFile(reinterpret_cast<HDROP>(wparam));
+      return 0;
     case WM_GETMINMAXINFO:
       KeepMinimumClientSize(window, reinterpret_cast<MINMAXINFO*>(lparam));
       return 0;
