@@ -45,6 +45,11 @@ DESCRIPTION
        read, the warning "Could not read model file 'NAME'" is shown, with the reason on a
        second line, and the editor goes on with the default aircraft, untitled.
 
+       Browse... in the Open and Save As dialogs, File > 1 to 4 (the last four model files
+       opened or saved) and a model file dropped on the window open a model from any folder,
+       which then becomes the project directory. A picture dropped on the window loads as
+       the blueprint.
+
 )";
 
 constexpr const char* kManualTail =
@@ -68,6 +73,14 @@ FILES
        project.dat
               In the current directory: its first word is the project directory, put in
               front of every model file name. It is not read when FILE is given.
+
+       $XDG_STATE_HOME/kvn-model-editor/ (~/.local/state/kvn-model-editor/)
+              The recovery files of unsaved changes, one for each running editor, with its
+              lock file. At start, those of runs that ended before their changes were saved
+              are offered back; one that is damaged is renamed NAME.damaged.
+
+       $XDG_CONFIG_HOME/kvn-model-editor/recent-files (~/.config/kvn-model-editor/...)
+              The File menu's recent files, one path a line, the newest first.
 
 SEE ALSO
        fmdtool(1), fmdtool-diff(1)
