@@ -79,6 +79,30 @@ void RemoveOwn() {
   own.written = false;
 }
 
+// A run that ended before its recovery file was written leaves its lock file alone. One made
+// a moment ago may belong to an editor starting now that has not locked it yet: it stays.
+void RemoveLeftLockFiles(const std::string& folder) {
+  const auto moment_ago = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  std::error_code error;
+  const std::string extension = kLockExtension;
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(PathOfName(folder.c_str()), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() <= extension.size() || !name.ends_with(extension)) continue;
+    const std::string path = folder + name;
+    const std::string recovery =
+        path.substr(0, path.size() - extension.size()) + kRecoveryExtension;
+    if (path == LockPathOf(own.path) || PathExists(recovery.c_str()) ||
+        entry.last_write_time(error) > moment_ago) {
+      continue;
+    }
+    const intptr_t lock = LockFileExclusively(path.c_str());
+    if (lock == kNoFileLock) continue;
+    ReleaseFileLock(lock);
+    RemoveQuietly(path);
+  }
+}
+
 }  // namespace
 
 RecoveredDocument CurrentRecoveredDocument() {
@@ -173,6 +197,7 @@ std::vector<LeftRecovery> FindLeftRecoveries() {
     }
   }
   std::sort(paths.begin(), paths.end());
+  RemoveLeftLockFiles(folder);
   for (const std::string& path : paths) {
     if (path == own.path) continue;
     const intptr_t lock = LockFileExclusively(LockPathOf(path).c_str());

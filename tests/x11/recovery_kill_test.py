@@ -175,6 +175,8 @@ def main():
         server.terminate()
         server.wait(timeout=10)
         shutil.rmtree(work, ignore_errors=True)
+        # Left in the prefix, the last round's file would be offered to the next test's editor.
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -221,6 +222,22 @@ TEST_F(RecoveryTest, NoRemovesTheFileAndOneStillHeldIsNotOffered) {
   EXPECT_EQ(std::vector<std::string>{folder_ + "held.recovery"}, FilesEnding(".recovery"));
   EXPECT_EQ(0, document.dirty);
   ReleaseFileLock(held);
+}
+
+TEST_F(RecoveryTest, LockFilesOfRunsThatEndedGoButNotThoseOfARunStarting) {
+  fs::create_directories(folder_);
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  for (const char* name : {"ended.lock", "starting.lock", "running.lock"}) {
+    std::ofstream(folder_ + name) << "";
+  }
+  fs::last_write_time(folder_ + "ended.lock", old);
+  fs::last_write_time(folder_ + "running.lock", old);
+  const intptr_t running = LockFileExclusively((folder_ + "running.lock").c_str());
+  ASSERT_NE(kNoFileLock, running);
+  EXPECT_TRUE(FindLeftRecoveries().empty());
+  EXPECT_EQ((std::vector<std::string>{folder_ + "running.lock", folder_ + "starting.lock"}),
+            FilesEnding(".lock"));
+  ReleaseFileLock(running);
 }
 
 TEST_F(RecoveryTest, ADamagedFileIsRefusedAndSetAside) {
