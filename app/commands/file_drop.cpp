@@ -44,7 +44,7 @@ void HandleDroppedFile(const char* path) {
       LoadBlueprintFrom(path);
       break;
     case DroppedKind::kOther: {
-      const std::string text = "'" + OneLine(path) +
+      const std::string text = "'" + ShownPath(path) +
                                "' was not opened: only a model file (.fmd) or a picture for the "
                                "blueprint (PNG, JPEG, BMP) can be dropped on the window.";
       ShowWarning(text.c_str());

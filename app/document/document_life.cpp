@@ -150,7 +150,7 @@ void OpenRecentFile(int index) {
   if (index < 0 || size_t(index) >= RecentFiles().size() || !MayLeaveDocument()) return;
   const std::string path = RecentFiles()[size_t(index)];
   if (!PathExists(path.c_str())) {
-    const std::string text = "The model file '" + OneLine(path) +
+    const std::string text = "The model file '" + ShownPath(path) +
                              "' is no longer there. It leaves the list of recent files.";
     ShowWarning(text.c_str());
     ForgetRecentFile(path);

@@ -55,9 +55,9 @@ int OfferLeftRecoveries() {
     if (!ReadLeftRecovery(left, &d)) {
       const std::string aside = SetAsideLeftRecovery(left);
       const std::string text =
-          "The recovery file '" + OneLine(left.path) +
+          "The recovery file '" + ShownPath(left.path) +
           "' is damaged or is not one of this editor's, and was not opened." +
-          (aside.empty() ? "" : "\nIt was renamed to '" + OneLine(aside) + "'.");
+          (aside.empty() ? "" : "\nIt was renamed to '" + ShownPath(aside) + "'.");
       ShowWarning(text.c_str());
       continue;
     }

@@ -34,7 +34,7 @@ void Store() {
   if (StoreRecentFiles(recent.paths) || recent.warned) return;
   recent.warned = true;
   const std::string text = "The list of recent files cannot be kept in '" +
-                           OneLine(RecentFilesPlace()) + "': " + LastSystemReason() +
+                           ShownPath(RecentFilesPlace()) + "': " + LastSystemReason() +
                            ".\nThe editor works on as before.";
   ShowWarning(text.c_str());
 }
@@ -79,7 +79,7 @@ void ForgetRecentFile(const std::string& path) {
 
 std::string RecentMenuText(int index, const std::string& path) {
   std::string text = "&" + std::to_string(index + 1) + " ";
-  for (const char c : OneLine(path)) {
+  for (const char c : ShownPath(path)) {
     text += c;
     if (c == '&') text += '&';
   }

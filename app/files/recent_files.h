@@ -15,5 +15,5 @@ const std::vector<std::string>& RecentFiles();
 void NoteRecentFile(const char* path);
 // A file of the list is gone: it leaves the list.
 void ForgetRecentFile(const std::string& path);
-// "&1 NAME": the path as the file lists show names, its '&'s doubled for the menu.
+// "&1 PATH": the path as ShownPath gives it, its '&'s doubled for the menu.
 std::string RecentMenuText(int index, const std::string& path);

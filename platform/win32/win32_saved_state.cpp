@@ -52,19 +52,22 @@ std::vector<std::string> LoadRecentFiles() {
   return paths;
 }
 
-// The key is written afresh: a list shorter than the stored one leaves no old value behind.
+// Values "1" to "N" for the list, and none after them: a shorter list leaves no old value.
 int StoreRecentFiles(const std::vector<std::string>& paths) {
-  RegDeleteKeyA(HKEY_CURRENT_USER, kRecentFilesKey);
   HKEY key = nullptr;
-  LONG result = RegCreateKeyExA(HKEY_CURRENT_USER, kRecentFilesKey, 0, nullptr, 0, KEY_WRITE,
-                                nullptr, &key, nullptr);
-  for (size_t i = 0; result == ERROR_SUCCESS && i < paths.size() && i < kMostStoredFiles; ++i) {
+  LONG result = RegCreateKeyExA(HKEY_CURRENT_USER, kRecentFilesKey, 0, nullptr, 0,
+                                KEY_READ | KEY_WRITE, nullptr, &key, nullptr);
+  for (int i = 1; result == ERROR_SUCCESS && i <= kMostStoredFiles; ++i) {
     char name[8];
-    std::snprintf(name, sizeof name, "%d", int(i + 1));
-    result = RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(paths[i].c_str()),
-                            DWORD(paths[i].size() + 1));
+    std::snprintf(name, sizeof name, "%d", i);
+    if (size_t(i) <= paths.size()) {
+      const std::string& path = paths[size_t(i - 1)];
+      result = RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
+                              DWORD(path.size() + 1));
+    } else if (RegDeleteValueA(key, name) != ERROR_SUCCESS) {
+      break;  // the list ended there already
+    }
   }
-
   if (key != nullptr) RegCloseKey(key);
   if (result != ERROR_SUCCESS) NoteSystemError(int(result));
   return result == ERROR_SUCCESS;
