@@ -80,7 +80,11 @@ TEST_F(RecentFilesTest, AnEmptyListHidesItsGroupAndNamesAreShownEscaped) {
   for (int i = 0; i < kRecentFileSlots; ++i) {
     EXPECT_EQ(0, fake::state.menu_shown[kCommandRecentFile1 + i]);
   }
-  EXPECT_EQ("&2 /models/r&&d\\nnew\\\\.fmd", RecentMenuText(1, "/models/r&d\nnew\\.fmd"));
+  EXPECT_EQ("&2 /models/r&&d\\nnew.fmd", RecentMenuText(1, "/models/r&d\nnew.fmd"));
+#ifndef _WIN32
+  // A backslash is part of a name here, as the file lists show it; on Windows it separates.
+  EXPECT_EQ("&1 /models/a\\\\b.fmd", RecentMenuText(0, "/models/a\\b.fmd"));
+#endif
 }
 
 TEST_F(RecentFilesTest, ChoosingOneAsksFirstThenOpensItInItsOwnFolder) {
