@@ -10,6 +10,7 @@
 
 #include "app/files/file_name_path.h"
 #include "app/files/model_file.h"
+#include "app/files/shown_text.h"
 #include "app/files/whole_file.h"
 #include "boundary/file_access.h"
 #include "boundary/saved_state.h"
@@ -53,7 +54,7 @@ std::string OwnName() {
 void WarnOnce(const std::string& folder, const char* reason) {
   if (own.warned) return;
   own.warned = true;
-  std::string text = "Unsaved changes cannot be kept for recovery in the folder '" + folder + "'";
+  std::string text = "Unsaved changes cannot be kept for recovery in the folder '" + ShownPath(folder) + "'";
   if (reason[0] != '\0') text += std::string(": ") + reason;
   text += ".\nThe editor works on as before, without a recovery file.";
   ShowWarning(text.c_str());
