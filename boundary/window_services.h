@@ -34,6 +34,12 @@ void PlatformMeasureText(const char* text, int length, int32_t* width, int32_t* 
 void PlatformCheckMenuItem(int command, int checked);
 // Greys a menu item (0), which then cannot be chosen, or enables it again (1).
 void PlatformEnableMenuItem(int command, int enabled);
+// Gives a menu item a new text, in the template's form ('&' before the mnemonic, "&&" for a
+// '&' itself).
+void PlatformSetMenuItemText(int command, const char* text);
+// Hides a menu item or a separator with a command number (0), which then takes no place in its
+// menu, or shows it again (1) where the template has it.
+void PlatformShowMenuItem(int command, int shown);
 
 // --- message boxes ---
 // Every modal dialog, box and file dialog below, when it ends, gives the activation and the keys
@@ -48,6 +54,8 @@ int PlatformAskYesNoCancel(const char* text, const char* caption);
 // Yes and No with the question icon; No is the default and what Escape answers. Returns
 // kAnswerYes or kAnswerNo.
 int PlatformAskYesNo(const char* text, const char* caption);
+// The same with Yes the default (Enter); Escape still answers No.
+int PlatformAskYesNoDefaultYes(const char* text, const char* caption);
 // OK with the warning icon. Returns when closed.
 void PlatformShowWarning(const char* text, const char* caption);
 // The editor's warnings, all with its one caption.
@@ -139,6 +147,20 @@ int PlatformGetPerformanceChoice(int control);
 // returns 0, path untouched, when the user cancels or the path would not fit.
 int PlatformAskFileToOpen(const char* caption, const char* kind, const char* patterns,
                           const char* start_dir, char* path, int size);
+// The platform's dialog for saving a file anywhere (Qt's QFileDialog, Windows'
+// GetSaveFileNameA), as the one above, offering `name` in start_dir first; a name typed
+// without an extension gains `extension` (e.g. "fmd"). The dialog itself asks whether an
+// existing file is to be replaced; the path it gives is the one to write.
+int PlatformAskFileToSave(const char* caption, const char* kind, const char* patterns,
+                          const char* extension, const char* start_dir, const char* name,
+                          char* path, int size);
+
+// --- timers ---
+// Once, about `milliseconds` after the call, the main window receives kTimer with the timer's
+// number (from 1). Starting a timer that is running starts it anew; stopping one that is not
+// running does nothing.
+void PlatformStartTimer(int timer, uint32_t milliseconds);
+void PlatformStopTimer(int timer);
 
 // --- pictures (the blueprint's), decoded by the platform's own decoders ---
 enum PictureResult {

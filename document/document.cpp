@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "boundary/window_services.h"
+#include "document/recovery_watch.h"
 #include "view/comparison.h"
 
 Document document = UntitledDocument();
@@ -26,6 +27,7 @@ void SetDirty(int32_t dirty) {
 
 void MarkDocumentChanged() {
   SetDirty(1);
+  NoteDocumentChange();
 }
 
 void MarkDocumentUnchanged() {
@@ -34,6 +36,7 @@ void MarkDocumentUnchanged() {
 
 void FollowSavedState(int at_saved_state) {
   SetDirty(at_saved_state ? 0 : 1);
+  NoteDocumentChange();  // back at the saved state, the file goes
 }
 
 void SetDocumentTitle(const char* name) {

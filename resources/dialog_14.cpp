@@ -1,5 +1,5 @@
 // "DIALOG_14": Save File As, the name box, the project directory's model files and the choice
-// of the file version.
+// of the file version; Browse... (below the list) saves anywhere.
 #include <iterator>
 
 #include "resources/shell_resources.h"
@@ -13,6 +13,7 @@ constexpr ControlTemplate kDialog14Controls[] = {
     {kIdNameBox, ControlKind::kEdit, "", 2, 5, 70, 13,
      kStyleBorder | kStyleTabStop | kStyleNoHScroll},
     {kIdSaveFileList, ControlKind::kListBox, "", 75, 5, 62, 43, kFileListStyle},
+    {kIdBrowse, ControlKind::kPushButton, "&Browse...", 103, 51, 34, 14, kStyleTabStop},
 };
 
 constexpr int kControlCount = int(std::size(kDialog14Controls));
@@ -23,7 +24,7 @@ const DialogTemplate kDialog14 = {
     .name = "DIALOG_14",
     .caption = "Save File As",
     .width = 140,
-    .height = 50,
+    .height = 68,
     .controls = kDialog14Controls,
     .control_count = kControlCount,
 };

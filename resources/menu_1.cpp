@@ -15,8 +15,8 @@ constexpr MenuEntry Popup(const char* text, int command = 0) {
 constexpr MenuEntry EndPopup() {
   return {MenuEntryKind::kEndPopup, nullptr, 0, 0};
 }
-constexpr MenuEntry Separator() {
-  return {MenuEntryKind::kSeparator, nullptr, 0, 0};
+constexpr MenuEntry Separator(int command = 0) {
+  return {MenuEntryKind::kSeparator, nullptr, command, 0};
 }
 constexpr MenuEntry Item(const char* text, int command, int checked = 0) {
   return {MenuEntryKind::kItem, text, command, checked};
@@ -31,6 +31,12 @@ constexpr MenuEntry kMenu1Entries[] = {
     Item("Compare &With...", kCommandCompareWith),
     Item("Stop &Comparing", kCommandStopComparing),  // greyed while nothing is compared
     Item("Compare With Sa&ved", kCommandCompareWithSaved),
+    // The recent files: the core gives the texts and hides what the list does not fill.
+    Separator(kCommandRecentGroup),
+    Item("&1", kCommandRecentFile1),
+    Item("&2", kCommandRecentFile1 + 1),
+    Item("&3", kCommandRecentFile1 + 2),
+    Item("&4", kCommandRecentFile1 + 3),
     Separator(),
     Item("A&bout", kCommandAbout),
     Item("E&xit\tCtrl+Q", kCommandExit),

@@ -28,7 +28,7 @@ enum DisplayCommand {
   kCommandZoom200 = 1021,
   kCommandFeet = 1022,
   kCommandMetres = 1023,
-  kCommandRulePreview = 1080,  // the editor's own: the drag's preview of the outline rules
+  kCommandRulePreview = 1058,  // the editor's own: the drag's preview of the outline rules
 };
 
 // Commands the editor adds to the menu, numbered apart from the menu's own.
@@ -74,6 +74,13 @@ enum CompareCommand {
   kCommandDifferences = 1063,
 };
 
+// The File menu's recent files, newest first, and the separator before them (shown with them).
+enum RecentFileCommand {
+  kCommandRecentFile1 = 1080,  // 1080..1083: &1 to &4
+  kCommandRecentGroup = 1084,
+};
+constexpr int kRecentFileSlots = 4;
+
 // Controls of the Differences dialog, "DIALOG_19".
 enum DifferencesDialogControl {
   kIdComparedName = 19001,  // "Compared with NAME"
@@ -117,6 +124,7 @@ enum FileDialogControl {
   kIdSaveFileList = 1115,   // "DIALOG_14": the model files of the project directory
   kIdOpenFileList = 1151,   // "DIALOG_5": the model files of the project directory
   kIdNewModelFile = 14001,  // "DIALOG_14": the check box choosing the version-2 layout
+  kIdBrowse = 1160,         // "DIALOG_5" and "DIALOG_14": the platform's own file dialog
 };
 
 // Both file lists: bordered, scrolling, reporting a change of selection and the focus, in

@@ -53,7 +53,8 @@ enum class MenuEntryKind { kPopup, kEndPopup, kItem, kSeparator };
 struct MenuEntry {
   MenuEntryKind kind;
   const char* text;
-  int command;  // items; a popup greyed as a whole names itself by one (never chosen)
+  int command;  // items; a popup greyed as a whole names itself by one (never chosen); a
+                // separator that the core may hide
   int checked;  // initial check mark, items only
 };
 

@@ -8,6 +8,7 @@
 
 #include "app/files/blueprint_file.h"
 #include "app/files/file_name_path.h"
+#include "app/files/recovery_file.h"
 #include "app/history/edit_history.h"
 #include "app/window/menu_marks.h"
 #include "app/window/window_event.h"
@@ -214,11 +215,16 @@ Taken HandleBlueprintCommand(int command) {
 
 void LoadBlueprint() {
   char path[kBlueprintPathSize];
+  KeepRecoveryNow();
   if (!PlatformAskFileToOpen("Load Blueprint", "Pictures (PNG, JPEG, BMP)",
                              "*.png;*.jpg;*.jpeg;*.bmp;*.PNG;*.JPG;*.JPEG;*.BMP",
                              PictureFolder().c_str(), path, sizeof path)) {
     return;
   }
+  LoadBlueprintFrom(path);
+}
+
+void LoadBlueprintFrom(const char* path) {
   const EditState before_load = StateNow();
   const Blueprint before = blueprint;
   if (!ReadBlueprintPicture(path)) {

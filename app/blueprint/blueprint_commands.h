@@ -10,6 +10,9 @@
 Taken HandleBlueprintCommand(int command);
 
 void LoadBlueprint();
+// Loads the picture at path as the blueprint, as Load Blueprint does once it is chosen (a dropped
+// picture); one that cannot be read is reported and changes nothing.
+void LoadBlueprintFrom(const char* path);
 void ToggleShowBlueprint();
 void SetBlueprintOpacity(int percent);
 // Waits for two clicks on the drawing, then asks their real distance in the current units.

@@ -94,6 +94,12 @@ Taken HandleCommand(int command) {
     case kCommandExit:
       ExitEditor();
       return Taken::kYes;
+    case kCommandRecentFile1:
+    case kCommandRecentFile1 + 1:
+    case kCommandRecentFile1 + 2:
+    case kCommandRecentFile1 + 3:
+      OpenRecentFile(command - kCommandRecentFile1);
+      return Taken::kYes;
     case kCommandHelp:
       PlatformShowHelp(kHelpIndexKeyword);
       return Taken::kYes;

@@ -5,6 +5,7 @@
 
 #include "app/compare/difference_rows.h"
 #include "app/files/model_file.h"
+#include "app/files/recovery_file.h"
 #include "app/files/shown_text.h"
 #include "app/window/menu_marks.h"
 #include "boundary/window_services.h"
@@ -63,6 +64,7 @@ Taken HandleCompareCommand(int command) {
 
 void CompareWith() {
   char path[kComparedPathSize];
+  KeepRecoveryNow();
   if (!PlatformAskFileToOpen("Compare With", "Model files (*.fmd)", "*.fmd;*.FMD",
                              document.project_dir, path, sizeof path)) {
     return;

@@ -10,12 +10,17 @@
 #include "app/document/model_reset.h"
 #include "app/document/version1_question.h"
 #include "app/files/blueprint_file.h"
+#include "app/files/file_name_path.h"
 #include "app/files/model_file.h"
+#include "app/files/recent_files.h"
+#include "app/files/recovery_file.h"
+#include "app/files/shown_text.h"
 #include "app/history/edit_history.h"
 #include "app/window/menu_marks.h"
 #include "boundary/file_access.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
+#include "document/recovery_watch.h"
 #include "resources/shell_resources.h"
 #include "view/blueprint.h"
 #include "view/comparison.h"
@@ -95,10 +100,10 @@ void WarnEndsEarly(const char* name, const char* entry) {
 
 }  // namespace
 
-void OpenChosenFile() {
+int OpenChosenFile() {
   if (!LoadModelFile(dialog_path)) {
     WarnCouldNotRead(dialog_path, ModelReadFailureReason());
-    return;
+    return 0;
   }
   EndComparison();
   CopyPath(document.current_path, dialog_path);
@@ -112,6 +117,39 @@ void OpenChosenFile() {
   ReadBlueprintSideFile(document.current_path);
   if (had_blueprint || blueprint.present) MarkBlueprintMenu();
   if (MissingModelEntry()[0] != '\0') WarnEndsEarly(document.current_path, MissingModelEntry());
+  NoteRecentFile(ResolveProjectPath(document.current_path));
+  return 1;
+}
+
+int OpenModelFileAt(const char* path) {
+  char folder[kPathBufferSize];
+  char name[kPathBufferSize];
+  if (!SplitFileArgument(path, folder, name)) {
+    WarnCouldNotRead(path, "its folder or name is longer than 255 characters");
+    return 0;
+  }
+  char project_before[kPathBufferSize];
+  CopyPath(project_before, document.project_dir);
+  CopyPath(document.project_dir, folder);
+  CopyPath(dialog_path, name);
+  if (OpenChosenFile()) return 1;
+  CopyPath(document.project_dir, project_before);
+  return 0;
+}
+
+void OpenRecentFile(int index) {
+  if (index < 0 || size_t(index) >= RecentFiles().size() || !MayLeaveDocument()) return;
+  const std::string path = RecentFiles()[size_t(index)];
+  if (!PathExists(path.c_str())) {
+    const std::string text = "The model file '" + ShownPath(path) +
+                             "' is no longer there. It leaves the list of recent files.";
+    ShowWarning(text.c_str());
+    ForgetRecentFile(path);
+  } else {
+    OpenModelFileAt(path.c_str());
+  }
+  if (document.dirty) NoteDocumentChange();  // still open after a No: kept again
+  RequestRepaint();
 }
 
 void NewDocument() {
@@ -131,16 +169,36 @@ void NewDocument() {
 void OpenDocument() {
   if (!MayLeaveDocument()) return;
   CopyPath(dialog_path, ResolveProjectPath(kUntitledName));
-  if (ChooseFileToOpen()) OpenChosenFile();
+  const int chosen = ChooseFileToOpen();
+  if (chosen == kChosenElsewhere) {
+    OpenModelFileAt(BrowsedFilePath());
+  } else if (chosen) {
+    OpenChosenFile();
+  }
+  if (document.dirty) NoteDocumentChange();  // still open after a No: kept again
   RequestRepaint();
 }
 
-// After a save: the document as it now stands is the one on the disk.
+namespace {
+
+// After a save: the document as it now stands is the one on the disk, and needs no recovery.
 void MarkDocumentSaved() {
   MarkDocumentUnchanged();
   NoteDocumentUnchangedContent();
   MarkEditHistorySaved();
+  DiscardRecovery();
+  NoteRecentFile(ResolveProjectPath(document.current_path));
 }
+
+// After a save under a new name: the document goes by it.
+void TakeSavedName(const char* name) {
+  CopyPath(document.current_path, name);
+  SetDocumentTitle(document.current_path);
+  MarkCompareMenu();
+  MarkDocumentSaved();
+}
+
+}  // namespace
 
 void SaveDocument() {
   if (document.current_path[0] == '\0' || IsUntitled(document.current_path)) {
@@ -156,7 +214,15 @@ int SaveDocumentAs() {
   CopyPath(dialog_path, document.current_path);
   for (;;) {
     const int32_t version_shown = document.format_version;
-    if (!ChooseFileToSave()) return 0;
+    const int chosen = ChooseFileToSave();
+    if (!chosen) return 0;
+    if (chosen == kChosenElsewhere) {
+      if (document.format_version != 1 || MayWriteVersion1(version_before == 2)) {
+        return SaveDocumentAt(BrowsedFilePath());
+      }
+      document.format_version = version_shown;
+      continue;
+    }
     char typed[kPathBufferSize];
     CopyPath(typed, dialog_path);
     // The version chosen in the dialog stands even when the name is refused.
@@ -174,16 +240,35 @@ int SaveDocumentAs() {
     CopyPath(dialog_path, typed);  // back to the dialog with the name as it was typed
   }
   if (!WriteBlueprintSideFile(dialog_path)) return 0;
-  CopyPath(document.current_path, dialog_path);
-  SetDocumentTitle(document.current_path);
-  MarkCompareMenu();
-  MarkDocumentSaved();
+  TakeSavedName(dialog_path);
+  return 1;
+}
+
+int SaveDocumentAt(const char* path) {
+  char folder[kPathBufferSize];
+  char name[kPathBufferSize];
+  if (!SplitFileArgument(path, folder, name)) {
+    WarnAboutFile("The file name '%s' is too long", path);
+    return 0;
+  }
+  char project_before[kPathBufferSize];
+  CopyPath(project_before, document.project_dir);
+  CopyPath(document.project_dir, folder);
+  if (SaveUnder(name)) return 1;
+  CopyPath(document.project_dir, project_before);
+  return 0;
+}
+
+int SaveUnder(const char* name) {
+  if (!WriteDocument(name)) return 0;
+  TakeSavedName(name);
   return 1;
 }
 
 int AskSaveChanges() {
   int answer = PlatformAskYesNoCancel("Save current changes?", kEditorTitle);
   if (answer == kAnswerYes && !SaveDocumentAs()) answer = kAnswerCancel;
+  if (answer == kAnswerNo) DiscardRecovery();
   return answer;
 }
 

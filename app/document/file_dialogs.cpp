@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/files/recovery_file.h"
+#include "boundary/file_access.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
 #include "resources/shell_resources.h"
@@ -14,6 +16,25 @@ constexpr int kChosenNameSize = kPathBufferSize - 1;
 // Scratch while Save As runs: its listing pattern, kept apart so that dialog_path keeps the
 // document's name; room for the longest project directory and "*.fmd".
 char save_list_pattern[kPathBufferSize + 8];
+
+constexpr const char* kModelKind = "Model files (*.fmd)";
+constexpr const char* kModelPatterns = "*.fmd;*.FMD";
+char browsed_path[kLongestFilePath];
+
+// The platform's own dialog, from the project directory: a file chosen ends the dialog.
+void Browse(const char* caption, bool save) {
+  KeepRecoveryNow();
+  char chosen[kLongestFilePath];
+  const int done = save ? PlatformAskFileToSave(
+                              caption, kModelKind, kModelPatterns, "fmd", document.project_dir,
+                              IsUntitled(dialog_path) ? "" : dialog_path, chosen, sizeof chosen)
+                        : PlatformAskFileToOpen(caption, kModelKind, kModelPatterns,
+                                                document.project_dir, chosen, sizeof chosen);
+  if (!done) return;
+  std::snprintf(browsed_path, sizeof browsed_path, "%s", chosen);
+  if (save) document.format_version = PlatformIsButtonChecked(kIdNewModelFile) ? 2 : 1;
+  PlatformEndDialog(kChosenElsewhere);
+}
 
 // Reaching the open list by keyboard selects its first name, so that Enter opens a file and the
 // arrow keys move from there.
@@ -42,6 +63,8 @@ int OpenDialogHandler(int event, int control, int notification) {
     if (PlatformGetListSelection(kIdOpenFileList, dialog_path, kChosenNameSize)) {
       PlatformEndDialog(1);
     }
+  } else if (control == kIdBrowse) {
+    Browse("Open", false);
   } else if (control == kIdCancel) {
     PlatformEndDialog(0);
   }
@@ -76,6 +99,9 @@ int SaveDialogHandler(int event, int control, int notification) {
     PlatformSetControlText(kIdNameBox, dialog_path);
   } else if (control == kIdOk) {
     ConfirmSaveDialog();
+  } else if (control == kIdBrowse) {
+    PlatformGetControlText(kIdNameBox, dialog_path, kChosenNameSize);  // offered there
+    Browse("Save File As", true);
   } else if (control == kIdCancel) {
     PlatformEndDialog(0);
   }
@@ -85,9 +111,15 @@ int SaveDialogHandler(int event, int control, int notification) {
 }  // namespace
 
 int ChooseFileToOpen() {
+  KeepRecoveryNow();  // the list reads a folder, which may hang
   return PlatformRunDialog(kDialog5, OpenDialogHandler);
 }
 
+const char* BrowsedFilePath() {
+  return browsed_path;
+}
+
 int ChooseFileToSave() {
+  KeepRecoveryNow();
   return PlatformRunDialog(kDialog14, SaveDialogHandler);
 }

@@ -9,6 +9,7 @@
 
 #include "app/files/file_name_path.h"
 #include "app/files/model_file.h"
+#include "app/files/whole_file.h"
 #include "boundary/file_access.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
@@ -25,35 +26,13 @@ constexpr const char* kSideFileExtension = ".blueprint";
 // Scratch: the side file's path as last made, valid until the next.
 char side_file_path[kPathBufferSize + 16];
 
+constexpr const char* kPictureTooLarge =
+    "the file is larger than any picture a blueprint may have";
+
 void Warn(const char* format, const char* name, const char* reason) {
   char text[kLongestFilePath + 512];
   std::snprintf(text, sizeof text, format, name, reason);
   ShowWarning(text);
-}
-
-// The whole file, at most limit bytes. Returns 0 with *reason set when it cannot be read.
-int ReadWholeFile(const char* path, size_t limit, std::vector<unsigned char>* bytes,
-                  const char** reason) {
-  std::error_code error;
-  RegularFile file;
-  if (!OpenRegularFile(path, &file)) {
-    *reason = fs::exists(PathOfName(path), error) ? "it cannot be read" : "there is no such file";
-    return 0;
-  }
-  bytes->clear();
-  unsigned char piece[65536];
-  long got;
-  while ((got = ReadRegularFile(&file, reinterpret_cast<char*>(piece), sizeof piece)) > 0) {
-    if (bytes->size() + size_t(got) > limit) {
-      CloseRegularFile(&file);
-      *reason = "the file is larger than any picture a blueprint may have";
-      return 0;
-    }
-    bytes->insert(bytes->end(), piece, piece + got);
-  }
-  CloseRegularFile(&file);
-  if (got < 0) *reason = "it cannot be read";
-  return got == 0;
 }
 
 // The folder of the model file, absolute, where its side file's picture name starts from.
@@ -77,18 +56,6 @@ void StorePicturePath(const fs::path& path) {
                 path.lexically_normal().string().c_str());
 }
 
-void TakeSettings(const BlueprintSettings& s, const char* model_name) {
-  ForgetBlueprint();
-  blueprint.present = 1;
-  blueprint.shown = s.shown;
-  blueprint.opacity = s.opacity;
-  blueprint.scale = s.scale;
-  blueprint.centre_x = s.centre_x;
-  blueprint.centre_y = s.centre_y;
-  const fs::path image = PathOfName(s.image);
-  StorePicturePath(image.is_absolute() ? image : ModelFolder(model_name) / image);
-}
-
 // A side file this editor did not write: a link, anything but a regular file, or a file whose
 // first line is not the blueprint header. Such a file is never replaced or removed.
 bool IsForeignSideFile(const char* path) {
@@ -99,7 +66,7 @@ bool IsForeignSideFile(const char* path) {
   if (status.type() != fs::file_type::regular) return true;
   std::vector<unsigned char> bytes;
   const char* reason = "";
-  if (!ReadWholeFile(path, kLargestBlueprintText, &bytes, &reason)) return true;
+  if (!ReadWholeFile(path, kLargestBlueprintText, kPictureTooLarge, &bytes, &reason)) return true;
   return !BeginsAsBlueprintText(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
@@ -113,6 +80,18 @@ int RemoveSideFile(const char* path) {
 
 }  // namespace
 
+void TakeBlueprintSettings(const BlueprintSettings& s, const char* model_name) {
+  ForgetBlueprint();
+  blueprint.present = 1;
+  blueprint.shown = s.shown;
+  blueprint.opacity = s.opacity;
+  blueprint.scale = s.scale;
+  blueprint.centre_x = s.centre_x;
+  blueprint.centre_y = s.centre_y;
+  const fs::path image = PathOfName(s.image);
+  StorePicturePath(image.is_absolute() ? image : ModelFolder(model_name) / image);
+}
+
 const char* BlueprintSideFilePath(const char* model_name) {
   std::snprintf(side_file_path, sizeof side_file_path, "%s%s", ResolveProjectPath(model_name),
                 kSideFileExtension);
@@ -123,7 +102,7 @@ int ReadBlueprintPicture(const char* path) {
   blueprint.picture = nullptr;
   std::vector<unsigned char> bytes;
   const char* reason = "";
-  if (ReadWholeFile(path, kLargestPictureFile, &bytes, &reason)) {
+  if (ReadWholeFile(path, kLargestPictureFile, kPictureTooLarge, &bytes, &reason)) {
     int32_t width = 0, height = 0;
     blueprint.picture = DecodeBlueprintImage(bytes.data(), bytes.size(), &reason, &width, &height);
     if (blueprint.picture) {
@@ -145,11 +124,11 @@ void ReadBlueprintSideFile(const char* model_name) {
   const char* reason = "";
   BlueprintSettings settings;
   char problem[160] = "";
-  if (!ReadWholeFile(path, kLargestBlueprintText, &bytes, &reason)) {
+  if (!ReadWholeFile(path, kLargestBlueprintText, kPictureTooLarge, &bytes, &reason)) {
     std::snprintf(problem, sizeof problem, "%s", reason);
   } else if (ParseBlueprintText(reinterpret_cast<const char*>(bytes.data()), bytes.size(),
                                 &settings, problem, sizeof problem)) {
-    TakeSettings(settings, model_name);
+    TakeBlueprintSettings(settings, model_name);
     ReadBlueprintPicture(blueprint.image_path);
     return;
   }

@@ -16,6 +16,10 @@ const char* BlueprintSideFilePath(const char* model_name);
 // when it is missing, unreadable, too large, cut short or no picture (the picture is then null).
 int ReadBlueprintPicture(const char* path);
 
+// Takes the settings as the blueprint (no picture yet): its picture's name, when relative, is
+// taken from the folder of the model file model_name.
+struct BlueprintSettings;
+void TakeBlueprintSettings(const BlueprintSettings& settings, const char* model_name);
 // After the model file model_name was opened: takes the blueprint its side file describes.
 // Without a side file there is no blueprint. A side file that cannot be used is reported and
 // ignored (and kept on the disk); a picture that cannot be read is reported and the settings are

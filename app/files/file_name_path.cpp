@@ -1,6 +1,8 @@
 #include "app/files/file_name_path.h"
 
+#include <string>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -45,4 +47,26 @@ bool IsUtf8(const char* text) {
 std::filesystem::path PathOfName(const char* name) {
   if (!IsUtf8(name)) return std::filesystem::path(name);
   return std::filesystem::path(std::u8string_view(reinterpret_cast<const char8_t*>(name)));
+}
+
+int SplitFileArgument(const char* file, char (&folder)[kPathBufferSize],
+                      char (&name)[kPathBufferSize]) {
+  std::error_code error;
+  const std::filesystem::path given = PathOfName(file);
+  const std::filesystem::path file_name = given.filename();
+  if (file_name.empty()) return 0;
+  const std::filesystem::path absolute = std::filesystem::absolute(given, error);
+  if (error) return 0;
+  // The name stays as given, so a link is shown by its own name; only the folder is resolved.
+  const std::filesystem::path directory =
+      std::filesystem::weakly_canonical(absolute.parent_path(), error);
+  if (error) return 0;
+  std::string folder_text = directory.string();
+  constexpr char kSeparator = char(std::filesystem::path::preferred_separator);
+  if (folder_text.empty() || folder_text.back() != kSeparator) folder_text += kSeparator;
+  const std::string name_text = file_name.string();
+  if (folder_text.size() >= kPathBufferSize || name_text.size() >= kPathBufferSize) return 0;
+  CopyPath(folder, folder_text.c_str());
+  CopyPath(name, name_text.c_str());
+  return 1;
 }

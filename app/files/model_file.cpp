@@ -63,8 +63,8 @@ void NoteReadFailure(uint64_t bytes_read) {
   }
 }
 
-// Puts a read file into the program's records, all at once. The view ends as the program always
-// has it (its own scale and grid, the origin where the layout puts it), whatever the file said.
+}  // namespace
+
 void ApplyModelFileContent(const ModelFileContent& content) {
   flight_model = content.model;
   std::memcpy(outline, content.points, sizeof content.points);
@@ -73,8 +73,6 @@ void ApplyModelFileContent(const ModelFileContent& content) {
   view_state.units_per_meter = kInitialViewState.units_per_meter;
   PlaceOriginByLayout();
 }
-
-}  // namespace
 
 ModelFileContent CurrentModelFileContent() {
   ModelFileContent content{};

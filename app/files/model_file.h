@@ -19,6 +19,11 @@ int LoadModelFile(const char* name);
 // when it cannot be opened or read, or is no model file: ModelReadFailureReason then says why.
 int ReadModelFileAt(const char* path, ModelFileContent* content);
 
+// Puts a read file into the program's records, all at once (the document's version too). The
+// view ends as the program always has it (its own scale and grid, the origin where the layout
+// puts it), whatever the file said.
+void ApplyModelFileContent(const ModelFileContent& content);
+
 // The document as a save would write it: the program's model, outline and view block.
 ModelFileContent CurrentModelFileContent();
 

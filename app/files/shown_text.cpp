@@ -1,6 +1,7 @@
 #include "app/files/shown_text.h"
 
 #include <cstdint>
+#include <filesystem>
 
 namespace {
 
@@ -15,7 +16,8 @@ void AppendHex(std::string& out, const char* prefix, uint32_t value, int digits)
 uint32_t CodePoint(std::string_view s, size_t length) {
   static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
   uint32_t code = static_cast<unsigned char>(s[0]) & kLeadBits[length];
-  for (size_t i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+  for (size_t i = 1; i < length; ++i)
+    code = (code << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
   return code;
 }
 
@@ -119,4 +121,16 @@ std::string OneLine(std::string_view text) {
   std::string out;
   AppendOneLine(out, text);
   return out;
+}
+
+std::string ShownPath(const std::string& path) {
+  constexpr char kSeparator = char(std::filesystem::path::preferred_separator);
+  const char* separators = kSeparator == '/' ? "/" : "/\\";
+  std::string shown;
+  size_t start = 0;
+  for (size_t end; (end = path.find_first_of(separators, start)) != std::string::npos;
+       start = end + 1) {
+    shown += OneLine(std::string_view(path).substr(start, end - start)) + path[end];
+  }
+  return shown + OneLine(std::string_view(path).substr(start));
 }

@@ -22,3 +22,7 @@ bool AppendLineEscape(std::string& out, unsigned char c);
 std::string OneLine(std::string_view text);
 // The same text appended to out.
 void AppendOneLine(std::string& out, std::string_view text);
+
+// A full path as the editor shows it: each of its names as OneLine gives it, between the
+// platform's separators (on Windows '\\' and '/', which no name holds).
+std::string ShownPath(const std::string& path);

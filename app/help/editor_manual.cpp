@@ -52,6 +52,11 @@ DESCRIPTION
        copied again. A model file opened from the file manager still makes its own folder
        the project directory.
 
+       Browse... in the Open and Save As dialogs, File > 1 to 4 (the last four model files
+       opened or saved) and a model file dropped on the window open a model from any folder,
+       which then becomes the project directory. A picture dropped on the window loads as
+       the blueprint.
+
 )";
 
 constexpr const char* kManualTail =
@@ -87,6 +92,14 @@ FILES
               The models folder of --models-folder (in the XDG documents folder), made on
               its first use with the example aircraft of
               /usr/share/kvn-model-editor/examples.
+
+       $XDG_STATE_HOME/kvn-model-editor/ (~/.local/state/kvn-model-editor/)
+              The recovery files of unsaved changes, one for each running editor, with its
+              lock file. At start, those of runs that ended before their changes were saved
+              are offered back; one that is damaged is renamed NAME.damaged.
+
+       $XDG_CONFIG_HOME/kvn-model-editor/recent-files (~/.config/kvn-model-editor/...)
+              The File menu's recent files, one path a line, the newest first.
 
 SEE ALSO
        fmdtool(1), fmdtool-diff(1)

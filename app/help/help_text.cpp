@@ -171,6 +171,27 @@ constexpr HelpSection kFixedSections[] = {
      "does, and Enter confirms it. The About box closes with OK, Escape or the close button. "
      "This help opens beside the main window with the keys in its text: Page Up and Page Down "
      "read it, Escape closes it."},
+    {"MODELS FROM ANYWHERE, RECENT FILES AND RECOVERY",
+     "Browse... in the Open and Save As dialogs opens the system's own file dialog in the "
+     "project directory; a model opened or saved in another folder makes that folder the "
+     "project directory, as a file named on the command line does. The system's dialog asks "
+     "itself before it replaces a file.\n"
+     "The File menu lists the last four model files opened or saved (1 to 4, the newest "
+     "first); choosing one opens it, in its own folder, after the unsaved-changes question. A "
+     "file that is no longer there says so and leaves the list. The list is kept in "
+     "$XDG_CONFIG_HOME/kvn-model-editor/recent-files (~/.config/... without it) on Linux and "
+     "under HKEY_CURRENT_USER\\Software\\KVN Model Editor\\Recent Files on Windows.\n"
+     "Drop a model file (.fmd) on the window to open it as a recent file opens, or a picture "
+     "(PNG, JPEG, BMP) to load it as the blueprint; other files are refused.\n"
+     "Unsaved changes are kept in a recovery file within two seconds of each change (and "
+     "before a file dialog opens): in $XDG_STATE_HOME/kvn-model-editor/ (~/.local/state/... "
+     "without it) on Linux and in %LOCALAPPDATA%\\KVN Model Editor\\Recovery\\ on Windows. "
+     "Saving removes it, as does No to \"Save current changes?\". Should the editor end "
+     "before the changes were saved (a crash, a power cut, the process killed), the next start "
+     "asks \"KVN Model Editor closed before 'NAME' was saved. Restore the unsaved changes from "
+     "HH:MM on YYYY-MM-DD?\": Yes opens them as that document, unsaved; No removes them. A "
+     "recovery file that is damaged is renamed NAME.damaged and never opened. Where these "
+     "folders cannot be written the editor says so once and works on without them."},
     {"SPEEDS",
      "The estimates \"Max speed\" and \"Min speed\" in the view are worked out afresh from the "
      "outline's areas and spans and from the parameters whenever the view is drawn."},

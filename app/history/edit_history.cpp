@@ -146,6 +146,10 @@ void MarkEditHistorySaved() {
   history.run = kNoEditRun;  // a key move after the save is a step of its own
 }
 
+void MarkEditHistoryUnsaved() {
+  history.saved = -1;
+}
+
 void UpdateEditMenu() {
   PlatformEnableMenuItem(kCommandUndo, CanUndoEdit());
   PlatformEnableMenuItem(kCommandRedo, CanRedoEdit());

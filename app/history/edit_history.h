@@ -42,6 +42,8 @@ void RunParameterEdit(int (*open_dialog)());
 void ClearEditHistory();
 // A successful save: the state now is the one on the disk. The steps stay.
 void MarkEditHistorySaved();
+// Restored unsaved changes: no state of the history is the one on the disk.
+void MarkEditHistoryUnsaved();
 // Greys the Undo and Redo items or enables them, as the history stands.
 void UpdateEditMenu();
 

@@ -2,13 +2,8 @@
 // opened as the Open command opens a chosen file.
 #pragma once
 
+#include "app/files/file_name_path.h"  // SplitFileArgument
 #include "document/document.h"
-
-// Splits a file argument into its folder (absolute, links and dots resolved, with one
-// separator at the end) and its name as given. Returns 0 when the argument names no file (it
-// ends in a separator) or when either part would not fit 255 characters.
-int SplitFileArgument(const char* file, char (&folder)[kPathBufferSize],
-                      char (&name)[kPathBufferSize]);
 
 // Before the main window: the argument's folder becomes the project directory and its name
 // waits in dialog_path; the model is reset. When the argument cannot be split, the project

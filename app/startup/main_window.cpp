@@ -1,17 +1,21 @@
 #include "app/startup/main_window.h"
 
 #include "app/blueprint/blueprint_commands.h"
+#include "app/commands/commands.h"
+#include "app/commands/file_drop.h"
 #include "app/compare/compare_commands.h"
 #include "app/display/view_navigation.h"
 #include "app/document/document_life.h"
 #include "app/editing/keyboard_editing.h"
 #include "app/editing/mouse_editing.h"
 #include "app/editing/point_editing.h"
+#include "app/files/recovery_file.h"
 #include "app/history/edit_history.h"
 #include "app/performance/performance_window.h"
 #include "app/window/menu_marks.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
+#include "document/recovery_watch.h"
 #include "render/renderer.h"
 #include "view/view_state.h"
 
@@ -86,9 +90,19 @@ MessageResult MainWindowProc(const WindowEvent& e) {
     case kWindowClose:
       return HandleClose();
     case kWindowQueryEndSession:
-      return (e.may_ask ? MayLeaveDocument() : document.dirty == 0)
-                 ? MessageResult::kSessionMayEnd
-                 : MessageResult::kSessionMustNotEnd;
+      if (e.may_ask) {
+        return MayLeaveDocument() ? MessageResult::kSessionMayEnd
+                                  : MessageResult::kSessionMustNotEnd;
+      }
+      KeepRecoveryNow();  // the session ends with the changes unsaved: they are offered back
+      return document.dirty == 0 ? MessageResult::kSessionMayEnd
+                                 : MessageResult::kSessionMustNotEnd;
+    case kTimer:
+      if (e.timer == kRecoveryTimer) KeepRecovery();
+      return MessageResult::kHandled;
+    case kFileDropped:
+      if (e.path != nullptr) HandleDroppedFile(e.path);
+      return MessageResult::kHandled;
     case kWindowDestroy:
       PlatformPostQuit(0);
       return MessageResult::kHandled;

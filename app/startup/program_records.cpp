@@ -9,6 +9,7 @@
 #include "app/performance/performance_window.h"
 #include "app/startup/main_window.h"
 #include "document/document.h"
+#include "document/recovery_watch.h"
 #include "estimate/speed_estimates.h"
 #include "model/outline.h"
 #include "render/palette.h"
@@ -23,6 +24,7 @@ void ResetProgramRecords() {
   navigation_state = NavigationState{};
   ForgetEditHistory();
   document = UntitledDocument();
+  recovery_watch = RecoveryWatch{};
   std::memset(dialog_path, 0, sizeof dialog_path);
   std::memset(outline, 0, sizeof outline);
   std::memset(scaled_outline, 0, sizeof scaled_outline);

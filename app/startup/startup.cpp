@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "app/document/document_life.h"
+#include "app/document/recovery_offer.h"
+#include "app/files/recent_files.h"
+#include "app/files/recovery_file.h"
 #include "app/startup/file_argument.h"
 #include "app/startup/models_folder.h"
 #include "app/startup/program_records.h"
@@ -41,12 +44,21 @@ int RunEditor(const char* model_file, int models_folder) {
   }
   CreateMainWindow();
   PlatformShowMainWindow();
+  StartRecentFiles();
+  StartRecovery();
+  // A restored document is left for the file named only when the user lets it go; its folder
+  // was the project directory's until then.
+  if (OfferLeftRecoveries() && model_file != nullptr) {
+    if (!MayLeaveDocument()) model_file = nullptr;
+    if (model_file != nullptr) entered = EnterFileArgumentFolder(model_file);
+  }
   if (model_file != nullptr) {
     OpenFileArgument(model_file, entered);
   } else if (models_folder) {
     ReportModelsFolder(entered);
   }
   const int exit_code = PlatformRunMessageLoop();
+  EndRecovery();
   DestroyDrawingPalette();
   return exit_code;
 }

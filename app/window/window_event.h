@@ -25,6 +25,8 @@ enum WindowMessage {
   kMiddleButtonUp,
   kMouseWheel,  // a turn of the wheel over the client area
   kKeyDown,     // a key pressed while the main window has the keyboard
+  kTimer,       // a timer started by PlatformStartTimer has run out
+  kFileDropped,  // a file was dropped on the window
 };
 
 struct WindowEvent {
@@ -40,6 +42,8 @@ struct WindowEvent {
   int key = 0;                        // key: the key's code (resources/templates.h)
   int modifiers = 0;                  // key, wheel and mouse: Shift and Ctrl held
   int may_ask = 1;                    // end-of-session query: the user may be asked
+  int timer = 0;                      // timer: its number
+  const char* path = nullptr;         // drop: the file's full path, the file system's bytes
 };
 
 // What MainWindowProc did with a message, by name rather than by a window system's numbers

@@ -43,6 +43,9 @@ int PlatformAskYesNoCancel(const char*, const char*) {
 int PlatformAskYesNo(const char*, const char*) {
   return kAnswerNo;
 }
+int PlatformAskYesNoDefaultYes(const char*, const char*) {
+  return kAnswerNo;
+}
 void PlatformShowWarning(const char*, const char*) {}
 
 int PlatformRunDialog(const DialogTemplate&, DialogHandler) {
@@ -92,6 +95,16 @@ void PlatformSelectListItem(int, int) {}
 int PlatformAskFileToOpen(const char*, const char*, const char*, const char*, char*, int) {
   return 0;
 }
+int PlatformAskFileToSave(const char*, const char*, const char*, const char*, const char*,
+                          const char*, char*, int) {
+  return 0;
+}
+
+// No window to receive a timer's message: none is ever started.
+void PlatformStartTimer(int, uint32_t) {}
+void PlatformStopTimer(int) {}
+void PlatformSetMenuItemText(int, const char*) {}
+void PlatformShowMenuItem(int, int) {}
 
 DrawingSurface* PlatformBorrowSurface() {
   return nullptr;

@@ -3,6 +3,11 @@
 #include <QAction>
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -26,6 +31,15 @@
 namespace {
 
 QPointer<QtMainWindow> current_window;
+
+// The first local file a drag carries, in the file system's own bytes; empty when none.
+QByteArray DraggedFile(const QMimeData* data) {
+  if (data == nullptr) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return QFile::encodeName(url.toLocalFile());
+  }
+  return {};
+}
 
 // Positions as the window system's mouse messages carry them: signed 16-bit.
 WindowEvent MouseEvent(WindowMessage message, const QMouseEvent* event) {
@@ -157,6 +171,7 @@ QtMainWindow::QtMainWindow(const MenuTemplate& menu) : drawing_area_(new QtDrawi
   const ClientSize least = MinimumClientSize();
   drawing_area_->setMinimumSize(least.width, least.height);
   BuildMenu(menu);
+  setAcceptDrops(true);
   current_window = this;
   qt_main_window = this;
 }
@@ -208,6 +223,25 @@ void QtMainWindow::closeEvent(QCloseEvent* event) {
   MainWindowProc(WindowEvent{kWindowClose});
 }
 
+void QtMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+// The core decides what the file does, once the drop has ended.
+void QtMainWindow::dropEvent(QDropEvent* event) {
+  const QByteArray path = DraggedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  QMetaObject::invokeMethod(
+      this,
+      [path] {
+        WindowEvent e{kFileDropped};
+        e.path = path.constData();
+        MainWindowProc(e);
+      },
+      Qt::QueuedConnection);
+}
+
 void QtMainWindow::BuildMenu(const MenuTemplate& menu) {
   for (int i = 0; i < menu.entry_count; ++i) {
     const MenuEntry& entry = menu.entries[i];
@@ -229,7 +263,8 @@ int QtMainWindow::AddPopupEntries(QMenu* popup, const MenuTemplate& menu, int fi
       if (entry.command != 0) actions_[entry.command] = submenu->menuAction();  // to grey it
       i = AddPopupEntries(submenu, menu, i + 1);
     } else if (entry.kind == MenuEntryKind::kSeparator) {
-      popup->addSeparator();
+      QAction* separator = popup->addSeparator();
+      if (entry.command != 0) actions_[entry.command] = separator;
     } else {
       AddCommand(popup->addAction(entry.text), entry.command, entry.checked);
     }
@@ -313,6 +348,18 @@ void PlatformEnableMenuItem(int command, int enabled) {
   QtMainWindow* window = QtCurrentMainWindow();
   QAction* action = window ? window->CommandAction(command) : nullptr;
   if (action) action->setEnabled(enabled != 0);
+}
+
+void PlatformSetMenuItemText(int command, const char* text) {
+  QtMainWindow* window = QtCurrentMainWindow();
+  QAction* action = window ? window->CommandAction(command) : nullptr;
+  if (action) action->setText(QString::fromUtf8(text));
+}
+
+void PlatformShowMenuItem(int command, int shown) {
+  QtMainWindow* window = QtCurrentMainWindow();
+  QAction* action = window ? window->CommandAction(command) : nullptr;
+  if (action) action->setVisible(shown != 0);
 }
 
 void PlatformCaptureMouse() {

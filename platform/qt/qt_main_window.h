@@ -74,6 +74,8 @@ class QtMainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // The client area is the one thing to focus: Tab comes to keyPressEvent, for the core.
   bool focusNextPrevChild(bool next) override;

@@ -16,6 +16,16 @@ int RunBox(QMessageBox& box) {
   return answer;
 }
 
+// Yes and No; Escape answers No whichever is the default.
+int AskYesNo(const char* text, const char* caption, QMessageBox::StandardButton default_button) {
+  QMessageBox box(QMessageBox::Question, QString::fromLocal8Bit(caption),
+                  QString::fromLocal8Bit(text), QMessageBox::Yes | QMessageBox::No,
+                  QtModalOwner());
+  box.setDefaultButton(default_button);
+  box.setEscapeButton(QMessageBox::No);
+  return RunBox(box) == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+}
+
 }  // namespace
 
 int PlatformAskYesNoCancel(const char* text, const char* caption) {
@@ -35,12 +45,11 @@ int PlatformAskYesNoCancel(const char* text, const char* caption) {
 }
 
 int PlatformAskYesNo(const char* text, const char* caption) {
-  QMessageBox box(QMessageBox::Question, QString::fromLocal8Bit(caption),
-                  QString::fromLocal8Bit(text), QMessageBox::Yes | QMessageBox::No,
-                  QtModalOwner());
-  box.setDefaultButton(QMessageBox::No);
-  box.setEscapeButton(QMessageBox::No);
-  return RunBox(box) == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+  return AskYesNo(text, caption, QMessageBox::No);
+}
+
+int PlatformAskYesNoDefaultYes(const char* text, const char* caption) {
+  return AskYesNo(text, caption, QMessageBox::Yes);
 }
 
 void PlatformShowWarning(const char* text, const char* caption) {

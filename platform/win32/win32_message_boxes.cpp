@@ -38,3 +38,8 @@ int PlatformAskYesNo(const char* text, const char* caption) {
 void PlatformShowWarning(const char* text, const char* caption) {
   RunBox(text, caption, MB_OK | MB_ICONWARNING);
 }
+
+int PlatformAskYesNoDefaultYes(const char* text, const char* caption) {
+  const int answer = RunBox(text, caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1);
+  return answer == IDYES ? kAnswerYes : kAnswerNo;
+}

@@ -25,7 +25,13 @@ void Win32ActivateOwnerAfterModal();
 
 // The menu of a template: popups, items with their mnemonics and check marks, separators.
 struct MenuTemplate;
+// Built afresh, the menu keeps what the core set since: note each change here.
 HMENU BuildMenu(const MenuTemplate& menu);
+void Win32NoteMenuCheck(int command, int checked);
+void Win32NoteMenuEnabled(int command, int enabled);
+void Win32NoteMenuText(int command, const char* text);
+// Hides or shows an item (or a separator with a command number) of the window's menu.
+void Win32ShowMenuItem(HWND window, int command, int shown);
 
 // A UTF-8 text of the core's (templates, help) in the wide form windows show.
 std::wstring ToWide(const char* utf8);

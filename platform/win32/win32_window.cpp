@@ -3,6 +3,7 @@
 #include "platform/win32/win32_shared.h"
 
 #include <mmsystem.h>
+#include <shellapi.h>
 
 #include <cstdio>
 
@@ -117,6 +118,17 @@ void KeepMinimumClientSize(HWND window, MINMAXINFO* limits) {
   limits->ptMinTrackSize.y = frame.bottom - frame.top;
 }
 
+// The first file of a drop; the core decides what it does.
+void DropFile(HDROP drop) {
+  char path[MAX_PATH * 4] = "";
+  const UINT length = DragQueryFileA(drop, 0, path, sizeof path);
+  DragFinish(drop);
+  if (length == 0 || length >= sizeof path) return;
+  WindowEvent e{kFileDropped};
+  e.path = path;
+  MainWindowProc(e);
+}
+
 LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   for (const MouseRoute& route : kMouseRoutes) {
     if (route.message != message) continue;
@@ -126,7 +138,11 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
   switch (message) {
     case WM_CREATE:
       Win32KeepMainWindow(window);
+      DragAcceptFiles(window, TRUE);
       return Answered(MainWindowProc(e));
+    case WM_DROPFILES:
+      DropFile(reinterpret_cast<HDROP>(wparam));
+      return 0;
     case WM_GETMINMAXINFO:
       KeepMinimumClientSize(window, reinterpret_cast<MINMAXINFO*>(lparam));
       return 0;
@@ -151,6 +167,11 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
       return Routed(window, message, wparam, lparam, e);
     case WM_KEYDOWN:
       return Routed(window, message, wparam, lparam, KeyEvent(wparam));
+    case WM_TIMER:
+      KillTimer(window, wparam);  // the core's timers run out once
+      e.message = kTimer;
+      e.timer = int(wparam);
+      return MainWindowProc(e);
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
       MainWindowProc(WheelEvent(window, wparam, lparam, message == WM_MOUSEHWHEEL));
@@ -248,15 +269,40 @@ void PlatformMeasureText(const char* text, int length, int32_t* width, int32_t* 
 
 void PlatformCheckMenuItem(int command, int checked) {
   if (!Win32MainWindow()) return;
+  Win32NoteMenuCheck(command, checked);
   CheckMenuItem(GetMenu(Win32MainWindow()), UINT(command),
                 MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void PlatformEnableMenuItem(int command, int enabled) {
   if (!Win32MainWindow()) return;
+  Win32NoteMenuEnabled(command, enabled);
   EnableMenuItem(GetMenu(Win32MainWindow()), UINT(command),
                  MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
   DrawMenuBar(Win32MainWindow());
+}
+
+void PlatformSetMenuItemText(int command, const char* text) {
+  if (!Win32MainWindow()) return;
+  Win32NoteMenuText(command, text);
+  MENUITEMINFOA item = {};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_STRING;
+  item.dwTypeData = const_cast<char*>(text);
+  SetMenuItemInfoA(GetMenu(Win32MainWindow()), UINT(command), FALSE, &item);
+  DrawMenuBar(Win32MainWindow());
+}
+
+void PlatformShowMenuItem(int command, int shown) {
+  if (Win32MainWindow()) Win32ShowMenuItem(Win32MainWindow(), command, shown);
+}
+
+void PlatformStartTimer(int timer, uint32_t milliseconds) {
+  if (Win32MainWindow()) SetTimer(Win32MainWindow(), UINT_PTR(timer), milliseconds, nullptr);
+}
+
+void PlatformStopTimer(int timer) {
+  if (Win32MainWindow()) KillTimer(Win32MainWindow(), UINT_PTR(timer));
 }
 
 void PlatformCaptureMouse() {

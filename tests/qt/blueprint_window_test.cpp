@@ -3,6 +3,8 @@
 // drawing back where it was; the model file is byte for byte what it is without a blueprint.
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -145,6 +147,23 @@ class BlueprintWindowTest : public QObject {
   }
 
   // Escape ends Set Scale before its second click; nothing changes.
+  // A picture dropped on the window from a file manager is the blueprint, as Load Blueprint
+  // makes it; the drop's own event is over before the core loads it.
+  void aDroppedPictureIsTheBlueprint() {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(picture_)});
+    QtMainWindow* window = QtCurrentMainWindow();
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(window, &drop);
+    QVERIFY(!blueprint.present);
+    QTRY_VERIFY(blueprint.present);
+    QCOMPARE(blueprint.width, 666);
+    QCOMPARE(window->windowTitle(), QString("KVN Model Editor *"));
+  }
+
   void escapeCancelsSetScale() {
     ChooseInFileDialog(picture_);
     Command(kCommandLoadBlueprint)->trigger();

@@ -130,14 +130,15 @@ class FileDialogsTest : public QObject {
   }
 
   // By keyboard alone: the keyboard starts on the list with its first name selected; Tab goes
-  // round OK and Cancel back to it, the name kept; Down moves on, Enter opens the name selected.
+  // round OK, Cancel and Browse... back to it, the name kept; Down moves on, Enter opens the
+  // name selected.
   void openByKeyboard() {
     bool checked = false;
     WhenDialogShown([&checked] {
       auto* list = DialogControl<QListWidget>(kIdOpenFileList);
       QCOMPARE(QApplication::focusWidget(), list);
       QCOMPARE(SelectedNames(list), QStringList({"a.fmd"}));
-      for (int i = 0; i < 3; ++i) KeyToFocus(Qt::Key_Tab);
+      for (int i = 0; i < 4; ++i) KeyToFocus(Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), list);
       QCOMPARE(SelectedNames(list), QStringList({"a.fmd"}));
       KeyToFocus(Qt::Key_Down);
@@ -151,9 +152,9 @@ class FileDialogsTest : public QObject {
     QCOMPARE(flight_model.airframe_weight, 23456);
   }
 
-  // Save As starts in the name box, its text selected; the list is the next and last tab stop.
-  // Reaching it keeps the typed name, the first arrow key selects the first name and puts it
-  // in the name box, as a click does.
+  // Save As starts in the name box, its text selected; the list is the next tab stop, and the
+  // last but Browse. Reaching it keeps the typed name, the first arrow key selects the first
+  // name and puts it in the name box, as a click does.
   void saveAsListByKeyboard() {
     WhenDialogShown([] {
       auto* list = DialogControl<QListWidget>(kIdSaveFileList);
@@ -170,6 +171,8 @@ class FileDialogsTest : public QObject {
       QCOMPARE(box->text(), QString("b.fmd"));
       KeyToFocus(Qt::Key_Up);
       QCOMPARE(box->text(), QString("a.fmd"));
+      KeyToFocus(Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), DialogControl<QWidget>(kIdBrowse));
       KeyToFocus(Qt::Key_Tab);  // round to OK, the first tab stop
       QCOMPARE(QApplication::focusWidget(), DialogControl<QWidget>(kIdOk));
       KeyToFocus(Qt::Key_Escape);

@@ -209,7 +209,11 @@ class MainWindowTest : public QObject {
         {kCommandCompareWithSaved, 1062},
         {kCommandDifferences, 1063},
         {kCommandPerformance, 1070},
-        {kCommandRulePreview, 1080},
+        {kCommandRulePreview, 1058},
+        {kCommandRecentFile1, 1080},
+        {kCommandRecentFile1 + 1, 1081},
+        {kCommandRecentFile1 + 2, 1082},
+        {kCommandRecentFile1 + 3, 1083},
     };
     std::set<int> items;
     for (int i = 0; i < kMenu1.entry_count; ++i) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 void ResetProgramState();
+// Points the folders of what outlives a run at a temporary folder of the test program's.
+void KeepSavedStateApart();
 
 class CoreFixture : public ::testing::Test {
  protected:

@@ -178,11 +178,32 @@ void PlatformEnableMenuItem(int command, int enabled) {
   state.menu_enabled[command] = enabled;
 }
 
+void PlatformSetMenuItemText(int command, const char* text) {
+  state.menu_texts[command] = text;
+}
+
+void PlatformShowMenuItem(int command, int shown) {
+  state.menu_shown[command] = shown;
+}
+
+void PlatformStartTimer(int timer, uint32_t milliseconds) {
+  state.timers[timer] = milliseconds;
+}
+
+void PlatformStopTimer(int timer) {
+  state.timers.erase(timer);
+}
+
 int PlatformAskYesNoCancel(const char* text, const char* caption) {
   return fake::Ask(text, caption, kAnswerCancel);
 }
 
 int PlatformAskYesNo(const char* text, const char* caption) {
+  return fake::Ask(text, caption, kAnswerNo);
+}
+
+int PlatformAskYesNoDefaultYes(const char* text, const char* caption) {
+  state.default_yes_questions.push_back(text);
   return fake::Ask(text, caption, kAnswerNo);
 }
 
@@ -292,9 +313,17 @@ int PlatformGetListSelection(int control, char* buffer, int size) {
 
 int PlatformAskFileToOpen(const char* caption, const char* kind, const char* patterns,
                           const char* start_dir, char* path, int size) {
-  state.file_questions.push_back(std::string(caption) + "|" + kind + "|" + patterns + "|" +
-                                 start_dir);
+  return PlatformAskFileToSave(caption, kind, patterns, "", start_dir, "", path, size);
+}
+
+int PlatformAskFileToSave(const char* caption, const char* kind, const char* patterns,
+                          const char* extension, const char* start_dir, const char* name,
+                          char* path, int size) {
+  state.file_questions.push_back(
+      std::string(caption) + "|" + kind + "|" + patterns + "|" + start_dir +
+      (name[0] != '\0' ? std::string("|") + name + "|" + extension : ""));
   fake::Log(std::string("ask file ") + caption);
+  if (state.on_file_question) state.on_file_question();
   if (state.chosen_files.empty()) return 0;
   const std::string chosen = state.chosen_files.front();
   state.chosen_files.pop_front();

@@ -74,8 +74,14 @@ struct State {
   std::map<std::string, std::vector<std::string>> file_lists;
   // What PlatformAskFileToOpen answers, in order (an empty text: cancelled; cancelled when
   // none is left), and what it was asked ("caption|kind|patterns|start").
+  // The save dialog is asked and answered the same way, with "|name" after its start folder.
   std::deque<std::string> chosen_files;
   std::vector<std::string> file_questions;
+  std::function<void()> on_file_question;  // runs as the file dialog opens
+  std::vector<std::string> default_yes_questions;  // the questions asked with Yes the default
+  std::map<int, std::string> menu_texts;           // command -> last text set
+  std::map<int, int> menu_shown;                   // command -> last showing set
+  std::map<int, uint32_t> timers;                  // running timers: number -> milliseconds
   int32_t letter_width = 8;  // what PlatformMeasureText measures
   int32_t text_height = 16;
   DrawingSurface* surface = nullptr;  // what PlatformBorrowSurface hands out

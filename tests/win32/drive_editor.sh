@@ -2,6 +2,10 @@
 # their own, windows found by their titles, the focus given by a click on a caption, and a model
 # chosen from File > Open's list. The sourcing script has $work (its scratch folder) and fail().
 
+# An editor a test ended by force left its unsaved changes in the prefix's recovery folder: the
+# next editor would offer them back, with a question the test does not expect.
+rm -rf "${WINEPREFIX:-/nonexistent}"/drive_c/users/*/AppData/Local/"KVN Model Editor"/Recovery
+
 # Starts Xvfb on whichever display number is free; sets DISPLAY and xvfb_pid.
 start_display() {
   exec 3> "$work/display"
