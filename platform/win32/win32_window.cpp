@@ -171,7 +171,7 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
       KillTimer(window, wparam);  // the core's timers run out once
       e.message = kTimer;
       e.timer = int(wparam);
-      return MainWindowProc(e);
+      return Answered(MainWindowProc(e));
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
       MainWindowProc(WheelEvent(window, wparam, lparam, message == WM_MOUSEHWHEEL));

@@ -296,8 +296,8 @@ class FileListTest : public EditorWindowTest {
   std::filesystem::path folder_;
 };
 
-// Open starts on the list with its first name selected; Tab goes round OK and Cancel back to it;
-// Down moves on, as a click would; Enter opens the name selected.
+// Open starts on the list with its first name selected; Tab goes round OK, Cancel and Browse...
+// back to it; Down moves on, as a click would; Enter opens the name selected.
 TEST_F(FileListTest, OpenByKeyboard) {
   std::snprintf(dialog_path, sizeof dialog_path, "%s*.fmd", document.project_dir);
   LRESULT first = -2, again = -2, second = -2;
@@ -307,7 +307,7 @@ TEST_F(FileListTest, OpenByKeyboard) {
           first = Selected(kIdOpenFileList);
           Key(VK_TAB);
         },
-        [] { Key(VK_TAB); }, [] { Key(VK_TAB); },
+        [] { Key(VK_TAB); }, [] { Key(VK_TAB); }, [] { Key(VK_TAB); },
         [&] {
           focus_again = FocusId();
           again = Selected(kIdOpenFileList);
