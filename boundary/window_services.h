@@ -27,6 +27,11 @@ void PlatformReleaseMouse();
 // The millisecond clock; wraps around at 2^32.
 uint32_t PlatformMilliseconds();
 
+// For assistive technology (a screen reader): gives the main window's drawing area its name and
+// its description and announces the description as changed. The core calls it only when the
+// text has changed.
+void PlatformDescribePlanView(const char* name, const char* description);
+
 // The width and height in client pixels of a text as the main window's drawing shows it.
 void PlatformMeasureText(const char* text, int length, int32_t* width, int32_t* height);
 

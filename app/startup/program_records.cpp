@@ -7,6 +7,7 @@
 #include "app/files/model_file.h"
 #include "app/history/edit_history.h"
 #include "app/performance/performance_window.h"
+#include "app/window/plan_view_announcement.h"
 #include "app/startup/main_window.h"
 #include "document/document.h"
 #include "estimate/speed_estimates.h"
@@ -29,6 +30,7 @@ void ResetProgramRecords() {
   drawing_palette = DrawingPalette{};
   ClearComparison();
   ForgetPerformanceWindow();
+  ForgetPlanViewAnnouncement();
   ForgetModelFileReads();
   ResetModel();  // the model, the blueprint and its editing state
 }

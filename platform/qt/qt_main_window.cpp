@@ -1,5 +1,6 @@
 #include "platform/qt/qt_main_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -292,6 +293,18 @@ void PlatformSetWindowTitle(const char* title) {
   if (QtMainWindow* window = QtCurrentMainWindow()) {
     window->setWindowTitle(QString::fromLocal8Bit(title));
   }
+}
+
+// Qt hands the texts to AT-SPI (on Linux) as the drawing area's name and description; the event
+// tells a screen reader that listens to read the new description.
+void PlatformDescribePlanView(const char* name, const char* description) {
+  QtMainWindow* window = QtCurrentMainWindow();
+  if (!window) return;
+  QtDrawingArea* area = window->drawing_area();
+  area->setAccessibleName(QString::fromUtf8(name));
+  area->setAccessibleDescription(QString::fromUtf8(description));
+  QAccessibleEvent changed(area, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void PlatformRepaintNow() {
