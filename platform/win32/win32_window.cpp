@@ -9,6 +9,7 @@
 #include "app/startup/main_window.h"
 #include "boundary/window_services.h"
 #include "platform/win32/gdi_surface.h"
+#include "platform/win32/win32_accessible.h"
 #include "platform/win32/win32_performance_window.h"
 #include "render/minimum_size.h"
 #include "resources/templates.h"
@@ -151,6 +152,9 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
       return Routed(window, message, wparam, lparam, e);
     case WM_KEYDOWN:
       return Routed(window, message, wparam, lparam, KeyEvent(wparam));
+    case WM_GETOBJECT:
+      if (const LRESULT answer = AnswerAccessibleObject(window, wparam, lparam)) return answer;
+      return DefWindowProcA(window, message, wparam, lparam);
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
       MainWindowProc(WheelEvent(window, wparam, lparam, message == WM_MOUSEHWHEEL));

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -125,6 +126,47 @@ TEST_F(EditorWindowTest, HomeFitsTheOutlineCtrlZeroResetsTheView) {
   EXPECT_EQ(0, view_state.pan_x);
   EXPECT_EQ(0, view_state.pan_y);
   EXPECT_EQ(MF_CHECKED, GetMenuState(GetMenu(Main()), kCommandZoom100, MF_BYCOMMAND) & MF_CHECKED);
+}
+
+// What a screen reader reads through MSAA: the client object's name and description.
+struct ClientTexts {
+  std::wstring name, description;
+};
+
+ClientTexts ReadClientTexts(HWND window) {
+  IAccessible* client = nullptr;
+  EXPECT_EQ(S_OK, AccessibleObjectFromWindow(window, DWORD(OBJID_CLIENT), IID_IAccessible,
+                                             reinterpret_cast<void**>(&client)));
+  ClientTexts texts;
+  if (!client) return texts;
+  VARIANT self;
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR text = nullptr;
+  if (client->get_accName(self, &text) == S_OK && text) texts.name = text;
+  SysFreeString(text);
+  text = nullptr;
+  if (client->get_accDescription(self, &text) == S_OK && text) texts.description = text;
+  SysFreeString(text);
+  client->Release();
+  return texts;
+}
+
+TEST_F(EditorWindowTest, AScreenReaderReadsThePlanViewAndHearsTabAndAnArrowKey) {
+  drag_state.selected_point = 0;
+  RedrawWindow(Main(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const ClientTexts first = ReadClientTexts(Main());
+  EXPECT_EQ(L"Plan view", first.name);
+  EXPECT_EQ(0u, first.description.rfind(L"Vertex 1: ", 0));
+  EXPECT_NE(std::wstring::npos, first.description.find(L" m. Max speed "));
+  SendMessageA(Main(), WM_KEYDOWN, VK_TAB, 0);
+  const ClientTexts selected = ReadClientTexts(Main());
+  EXPECT_EQ(0u, selected.description.rfind(L"Vertex 2: ", 0));
+  SendMessageA(Main(), WM_KEYDOWN, VK_RIGHT, 0);
+  const ClientTexts moved = ReadClientTexts(Main());
+  EXPECT_EQ(0u, moved.description.rfind(L"Vertex 2: ", 0));
+  EXPECT_NE(selected.description, moved.description);
+  PressWithControl(Main(), 'Z');  // the move undone
 }
 
 TEST_F(EditorWindowTest, TheClientAreaKeepsItsMinimumWidth) {
