@@ -39,7 +39,7 @@ class PlanViewAccessible final : public IAccessible {
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
     if (!out) return E_POINTER;
-    if (id == IID_IUnknown || id == IID_IDispatch || id == IID_IAccessible) {
+    if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
       *out = static_cast<IAccessible*>(this);
       AddRef();
       return S_OK;
@@ -154,12 +154,12 @@ LRESULT AnswerAccessibleObject(HWND window, WPARAM wparam, LPARAM lparam) {
   // The object is handed over through COM; the thread may not have started it yet.
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   IAccessible* standard = nullptr;
-  if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+  if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
                                        reinterpret_cast<void**>(&standard)))) {
     return 0;
   }
   auto* accessible = new PlanViewAccessible(standard);
-  const LRESULT answer = LresultFromObject(IID_IAccessible, wparam, accessible);
+  const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wparam, accessible);
   accessible->Release();  // LresultFromObject holds its own reference
   return answer;
 }

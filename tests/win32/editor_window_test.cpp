@@ -135,7 +135,7 @@ struct ClientTexts {
 
 ClientTexts ReadClientTexts(HWND window) {
   IAccessible* client = nullptr;
-  EXPECT_EQ(S_OK, AccessibleObjectFromWindow(window, DWORD(OBJID_CLIENT), IID_IAccessible,
+  EXPECT_EQ(S_OK, AccessibleObjectFromWindow(window, DWORD(OBJID_CLIENT), __uuidof(IAccessible),
                                              reinterpret_cast<void**>(&client)));
   ClientTexts texts;
   if (!client) return texts;
@@ -152,21 +152,50 @@ ClientTexts ReadClientTexts(HWND window) {
   return texts;
 }
 
+// The description changes a screen reader hears: the events on the main window's client.
+int heard_changes = 0;
+void CALLBACK HearChange(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
+                         DWORD) {
+  if (window == Win32MainWindow() && object == OBJID_CLIENT && child == CHILDID_SELF) {
+    ++heard_changes;
+  }
+}
+
+// Runs the messages waiting, which bring the events out of context.
+void DeliverEvents() {
+  MSG message;
+  for (int round = 0; round < 20; ++round) {
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    Sleep(5);
+  }
+}
+
 TEST_F(EditorWindowTest, AScreenReaderReadsThePlanViewAndHearsTabAndAnArrowKey) {
+  const HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
+                      HearChange, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(nullptr, hook);
   drag_state.selected_point = 0;
   RedrawWindow(Main(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   const ClientTexts first = ReadClientTexts(Main());
   EXPECT_EQ(L"Plan view", first.name);
   EXPECT_EQ(0u, first.description.rfind(L"Vertex 1: ", 0));
   EXPECT_NE(std::wstring::npos, first.description.find(L" m. Max speed "));
+  DeliverEvents();
+  heard_changes = 0;
   SendMessageA(Main(), WM_KEYDOWN, VK_TAB, 0);
+  DeliverEvents();
+  EXPECT_EQ(1, heard_changes);
   const ClientTexts selected = ReadClientTexts(Main());
   EXPECT_EQ(0u, selected.description.rfind(L"Vertex 2: ", 0));
   SendMessageA(Main(), WM_KEYDOWN, VK_RIGHT, 0);
+  DeliverEvents();
+  EXPECT_EQ(2, heard_changes);
   const ClientTexts moved = ReadClientTexts(Main());
   EXPECT_EQ(0u, moved.description.rfind(L"Vertex 2: ", 0));
   EXPECT_NE(selected.description, moved.description);
   PressWithControl(Main(), 'Z');  // the move undone
+  UnhookWinEvent(hook);
 }
 
 TEST_F(EditorWindowTest, TheClientAreaKeepsItsMinimumWidth) {
