@@ -125,6 +125,9 @@ void PlatformHidePerformanceWindow();
 int PlatformIsPerformanceWindowShown();
 // Paints the panel again through its painter before returning, when the window is shown.
 void PlatformRepaintPerformancePanel();
+// For assistive technology: the panel's name and its rows as a text, announced as changed, as
+// PlatformDescribePlanView does for the main view; called only when the text has changed.
+void PlatformDescribePerformancePanel(const char* name, const char* description);
 // The window's controls by id, whatever modal dialog runs meanwhile; as the dialog calls above.
 void PlatformSetPerformanceText(int control, const char* text);
 int PlatformGetPerformanceText(int control, char* buffer, int size);

@@ -4,6 +4,7 @@
 // against the main window's table before the dialog manager gets the message.
 #include "platform/qt/qt_performance_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -111,6 +112,15 @@ void PlatformRepaintPerformancePanel() {
   QtPanel* panel = Panel();
   if (!panel || !performance_window->isVisible()) return;
   panel->repaint();
+}
+
+void PlatformDescribePerformancePanel(const char* name, const char* description) {
+  QtPanel* panel = Panel();
+  if (!panel) return;
+  panel->setAccessibleName(QString::fromUtf8(name));
+  panel->setAccessibleDescription(QString::fromUtf8(description));
+  QAccessibleEvent changed(panel, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void PlatformSetPerformanceText(int control, const char* text) {

@@ -9,10 +9,6 @@
 
 namespace {
 
-// The texts as the core last gave them, in UTF-16 for MSAA.
-std::wstring plan_view_name;         // Scratch: valid from the first PlatformDescribePlanView
-std::wstring plan_view_description;  // Scratch: as plan_view_name
-
 std::wstring Wide(const char* text) {
   const int count = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
   std::wstring wide(size_t(count > 0 ? count : 1), L'\0');
@@ -33,9 +29,10 @@ HRESULT Give(const std::wstring& text, BSTR* out) {
 
 // The standard client object, but for its own name and description: everything else (role,
 // place, state, parent) is the system's answer.
-class PlanViewAccessible final : public IAccessible {
+class DrawnWindowAccessible final : public IAccessible {
  public:
-  explicit PlanViewAccessible(IAccessible* standard) : standard_(standard) {}
+  DrawnWindowAccessible(IAccessible* standard, const AccessibleTexts& texts)
+      : standard_(standard), texts_(texts) {}
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
     if (!out) return E_POINTER;
@@ -74,11 +71,11 @@ class PlanViewAccessible final : public IAccessible {
   }
 
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-    if (IsSelf(child) && !plan_view_name.empty()) return Give(plan_view_name, name);
+    if (IsSelf(child) && !texts_.name.empty()) return Give(texts_.name, name);
     return standard_->get_accName(child, name);
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-    if (IsSelf(child) && !plan_view_name.empty()) return Give(plan_view_description, description);
+    if (IsSelf(child) && !texts_.name.empty()) return Give(texts_.description, description);
     return standard_->get_accDescription(child, description);
   }
 
@@ -142,14 +139,18 @@ class PlanViewAccessible final : public IAccessible {
   }
 
  private:
-  ~PlanViewAccessible() = default;
+  ~DrawnWindowAccessible() = default;
   IAccessible* standard_;
+  AccessibleTexts texts_;  // a copy: the object may outlive the window
   ULONG references_ = 1;
 };
 
 }  // namespace
 
-LRESULT AnswerAccessibleObject(HWND window, WPARAM wparam, LPARAM lparam) {
+AccessibleTexts plan_view_texts;
+
+LRESULT AnswerAccessibleObject(HWND window, WPARAM wparam, LPARAM lparam,
+                               const AccessibleTexts& texts) {
   if (LONG(lparam) != OBJID_CLIENT) return 0;
   // The object is handed over through COM; the thread may not have started it yet.
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -158,17 +159,20 @@ LRESULT AnswerAccessibleObject(HWND window, WPARAM wparam, LPARAM lparam) {
                                        reinterpret_cast<void**>(&standard)))) {
     return 0;
   }
-  auto* accessible = new PlanViewAccessible(standard);
+  auto* accessible = new DrawnWindowAccessible(standard, texts);
   const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wparam, accessible);
   accessible->Release();  // LresultFromObject holds its own reference
   return answer;
 }
 
 // Screen readers that listen hear the change through the event and read the new text.
+void DescribeWindow(HWND window, AccessibleTexts* texts, const char* name,
+                    const char* description) {
+  texts->name = Wide(name);
+  texts->description = Wide(description);
+  if (window) NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+}
+
 void PlatformDescribePlanView(const char* name, const char* description) {
-  plan_view_name = Wide(name);
-  plan_view_description = Wide(description);
-  if (HWND window = Win32MainWindow()) {
-    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
-  }
+  DescribeWindow(Win32MainWindow(), &plan_view_texts, name, description);
 }

@@ -136,6 +136,10 @@ void PlatformDescribePlanView(const char* name, const char* description) {
   state.plan_view_descriptions.push_back(description);
 }
 
+void PlatformDescribePerformancePanel(const char*, const char* description) {
+  state.performance_descriptions.push_back(description);
+}
+
 void PlatformRepaintNow() {
   ++state.repaints;
   fake::Log("repaint");

@@ -60,6 +60,7 @@ struct State {
   // The plan view's name and every description announced, in order (not logged).
   std::string plan_view_name;
   std::vector<std::string> plan_view_descriptions;
+  std::vector<std::string> performance_descriptions;  // the panel's, likewise
   int quit_code = -1;  // -1: no quit posted
   int destroyed = 0;
   int captured = 0;
