@@ -75,7 +75,7 @@ class DrawnWindowAccessible final : public IAccessible {
     return standard_->get_accName(child, name);
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-    if (IsSelf(child) && !texts_.name.empty()) return Give(texts_.description, description);
+    if (IsSelf(child) && !texts_.description.empty()) return Give(texts_.description, description);
     return standard_->get_accDescription(child, description);
   }
 
@@ -166,10 +166,14 @@ LRESULT AnswerAccessibleObject(HWND window, WPARAM wparam, LPARAM lparam,
 }
 
 // Screen readers that listen hear the change through the event and read the new text.
-void DescribeWindow(HWND window, AccessibleTexts* texts, const char* name,
-                    const char* description) {
+void DescribeTexts(AccessibleTexts* texts, const char* name, const char* description) {
   texts->name = Wide(name);
   texts->description = Wide(description);
+}
+
+void DescribeWindow(HWND window, AccessibleTexts* texts, const char* name,
+                    const char* description) {
+  DescribeTexts(texts, name, description);
   if (window) NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
 }
 

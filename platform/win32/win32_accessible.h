@@ -18,6 +18,9 @@ struct AccessibleTexts {
 LRESULT AnswerAccessibleObject(HWND window, WPARAM wparam, LPARAM lparam,
                                const AccessibleTexts& texts);
 
+// Sets the texts from UTF-8.
+void DescribeTexts(AccessibleTexts* texts, const char* name, const char* description);
+
 // Keeps the texts (UTF-8) and raises EVENT_OBJECT_DESCRIPTIONCHANGE on the window's client
 // (none while window is null).
 void DescribeWindow(HWND window, AccessibleTexts* texts, const char* name,

@@ -13,6 +13,7 @@
 #include "boundary/window_services.h"
 #include "platform/win32/gdi_surface.h"
 #include "platform/win32/win32_accessible.h"
+#include "platform/win32/win32_box_names.h"
 #include "platform/win32/win32_dialog_template.h"
 #include "platform/win32/win32_shared.h"
 #include "platform/win32/win32_window_placement.h"
@@ -24,6 +25,7 @@ namespace {
 HWND performance_window = nullptr;
 DialogHandler performance_handler = nullptr;
 PanelPainter panel_painter = nullptr;
+const DialogTemplate* performance_made_from = nullptr;
 AccessibleTexts panel_texts;  // what a screen reader reads of the panel
 
 static_assert(kNotifySelectionChange == CBN_SELCHANGE && kNotifyEditChange == EN_CHANGE);
@@ -66,6 +68,7 @@ INT_PTR CALLBACK PerformanceProc(HWND window, UINT message, WPARAM wparam, LPARA
   switch (message) {
     case WM_INITDIALOG:
       performance_window = window;
+      NameDialogBoxes(window, *performance_made_from);
       return performance_handler(kDialogInitialise, 0, 0);
     case WM_COMMAND:
       performance_handler(kDialogCommand, LOWORD(wparam), HIWORD(wparam));
@@ -119,6 +122,7 @@ void PlatformShowPerformanceWindow(const DialogTemplate& dialog, DialogHandler h
     RegisterPanelClass();
     performance_handler = handler;
     panel_painter = paint;
+    performance_made_from = &dialog;
     const std::vector<WORD> layout = BuildDialogTemplate(dialog, WidenToFitTexts(dialog));
     CreateDialogIndirectParamA(win32_instance, reinterpret_cast<LPCDLGTEMPLATEA>(layout.data()),
                                Win32MainWindow(), PerformanceProc, 0);

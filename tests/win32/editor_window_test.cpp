@@ -134,6 +134,10 @@ struct ClientTexts {
 };
 
 ClientTexts ReadClientTexts(HWND window) {
+  if (!window) {
+    ADD_FAILURE() << "no window to read";
+    return {};
+  }
   IAccessible* client = nullptr;
   EXPECT_EQ(S_OK, AccessibleObjectFromWindow(window, DWORD(OBJID_CLIENT), __uuidof(IAccessible),
                                              reinterpret_cast<void**>(&client)));
@@ -515,6 +519,33 @@ TEST_F(EditorWindowTest, ABoxIsMarkedAsTypedAndTheMarkGoes) {
   EXPECT_EQ(L"", cleared_tip);
   EXPECT_EQ(before, cleared);
   EXPECT_NE(marked, cleared);
+}
+
+// The boxes as MSAA names them, the panel's rows as it reads them.
+TEST_F(EditorWindowTest, AScreenReaderReadsTheBoxesByTheirLabelsAndThePanelsRows) {
+  std::vector<std::wstring> names;
+  Play({[&] {
+    for (int id : {kIdNumEngines, kIdIdleThrust, kIdMaxThrust, kIdAfterburnerThrust,
+                   kIdRestartHeight, kIdFuelWeight}) {
+      names.push_back(ReadClientTexts(GetDlgItem(GetActiveWindow(), id)).name);
+    }
+    Key(VK_ESCAPE);
+  }});
+  OpenPowerPlantDialog();
+  const std::vector<std::wstring> expected = {
+      L"Number of Engines", L"Thrust Produced: Idle", L"Thrust Produced: Maximum",
+      L"Thrust Produced: Afterburner", L"Restart Height", L"Fuel Weight"};
+  EXPECT_EQ(expected, names);
+
+  SendMessageA(Main(), WM_KEYDOWN, VK_F2, 0);
+  ASSERT_TRUE(Win32PerformanceWindow());
+  RedrawWindow(Main(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const ClientTexts panel =
+      ReadClientTexts(GetDlgItem(Win32PerformanceWindow(), kIdPerformancePanel));
+  EXPECT_EQ(L"Speeds and what moves them", panel.name);
+  EXPECT_EQ(0u, panel.description.rfind(L"Max speed ", 0));
+  EXPECT_NE(std::wstring::npos, panel.description.find(L"+10%: max speed "));
+  SendMessageA(Main(), WM_KEYDOWN, VK_F2, 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 """A screen reader's view of the running editor, through AT-SPI (pyatspi): finds the plan view
 by its name, reads its description, and hears the description change after each key pressed
-(xdotool); reads the Point dialog's boxes by name.
+(xdotool); reads the Point dialog's boxes by name and the Performance window's rows.
   screen_reader_client.py EDITOR_PID
 Prints what it heard; exits 1 at the first thing missing."""
 import subprocess
@@ -102,3 +102,14 @@ for name in ("X (metres)", "Y (metres)"):
         fail(f"'{name}' is a {box.getRoleName()}, not a box")
     print("ok: a box named '" + box.name + "'")
 key("Escape")
+
+key("F2")  # the Performance window: its rows as one text
+panel = wait_for(lambda: app, lambda o: o.name == "Speeds and what moves them",
+                 "Performance panel")
+for _ in range(50):
+    if panel.description:
+        break
+    pump(0.1)
+if not panel.description.startswith("Max speed ") or "+10%: max speed " not in panel.description:
+    fail("the Performance panel says '" + panel.description + "'")
+print("ok: the Performance panel says '" + panel.description[:60] + "...'")
