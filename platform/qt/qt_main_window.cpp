@@ -1,6 +1,5 @@
 #include "platform/qt/qt_main_window.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -295,16 +294,15 @@ void PlatformSetWindowTitle(const char* title) {
   }
 }
 
-// Qt hands the texts to AT-SPI (on Linux) as the drawing area's name and description; the event
-// tells a screen reader that listens to read the new description.
+// Qt hands the texts to AT-SPI (on Linux) as the drawing area's name and description; each
+// setter sends its own change event (QAccessible::NameChanged, DescriptionChanged) when the
+// text differs, so a screen reader that listens reads the new description once.
 void PlatformDescribePlanView(const char* name, const char* description) {
   QtMainWindow* window = QtCurrentMainWindow();
   if (!window) return;
   QtDrawingArea* area = window->drawing_area();
   area->setAccessibleName(QString::fromUtf8(name));
   area->setAccessibleDescription(QString::fromUtf8(description));
-  QAccessibleEvent changed(area, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&changed);
 }
 
 void PlatformRepaintNow() {

@@ -4,7 +4,6 @@
 // against the main window's table before the dialog manager gets the message.
 #include "platform/qt/qt_performance_window.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -119,8 +118,6 @@ void PlatformDescribePerformancePanel(const char* name, const char* description)
   if (!panel) return;
   panel->setAccessibleName(QString::fromUtf8(name));
   panel->setAccessibleDescription(QString::fromUtf8(description));
-  QAccessibleEvent changed(panel, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&changed);
 }
 
 void PlatformSetPerformanceText(int control, const char* text) {

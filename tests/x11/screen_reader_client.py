@@ -77,6 +77,9 @@ def hear_after(names, starts):
     pump(10, lambda: len(heard) > before and heard[-1].startswith(starts))
     if len(heard) == before or not heard[-1].startswith(starts):
         fail(f"after {' '.join(names)} heard {heard[before:]}, nothing starting '{starts}'")
+    pump(0.5)  # a second event would come as soon as the first: the change is heard once
+    if len(heard) != before + 1:
+        fail(f"after {' '.join(names)} heard {len(heard) - before} changes: {heard[before:]}")
     print(f"ok: after {' '.join(names)} heard '{heard[-1]}'")
     return heard[-1]
 
