@@ -17,9 +17,9 @@ int FormatPlanViewDescription(char* buffer, int size) {
   char min_speed[16];
   FormatSpeedValue(max_speed, sizeof max_speed, EstimateMaxSpeed());
   FormatSpeedValue(min_speed, sizeof min_speed, EstimateMinSpeed());
-  const int wanted = std::snprintf(buffer, size_t(size), "Vertex %d: %s%s. Max speed %s, min speed %s",
-                                   index + 1, place, display_options.metric_units ? " m" : "",
-                                   max_speed, min_speed);
+  const int wanted =
+      std::snprintf(buffer, size_t(size), "Vertex %d: %s%s. Max speed %s, min speed %s", index + 1,
+                    place, display_options.metric_units ? " m" : "", max_speed, min_speed);
   if (wanted < 0) return 0;
   return wanted < size ? wanted : size - 1;
 }

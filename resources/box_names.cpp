@@ -50,8 +50,8 @@ BoxLabels FindBoxLabels(const DialogTemplate& dialog, int index) {
   while (before >= 0 && IsBox(dialog.controls[before].kind)) --before;
   if (before < 0 || !IsText(dialog.controls[before].kind)) return labels;
   labels.label = before;
-  const bool in_row = index - before > 1 || (index + 1 < dialog.control_count &&
-                                             IsBox(dialog.controls[index + 1].kind));
+  const bool in_row = index - before > 1 ||
+                      (index + 1 < dialog.control_count && IsBox(dialog.controls[index + 1].kind));
   if (in_row) labels.head = FindHead(dialog, index);
   return labels;
 }

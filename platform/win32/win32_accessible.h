@@ -23,8 +23,7 @@ void DescribeTexts(AccessibleTexts* texts, const char* name, const char* descrip
 
 // Keeps the texts (UTF-8) and raises EVENT_OBJECT_DESCRIPTIONCHANGE on the window's client
 // (none while window is null).
-void DescribeWindow(HWND window, AccessibleTexts* texts, const char* name,
-                    const char* description);
+void DescribeWindow(HWND window, AccessibleTexts* texts, const char* name, const char* description);
 
 // The main window's plan view's texts.
 extern AccessibleTexts plan_view_texts;

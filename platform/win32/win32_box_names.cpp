@@ -26,7 +26,8 @@ std::string ShownText(HWND window) {
   GetWindowTextW(window, wide.data(), length + 1);
   const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
   std::string text(size_t(bytes > 0 ? bytes : 1), '\0');
-  if (bytes > 0) WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, text.data(), bytes, nullptr, nullptr);
+  if (bytes > 0)
+    WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, text.data(), bytes, nullptr, nullptr);
   text.resize(text.size() - 1);
   return text;
 }
@@ -55,7 +56,8 @@ LRESULT CALLBACK BoxNameProc(HWND box, UINT message, WPARAM wparam, LPARAM lpara
 
 void NameDialogBoxes(HWND dialog, const DialogTemplate& made_from) {
   std::vector<HWND> controls;  // in the template's order, the order they were made in
-  for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) controls.push_back(c);
+  for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+    controls.push_back(c);
   if (controls.size() != size_t(made_from.control_count)) return;
   for (int i = 0; i < made_from.control_count; ++i) {
     const BoxLabels labels = FindBoxLabels(made_from, i);

@@ -153,7 +153,9 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
     case WM_KEYDOWN:
       return Routed(window, message, wparam, lparam, KeyEvent(wparam));
     case WM_GETOBJECT:
-      if (const LRESULT answer = AnswerAccessibleObject(window, wparam, lparam, plan_view_texts)) return answer;
+      if (const LRESULT answer = AnswerAccessibleObject(window, wparam, lparam, plan_view_texts)) {
+        return answer;
+      }
       return DefWindowProcA(window, message, wparam, lparam);
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
