@@ -27,6 +27,11 @@ void PlatformReleaseMouse();
 // The millisecond clock; wraps around at 2^32.
 uint32_t PlatformMilliseconds();
 
+// For assistive technology (a screen reader): gives the main window's drawing area its name and
+// its description and announces the description as changed. The core calls it only when the
+// text has changed.
+void PlatformDescribePlanView(const char* name, const char* description);
+
 // The width and height in client pixels of a text as the main window's drawing shows it.
 void PlatformMeasureText(const char* text, int length, int32_t* width, int32_t* height);
 
@@ -128,6 +133,9 @@ void PlatformHidePerformanceWindow();
 int PlatformIsPerformanceWindowShown();
 // Paints the panel again through its painter before returning, when the window is shown.
 void PlatformRepaintPerformancePanel();
+// For assistive technology: the panel's name and its rows as a text, announced as changed, as
+// PlatformDescribePlanView does for the main view; called only when the text has changed.
+void PlatformDescribePerformancePanel(const char* name, const char* description);
 // The window's controls by id, whatever modal dialog runs meanwhile; as the dialog calls above.
 void PlatformSetPerformanceText(int control, const char* text);
 int PlatformGetPerformanceText(int control, char* buffer, int size);

@@ -233,6 +233,47 @@ int FormatSpeedChange(char* buffer, int size, int32_t change) {
   return length;
 }
 
+namespace {
+
+// Appends to the text, cut short at the buffer's end; returns the new length.
+int Append(char* buffer, int size, int length, const char* text) {
+  const int wanted = std::snprintf(buffer + length, size_t(size - length), "%s", text);
+  if (wanted < 0) return length;
+  return std::min(length + wanted, size - 1);
+}
+
+int AppendChanges(char* buffer, int size, int length, const char* side, const SpeedPair& pair) {
+  char max_change[16];
+  char min_change[16];
+  FormatSpeedChange(max_change, sizeof max_change, Speed(pair, 0));
+  FormatSpeedChange(min_change, sizeof min_change, Speed(pair, 1));
+  char text[64];
+  std::snprintf(text, sizeof text, "%s: max speed %s, min speed %s", side, max_change, min_change);
+  return Append(buffer, size, length, text);
+}
+
+}  // namespace
+
+int FormatPerformanceRows(char* buffer, int size, const PerformancePicture& p) {
+  if (size <= 0) return 0;
+  char max_speed[16];
+  char min_speed[16];
+  FormatSpeedValue(max_speed, sizeof max_speed, p.speeds.max_speed);
+  FormatSpeedValue(min_speed, sizeof min_speed, p.speeds.min_speed);
+  char text[64];
+  std::snprintf(text, sizeof text, "Max speed %s, min speed %s.", max_speed, min_speed);
+  buffer[0] = '\0';
+  int length = Append(buffer, size, 0, text);
+  for (int row = 0; row < kPerformanceInputCount; ++row) {
+    length = Append(buffer, size, length, " ");
+    length = Append(buffer, size, length, PerformanceInputName(row));
+    length = AppendChanges(buffer, size, length, " +10%", p.sensitivities[row].higher);
+    length = AppendChanges(buffer, size, length, "; -10%", p.sensitivities[row].lower);
+    length = Append(buffer, size, length, ".");
+  }
+  return length;
+}
+
 void ComputePerformancePicture(const PerformanceInputs& inputs, int curve_input,
                                PerformancePicture* picture) {
   picture->speeds = EstimateSpeeds(inputs);

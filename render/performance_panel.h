@@ -23,6 +23,13 @@ void ComputePerformancePicture(const PerformanceInputs& inputs, int curve_input,
 void DrawPerformancePanel(DrawingSurface* surface, const ClientRect& area,
                           const PerformancePicture& picture);
 
+// What a screen reader says of the picture, its rows in order, with the panel's own figures:
+// "Max speed 244, min speed 61. Dry Weight +10%: max speed -3, min speed +2; -10%: max speed
+// +3, min speed -2. ..." Returns the text's length (cut short to size - 1).
+constexpr const char* kPerformancePanelName = "Speeds and what moves them";
+constexpr int kPerformanceRowsTextSize = 2048;
+int FormatPerformanceRows(char* buffer, int size, const PerformancePicture& picture);
+
 // The signed figure of a change, "+12", "-3", "0", or "--" where it is undefined, into a buffer
 // of at least 13 bytes. Returns the text's length; 0, writing nothing, for a smaller buffer.
 int FormatSpeedChange(char* buffer, int size, int32_t change);

@@ -20,11 +20,17 @@ void DrawSpeedText(DrawingSurface* surface, const char* label, int32_t speed, in
 
 // An outline or parameters for which a formula divides by zero or takes the root of a negative
 // number have no speed; "--" says so rather than printing a made-up number.
+int FormatSpeedValue(char* buffer, int size, int32_t speed) {
+  const int wanted = speed == kSpeedUndefined ? std::snprintf(buffer, size_t(size), "--")
+                                              : std::snprintf(buffer, size_t(size), "%d", speed);
+  if (wanted < 0) return 0;
+  return wanted < size ? wanted : size - 1;
+}
+
 int FormatSpeedText(char* buffer, const char* label, int32_t speed) {
-  if (speed == kSpeedUndefined) {
-    return std::snprintf(buffer, kSpeedTextBufferSize, "%s speed = --", label);
-  }
-  return std::snprintf(buffer, kSpeedTextBufferSize, "%s speed = %d", label, speed);
+  char value[16];
+  FormatSpeedValue(value, sizeof value, speed);
+  return std::snprintf(buffer, kSpeedTextBufferSize, "%s speed = %s", label, value);
 }
 
 void DrawSpeedTexts(DrawingSurface* surface) {

@@ -9,6 +9,9 @@ constexpr int kSpeedTextBufferSize = 32;
 // Where the lower of the two texts, the minimum speed, starts: client y of its top.
 constexpr int32_t kMinSpeedTop = 30;
 
+// A speed's figure as the speed texts give it: "244", or "--" when the estimate has no value for
+// the model. Returns its length (cut short to size - 1 characters).
+int FormatSpeedValue(char* buffer, int size, int32_t speed);
 // "Max speed = 244"; "Max speed = --" when the estimate has no value for the model. Returns the
 // text's length.
 int FormatSpeedText(char* buffer, const char* label, int32_t speed);

@@ -6,6 +6,7 @@
 #include "app/editing/rule_preview.h"
 #include "app/history/edit_history.h"
 #include "app/performance/performance_window.h"
+#include "app/window/plan_view_announcement.h"
 #include "boundary/window_services.h"
 #include "dialogs/power_plant_dialog.h"
 #include "dialogs/properties_dialog.h"
@@ -77,6 +78,7 @@ void HandleDragMove(int32_t x, int32_t y, int modifiers) {
   if (surface) DrawLiveText(surface);
   PlatformReturnSurface(surface);
   RefreshPerformanceWindow();  // live, with the point where the drag has it
+  AnnouncePlanView();
 }
 
 void HandleButtonUp(int32_t, int32_t, int) {

@@ -77,7 +77,13 @@ constexpr HelpSection kFixedSections[] = {
      "puts the point there, to the nearest model unit (1/24 m), and tidies the outline as a "
      "release does: its mirror point follows, and where the order or the view's limits move it, "
      "the status strip shows where it went. It is one step of Undo. A text that is no length, "
-     "or a place beyond the plan's reach, is explained and the dialog stays with your texts."},
+     "or a place beyond the plan's reach, is explained and the dialog stays with your texts.\n"
+     "With a screen reader, the view is named \"Plan view\" and its description says the "
+     "selected point, its place in the view's units and both speeds (\"Vertex 7: 7.08, 2.50 "
+     "m. Max speed 615, min speed 114\"); it is read again at each selection, move, release, "
+     "undo and dialog OK. Each box of a dialog is named by its label, with the column head "
+     "where one label covers a row (\"Thrust Produced: Maximum\"); the Performance window's "
+     "picture reads as its rows: both speeds, then each input's pull on them at +10% and -10%."},
     {"UNDO AND REDO",
      "Edit > Undo (Ctrl+Z) takes back the last edit, Edit > Redo (Ctrl+Y or Ctrl+Shift+Z) "
      "does it again; each is greyed when there is nothing to take back or redo. One step is a "

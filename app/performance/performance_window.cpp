@@ -43,6 +43,7 @@ struct PerformanceWindowState {
   int result_parameter = 0;
   double result_value = 0;
   ResultBasis basis{};
+  char described[kPerformanceRowsTextSize] = "";  // the rows as last handed to the platform
 };
 
 PerformanceWindowState window_state;
@@ -194,11 +195,17 @@ int HandlePerformanceWindow(int event, int control, int notification) {
   return 0;
 }
 
-// The outline as it is now: during a drag, with the point where the drag has it.
+// The outline as it is now: during a drag, with the point where the drag has it. A screen
+// reader hears the rows whenever their text changes.
 void PaintPerformancePanel(DrawingSurface* surface, const ClientRect& area) {
   PerformancePicture picture;
   ComputePerformancePicture(CurrentPerformanceInputs(), window_state.parameter, &picture);
   DrawPerformancePanel(surface, area, picture);
+  char rows[kPerformanceRowsTextSize];
+  FormatPerformanceRows(rows, sizeof rows, picture);
+  if (std::strcmp(rows, window_state.described) == 0) return;
+  std::memcpy(window_state.described, rows, sizeof rows);
+  PlatformDescribePerformancePanel(kPerformancePanelName, rows);
 }
 
 // As a parameter dialog's OK: the value is set, dirty is set, and ClampModel brings every field

@@ -13,6 +13,7 @@
 #include "app/history/edit_history.h"
 #include "app/performance/performance_window.h"
 #include "app/window/menu_marks.h"
+#include "app/window/plan_view_announcement.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
 #include "document/recovery_watch.h"
@@ -86,6 +87,7 @@ MessageResult MainWindowProc(const WindowEvent& e) {
     case kWindowPaint:
       PaintView(e.surface, e.client);
       RefreshPerformanceWindow();  // what the view shows, the window works out anew
+      AnnouncePlanView();
       return MessageResult::kHandled;
     case kWindowClose:
       return HandleClose();

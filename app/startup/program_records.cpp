@@ -8,6 +8,7 @@
 #include "app/history/edit_history.h"
 #include "app/performance/performance_window.h"
 #include "app/startup/main_window.h"
+#include "app/window/plan_view_announcement.h"
 #include "document/document.h"
 #include "document/recovery_watch.h"
 #include "estimate/speed_estimates.h"
@@ -31,6 +32,7 @@ void ResetProgramRecords() {
   drawing_palette = DrawingPalette{};
   ClearComparison();
   ForgetPerformanceWindow();
+  ForgetPlanViewAnnouncement();
   ForgetModelFileReads();
   ResetModel();  // the model, the blueprint and its editing state
 }

@@ -9,6 +9,8 @@
 
 void PlatformSetWindowTitle(const char*) {}
 void PlatformRepaintNow() {}
+void PlatformDescribePlanView(const char*, const char*) {}
+void PlatformDescribePerformancePanel(const char*, const char*) {}
 void PlatformPostQuit(int) {}
 void PlatformDestroyWindow() {}
 void PlatformCaptureMouse() {}

@@ -16,6 +16,7 @@
 
 #include "boundary/window_services.h"
 #include "platform/qt/qt_panel.h"
+#include "resources/box_names.h"
 #include "resources/templates.h"
 
 QString DialogControlName(int control) {
@@ -230,7 +231,47 @@ std::vector<QWidget*> CreateControls(QDialog& window, const DialogTemplate& dial
   return widgets;
 }
 
+// The texts that name a box, kept on it so that a label's new text renames it.
+constexpr const char* kLabelProperty = "kvn_box_label";
+constexpr const char* kHeadProperty = "kvn_box_head";
+
+QString ShownText(const QVariant& control) {
+  auto* label = qobject_cast<QLabel*>(control.value<QObject*>());
+  return label ? label->text() : QString();
+}
+
+void NameBox(QWidget* box) {
+  const QByteArray label = ShownText(box->property(kLabelProperty)).toUtf8();
+  const QByteArray head = ShownText(box->property(kHeadProperty)).toUtf8();
+  char name[256];
+  JoinBoxName(name, sizeof name, label.constData(), head.isEmpty() ? nullptr : head.constData());
+  box->setAccessibleName(QString::fromUtf8(name));
+}
+
+void NameBoxes(const DialogTemplate& dialog, const std::vector<QWidget*>& widgets) {
+  for (int i = 0; i < dialog.control_count; ++i) {
+    const BoxLabels labels = FindBoxLabels(dialog, i);
+    if (labels.label < 0) continue;
+    QWidget* box = widgets[size_t(i)];
+    box->setProperty(kLabelProperty, QVariant::fromValue<QObject*>(widgets[size_t(labels.label)]));
+    if (labels.head >= 0) {
+      box->setProperty(kHeadProperty, QVariant::fromValue<QObject*>(widgets[size_t(labels.head)]));
+    }
+    NameBox(box);
+  }
+}
+
 }  // namespace
+
+void RenameBoxesNamedBy(QWidget* label) {
+  if (!label->parentWidget()) return;
+  for (QWidget* box : label->parentWidget()->findChildren<QWidget*>()) {
+    if (box->property(kLabelProperty).value<QObject*>() == label ||
+        box->property(kHeadProperty).value<QObject*>() == label) {
+      NameBox(box);
+    }
+  }
+}
 
 void BuildDialogFromTemplate(QDialog& window, const DialogTemplate& dialog,
                              const DialogCommandSink& send) {
@@ -239,6 +280,7 @@ void BuildDialogFromTemplate(QDialog& window, const DialogTemplate& dialog,
   window.setWindowTitle(QString::fromUtf8(dialog.caption));
   window.setObjectName(QString::fromUtf8(dialog.name));
   const std::vector<QWidget*> widgets = CreateControls(window, dialog, send);
+  NameBoxes(dialog, widgets);
   const DialogUnits units = FitTexts(MeasureDialogUnits(window.font()), dialog, widgets);
   window.setFixedSize(ToPixels(units, 0, 0, dialog.width, dialog.height).size());
   for (int i = 0; i < dialog.control_count; ++i) {

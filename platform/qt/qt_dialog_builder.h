@@ -5,6 +5,7 @@
 #include <functional>
 
 class QDialog;
+class QWidget;
 struct DialogTemplate;
 
 // Passes a control's click, or a list's change of selection or of focus, on to the handler.
@@ -17,6 +18,11 @@ using DialogCommandSink = std::function<void(int control, int notification)>;
 // passed to send.
 void BuildDialogFromTemplate(QDialog& window, const DialogTemplate& dialog,
                              const DialogCommandSink& send);
+
+// Each box (edit box, list, drop-down list) is given the accessible name its template's label
+// and column head give it (resources/box_names.h); a label that is given a new text renames
+// the boxes it names through this.
+void RenameBoxesNamedBy(QWidget* label);
 
 // "control_<id>".
 QString DialogControlName(int control);

@@ -158,7 +158,10 @@ void QtSetControlText(QWidget* widget, const char* text) {
   }
   const QString value = QString::fromUtf8(text);
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(value);
-  if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(value);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(value);
+    RenameBoxesNamedBy(label);
+  }
   if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(value);
 }
 

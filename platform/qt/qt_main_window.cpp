@@ -329,6 +329,17 @@ void PlatformSetWindowTitle(const char* title) {
   }
 }
 
+// Qt hands the texts to AT-SPI (on Linux) as the drawing area's name and description; each
+// setter sends its own change event (QAccessible::NameChanged, DescriptionChanged) when the
+// text differs, so a screen reader that listens reads the new description once.
+void PlatformDescribePlanView(const char* name, const char* description) {
+  QtMainWindow* window = QtCurrentMainWindow();
+  if (!window) return;
+  QtDrawingArea* area = window->drawing_area();
+  area->setAccessibleName(QString::fromUtf8(name));
+  area->setAccessibleDescription(QString::fromUtf8(description));
+}
+
 void PlatformRepaintNow() {
   if (QtMainWindow* window = QtCurrentMainWindow()) window->drawing_area()->PaintNow();
 }

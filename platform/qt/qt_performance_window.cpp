@@ -113,6 +113,13 @@ void PlatformRepaintPerformancePanel() {
   panel->repaint();
 }
 
+void PlatformDescribePerformancePanel(const char* name, const char* description) {
+  QtPanel* panel = Panel();
+  if (!panel) return;
+  panel->setAccessibleName(QString::fromUtf8(name));
+  panel->setAccessibleDescription(QString::fromUtf8(description));
+}
+
 void PlatformSetPerformanceText(int control, const char* text) {
   QtSetControlText(QtPerformanceControl(control), text);
 }

@@ -13,6 +13,7 @@
 
 #include "app/files/shown_text.h"
 #include "boundary/window_services.h"
+#include "platform/win32/win32_box_names.h"
 #include "platform/win32/win32_dialog_template.h"
 #include "platform/win32/win32_shared.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 struct RunningDialog {
   DialogHandler handler;
+  const DialogTemplate* made_from;
   HWND window = nullptr;
   bool ended = false;
   int result = 0;
@@ -62,6 +64,7 @@ INT_PTR CALLBACK TemplateDialogProc(HWND window, UINT message, WPARAM wparam, LP
   if (message == WM_INITDIALOG) {
     auto* run = reinterpret_cast<RunningDialog*>(lparam);
     run->window = window;
+    NameDialogBoxes(window, *run->made_from);
     return run->handler(kDialogInitialise, 0, 0);  // TRUE: focus on the first tab stop
   }
   RunningDialog* run = Running();
@@ -100,7 +103,7 @@ void Win32ActivateOwnerAfterModal() {
 
 int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler) {
   const std::vector<WORD> layout = BuildDialogTemplate(dialog, WidenToFitTexts(dialog));
-  RunningDialog run{handler};
+  RunningDialog run{handler, &dialog};
   running_dialogs.push_back(&run);
   DialogBoxIndirectParamA(win32_instance, reinterpret_cast<LPCDLGTEMPLATEA>(layout.data()),
                           Win32MainWindow(), TemplateDialogProc, reinterpret_cast<LPARAM>(&run));

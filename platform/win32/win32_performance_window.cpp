@@ -12,9 +12,12 @@
 #include "app/editing/keyboard_editing.h"
 #include "boundary/window_services.h"
 #include "platform/win32/gdi_surface.h"
+#include "platform/win32/win32_accessible.h"
+#include "platform/win32/win32_box_names.h"
 #include "platform/win32/win32_dialog_template.h"
 #include "platform/win32/win32_shared.h"
 #include "platform/win32/win32_window_placement.h"
+#include "resources/shell_resources.h"
 #include "resources/templates.h"
 
 namespace {
@@ -22,10 +25,17 @@ namespace {
 HWND performance_window = nullptr;
 DialogHandler performance_handler = nullptr;
 PanelPainter panel_painter = nullptr;
+const DialogTemplate* performance_made_from = nullptr;
+AccessibleTexts panel_texts;  // what a screen reader reads of the panel
 
 static_assert(kNotifySelectionChange == CBN_SELCHANGE && kNotifyEditChange == EN_CHANGE);
 
 LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_GETOBJECT) {
+    if (const LRESULT answer = AnswerAccessibleObject(window, wparam, lparam, panel_texts)) {
+      return answer;
+    }
+  }
   if (message != WM_PAINT) return DefWindowProcA(window, message, wparam, lparam);
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
@@ -58,6 +68,7 @@ INT_PTR CALLBACK PerformanceProc(HWND window, UINT message, WPARAM wparam, LPARA
   switch (message) {
     case WM_INITDIALOG:
       performance_window = window;
+      NameDialogBoxes(window, *performance_made_from);
       return performance_handler(kDialogInitialise, 0, 0);
     case WM_COMMAND:
       performance_handler(kDialogCommand, LOWORD(wparam), HIWORD(wparam));
@@ -111,6 +122,7 @@ void PlatformShowPerformanceWindow(const DialogTemplate& dialog, DialogHandler h
     RegisterPanelClass();
     performance_handler = handler;
     panel_painter = paint;
+    performance_made_from = &dialog;
     const std::vector<WORD> layout = BuildDialogTemplate(dialog, WidenToFitTexts(dialog));
     CreateDialogIndirectParamA(win32_instance, reinterpret_cast<LPCDLGTEMPLATEA>(layout.data()),
                                Win32MainWindow(), PerformanceProc, 0);
@@ -142,6 +154,11 @@ void PlatformRepaintPerformancePanel() {
       RedrawWindow(child, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
   }
+}
+
+void PlatformDescribePerformancePanel(const char* name, const char* description) {
+  HWND panel = performance_window ? GetDlgItem(performance_window, kIdPerformancePanel) : nullptr;
+  DescribeWindow(panel, &panel_texts, name, description);
 }
 
 void PlatformSetPerformanceText(int control, const char* text) {

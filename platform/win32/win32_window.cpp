@@ -10,6 +10,7 @@
 #include "app/startup/main_window.h"
 #include "boundary/window_services.h"
 #include "platform/win32/gdi_surface.h"
+#include "platform/win32/win32_accessible.h"
 #include "platform/win32/win32_performance_window.h"
 #include "render/minimum_size.h"
 #include "resources/templates.h"
@@ -172,6 +173,11 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
       e.message = kTimer;
       e.timer = int(wparam);
       return Answered(MainWindowProc(e));
+    case WM_GETOBJECT:
+      if (const LRESULT answer = AnswerAccessibleObject(window, wparam, lparam, plan_view_texts)) {
+        return answer;
+      }
+      return DefWindowProcA(window, message, wparam, lparam);
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
       MainWindowProc(WheelEvent(window, wparam, lparam, message == WM_MOUSEHWHEEL));

@@ -131,6 +131,15 @@ void PlatformSetWindowTitle(const char* title) {
   fake::Log(std::string("title ") + title);
 }
 
+void PlatformDescribePlanView(const char* name, const char* description) {
+  state.plan_view_name = name;
+  state.plan_view_descriptions.push_back(description);
+}
+
+void PlatformDescribePerformancePanel(const char*, const char* description) {
+  state.performance_descriptions.push_back(description);
+}
+
 void PlatformRepaintNow() {
   ++state.repaints;
   fake::Log("repaint");

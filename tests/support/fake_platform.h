@@ -57,6 +57,11 @@ struct State {
   std::vector<std::string> log;  // one line per call, e.g. "check 1014 0", "repaint"
   int repaints = 0;
   std::string title;
+  // The plan view's name and every description announced, in order, and the Performance
+  // panel's likewise (not logged).
+  std::string plan_view_name;
+  std::vector<std::string> plan_view_descriptions;
+  std::vector<std::string> performance_descriptions;
   int quit_code = -1;  // -1: no quit posted
   int destroyed = 0;
   int captured = 0;

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -125,6 +126,80 @@ TEST_F(EditorWindowTest, HomeFitsTheOutlineCtrlZeroResetsTheView) {
   EXPECT_EQ(0, view_state.pan_x);
   EXPECT_EQ(0, view_state.pan_y);
   EXPECT_EQ(MF_CHECKED, GetMenuState(GetMenu(Main()), kCommandZoom100, MF_BYCOMMAND) & MF_CHECKED);
+}
+
+// What a screen reader reads through MSAA: the client object's name and description.
+struct ClientTexts {
+  std::wstring name, description;
+};
+
+ClientTexts ReadClientTexts(HWND window) {
+  if (!window) {
+    ADD_FAILURE() << "no window to read";
+    return {};
+  }
+  IAccessible* client = nullptr;
+  EXPECT_EQ(S_OK, AccessibleObjectFromWindow(window, DWORD(OBJID_CLIENT), __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&client)));
+  ClientTexts texts;
+  if (!client) return texts;
+  VARIANT self;
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR text = nullptr;
+  if (client->get_accName(self, &text) == S_OK && text) texts.name = text;
+  SysFreeString(text);
+  text = nullptr;
+  if (client->get_accDescription(self, &text) == S_OK && text) texts.description = text;
+  SysFreeString(text);
+  client->Release();
+  return texts;
+}
+
+// The description changes a screen reader hears: the events on the main window's client.
+int heard_changes = 0;
+void CALLBACK HearChange(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
+                         DWORD) {
+  if (window == Win32MainWindow() && object == OBJID_CLIENT && child == CHILDID_SELF) {
+    ++heard_changes;
+  }
+}
+
+// Runs the messages waiting, which bring the events out of context.
+void DeliverEvents() {
+  MSG message;
+  for (int round = 0; round < 20; ++round) {
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    Sleep(5);
+  }
+}
+
+TEST_F(EditorWindowTest, AScreenReaderReadsThePlanViewAndHearsTabAndAnArrowKey) {
+  const HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
+                      HearChange, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(nullptr, hook);
+  drag_state.selected_point = 0;
+  RedrawWindow(Main(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const ClientTexts first = ReadClientTexts(Main());
+  EXPECT_EQ(L"Plan view", first.name);
+  EXPECT_EQ(0u, first.description.rfind(L"Vertex 1: ", 0));
+  EXPECT_NE(std::wstring::npos, first.description.find(L" m. Max speed "));
+  DeliverEvents();
+  heard_changes = 0;
+  SendMessageA(Main(), WM_KEYDOWN, VK_TAB, 0);
+  DeliverEvents();
+  EXPECT_EQ(1, heard_changes);
+  const ClientTexts selected = ReadClientTexts(Main());
+  EXPECT_EQ(0u, selected.description.rfind(L"Vertex 2: ", 0));
+  SendMessageA(Main(), WM_KEYDOWN, VK_RIGHT, 0);
+  DeliverEvents();
+  EXPECT_EQ(2, heard_changes);
+  const ClientTexts moved = ReadClientTexts(Main());
+  EXPECT_EQ(0u, moved.description.rfind(L"Vertex 2: ", 0));
+  EXPECT_NE(selected.description, moved.description);
+  PressWithControl(Main(), 'Z');  // the move undone
+  UnhookWinEvent(hook);
 }
 
 TEST_F(EditorWindowTest, TheClientAreaKeepsItsMinimumWidth) {
@@ -444,6 +519,33 @@ TEST_F(EditorWindowTest, ABoxIsMarkedAsTypedAndTheMarkGoes) {
   EXPECT_EQ(L"", cleared_tip);
   EXPECT_EQ(before, cleared);
   EXPECT_NE(marked, cleared);
+}
+
+// The boxes as MSAA names them, the panel's rows as it reads them.
+TEST_F(EditorWindowTest, AScreenReaderReadsTheBoxesByTheirLabelsAndThePanelsRows) {
+  std::vector<std::wstring> names;
+  Play({[&] {
+    for (int id : {kIdNumEngines, kIdIdleThrust, kIdMaxThrust, kIdAfterburnerThrust,
+                   kIdRestartHeight, kIdFuelWeight}) {
+      names.push_back(ReadClientTexts(GetDlgItem(GetActiveWindow(), id)).name);
+    }
+    Key(VK_ESCAPE);
+  }});
+  OpenPowerPlantDialog();
+  const std::vector<std::wstring> expected = {
+      L"Number of Engines", L"Thrust Produced: Idle", L"Thrust Produced: Maximum",
+      L"Thrust Produced: Afterburner", L"Restart Height", L"Fuel Weight"};
+  EXPECT_EQ(expected, names);
+
+  SendMessageA(Main(), WM_KEYDOWN, VK_F2, 0);
+  ASSERT_TRUE(Win32PerformanceWindow());
+  RedrawWindow(Main(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const ClientTexts panel =
+      ReadClientTexts(GetDlgItem(Win32PerformanceWindow(), kIdPerformancePanel));
+  EXPECT_EQ(L"Speeds and what moves them", panel.name);
+  EXPECT_EQ(0u, panel.description.rfind(L"Max speed ", 0));
+  EXPECT_NE(std::wstring::npos, panel.description.find(L"+10%: max speed "));
+  SendMessageA(Main(), WM_KEYDOWN, VK_F2, 0);
 }
 
 }  // namespace

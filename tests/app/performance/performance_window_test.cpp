@@ -112,6 +112,23 @@ TEST_F(PerformanceWindowTest, EveryPaintOfTheViewPaintsThePanelWhileShown) {
   EXPECT_TRUE(PanelShows("Speeds over Thrust"));
 }
 
+// A screen reader hears the rows as the panel shows them, once for each change of them.
+TEST_F(PerformanceWindowTest, TheRowsAreReadAsTheyAreShownAndHeardWhenTheyChange) {
+  TogglePerformanceWindow();
+  Paint();
+  ASSERT_EQ(1u, fake::state.performance_descriptions.size());
+  const std::string rows = fake::state.performance_descriptions[0];
+  EXPECT_EQ(0u, rows.rfind("Max speed 244, min speed 61. Dry weight +10%: max speed ", 0)) << rows;
+  EXPECT_NE(std::string::npos, rows.find(" Thrust +10%: max speed +12, min speed ")) << rows;
+  EXPECT_NE(std::string::npos, rows.find("; -10%: max speed -13, min speed ")) << rows;
+  Paint();  // nothing changed: nothing heard
+  EXPECT_EQ(1u, fake::state.performance_descriptions.size());
+  flight_model.thrust += 500;
+  Paint();
+  ASSERT_EQ(2u, fake::state.performance_descriptions.size());
+  EXPECT_NE(rows, fake::state.performance_descriptions[1]);
+}
+
 // The panel follows the drag; the view's own texts wait for the release.
 TEST_F(PerformanceWindowTest, ADragMoveShowsTheSpeedsWithThePointWhereTheDragHasIt) {
   TogglePerformanceWindow();
