@@ -493,10 +493,9 @@ TEST_F(EditorWindowTest, ABoxIsMarkedAsTypedAndTheMarkGoes) {
   document.format_version = 2;
   flight_model.reheat = 1;
   std::wstring marked_tip, cleared_tip;
-  COLORREF marked = 0, cleared = 0, before = 0;
+  COLORREF marked = 0, cleared = 0;
   Play({[&] {
           HWND box = GetDlgItem(GetActiveWindow(), kIdAfterburnerThrust);
-          before = BoxBackground(box);
           SetFocus(box);
           TypeText("9000");
         },
@@ -517,7 +516,9 @@ TEST_F(EditorWindowTest, ABoxIsMarkedAsTypedAndTheMarkGoes) {
   EXPECT_EQ(L"0 - 500000 lb: OK makes it 4500 (from the maximum thrust to 1.5 x it)", marked_tip);
   EXPECT_EQ(RGB(255, 214, 214), marked);
   EXPECT_EQ(L"", cleared_tip);
-  EXPECT_EQ(before, cleared);
+  // An unmarked box is the system's window colour. (Read before the first step's typing, the box
+  // may not be on the screen yet on a busy machine, and GetPixel then reads nothing.)
+  EXPECT_EQ(GetSysColor(COLOR_WINDOW), cleared);
   EXPECT_NE(marked, cleared);
 }
 
