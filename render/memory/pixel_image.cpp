@@ -153,40 +153,39 @@ void DrawKeptPicture(const PixelTarget& target, KeptPicture* kept, const PixelCo
   const int32_t left = std::max(kept->left, target.left);
   const int32_t right = std::min(kept->right, target.right);
   if (top >= bottom || left >= right) return;
-  // A grey picture with grey columns is widened from its levels with the columns set in them;
-  // a column of colour over it is set in the widened row instead.
-  const bool grey_columns =
-      std::all_of(columns, columns + column_count, [](const PixelColumn& c) { return IsGrey(c.value); });
-  const bool from_levels = kept->grey && grey_columns;
   const size_t width = size_t(right - left);
+  // Past the cache, a grey picture's row is widened from its levels with the (grey) columns
+  // set in them first, as a store into a row just streamed would wait for the stream.
   const bool streamed =
-      from_levels && size_t(bottom - top) * width * sizeof(uint32_t) > kStreamedBytes;
+      kept->grey && size_t(bottom - top) * width * sizeof(uint32_t) > kStreamedBytes &&
+      std::all_of(columns, columns + column_count,
+                  [](const PixelColumn& c) { return IsGrey(c.value); });
   const int32_t room_width = kept->room_width;
   const int64_t from = int64_t{left} - kept->origin_x, to = int64_t{right} - kept->origin_x;
-  if (kept->grey) kept->row.resize(width);
+  if (streamed) kept->row.resize(width);
   for (int32_t y = top; y < bottom; ++y) {
     uint32_t* out = target.pixels + y * target.row_pitch + left;
     const size_t row = Slot(int64_t{y} - kept->origin_y, kept->room_height) * size_t(room_width);
-    if (kept->grey) {
+    if (streamed) {
       uint8_t* levels = kept->row.data();
       EachRun(from, to, room_width, [&](size_t slot, size_t offset, size_t count) {
         std::memcpy(levels + offset, kept->levels.data() + row + slot, count);
       });
-      if (from_levels) {
-        SetColumnsInRow(columns, column_count, y, left, right, [&](int32_t x, uint32_t value) {
-          levels[x - left] = static_cast<uint8_t>(value);
-        });
-      }
-      ExpandGreyRow(out, levels, width, streamed);
-    } else {
-      EachRun(from, to, room_width, [&](size_t slot, size_t offset, size_t count) {
-        std::memcpy(out + offset, kept->pixels.data() + row + slot, count * sizeof(uint32_t));
+      SetColumnsInRow(columns, column_count, y, left, right, [&](int32_t x, uint32_t value) {
+        levels[x - left] = static_cast<uint8_t>(value);
       });
+      ExpandGreyRow(out, levels, width, true);
+      continue;
     }
-    if (!from_levels) {
-      SetColumnsInRow(columns, column_count, y, left, right,
-                      [&](int32_t x, uint32_t value) { out[x - left] = value; });
-    }
+    EachRun(from, to, room_width, [&](size_t slot, size_t offset, size_t count) {
+      if (kept->grey) {
+        ExpandGreyRow(out + offset, kept->levels.data() + row + slot, count, false);
+      } else {
+        std::memcpy(out + offset, kept->pixels.data() + row + slot, count * sizeof(uint32_t));
+      }
+    });
+    SetColumnsInRow(columns, column_count, y, left, right,
+                    [&](int32_t x, uint32_t value) { out[x - left] = value; });
   }
   if (streamed) EndStreamedRows();  // before whatever is drawn over them
 }
