@@ -134,13 +134,21 @@ void PlaceKeptPicture(KeptPicture* kept, const SurfaceImage& image, const Client
 
 namespace {
 
-// Each column over row y that lies in left..right-1, in their order: set(x, value).
-template <typename Set>
-void SetColumnsInRow(const PixelColumn* columns, size_t count, int32_t y, int32_t left,
-                     int32_t right, Set set) {
+// The columns that lie in left..right-1, in their order, each x counted from left.
+void ColumnsInside(const PixelColumn* columns, size_t count, int32_t left, int32_t right,
+                   std::vector<PixelColumn>* inside) {
+  inside->clear();
   for (size_t i = 0; i < count; ++i) {
     const PixelColumn& c = columns[i];
-    if (c.top <= y && y < c.bottom && left <= c.x && c.x < right) set(c.x, c.value);
+    if (left <= c.x && c.x < right) inside->push_back({c.x - left, c.top, c.bottom, c.value});
+  }
+}
+
+// Each of those columns over row y, in their order: set(x, value).
+template <typename Set>
+void SetColumnsInRow(const std::vector<PixelColumn>& inside, int32_t y, Set set) {
+  for (const PixelColumn& c : inside) {
+    if (c.top <= y && y < c.bottom) set(c.x, c.value);
   }
 }
 
@@ -163,6 +171,7 @@ void DrawKeptPicture(const PixelTarget& target, KeptPicture* kept, const PixelCo
   const int32_t room_width = kept->room_width;
   const int64_t from = int64_t{left} - kept->origin_x, to = int64_t{right} - kept->origin_x;
   if (streamed) kept->row.resize(width);
+  ColumnsInside(columns, column_count, left, right, &kept->inside);
   for (int32_t y = top; y < bottom; ++y) {
     uint32_t* out = target.pixels + y * target.row_pitch + left;
     const size_t row = Slot(int64_t{y} - kept->origin_y, kept->room_height) * size_t(room_width);
@@ -171,8 +180,8 @@ void DrawKeptPicture(const PixelTarget& target, KeptPicture* kept, const PixelCo
       EachRun(from, to, room_width, [&](size_t slot, size_t offset, size_t count) {
         std::memcpy(levels + offset, kept->levels.data() + row + slot, count);
       });
-      SetColumnsInRow(columns, column_count, y, left, right, [&](int32_t x, uint32_t value) {
-        levels[x - left] = static_cast<uint8_t>(value);
+      SetColumnsInRow(kept->inside, y, [&](int32_t x, uint32_t value) {
+        levels[x] = static_cast<uint8_t>(value);
       });
       ExpandGreyRow(out, levels, width, true);
       continue;
@@ -184,8 +193,7 @@ void DrawKeptPicture(const PixelTarget& target, KeptPicture* kept, const PixelCo
         std::memcpy(out + offset, kept->pixels.data() + row + slot, count * sizeof(uint32_t));
       }
     });
-    SetColumnsInRow(columns, column_count, y, left, right,
-                    [&](int32_t x, uint32_t value) { out[x - left] = value; });
+    SetColumnsInRow(kept->inside, y, [&](int32_t x, uint32_t value) { out[x] = value; });
   }
   if (streamed) EndStreamedRows();  // before whatever is drawn over them
 }
