@@ -25,11 +25,14 @@ GdiSurface& Of(void* impl) {
 // (in copy mode, where a pixel two of them share ends the same either way).
 void FlushLines(GdiSurface& g) {
   if (g.line_count == 0) return;
-  static const DWORD kTwo[GdiSurface::kLineBatch] = {
-#define KVN_TWO8 2, 2, 2, 2, 2, 2, 2, 2
-      KVN_TWO8, KVN_TWO8, KVN_TWO8, KVN_TWO8, KVN_TWO8, KVN_TWO8, KVN_TWO8, KVN_TWO8};
-#undef KVN_TWO8
-  PolyPolyline(g.dc, g.lines, kTwo, DWORD(g.line_count));
+  struct Twos {
+    DWORD points[GdiSurface::kLineBatch] = {};
+    constexpr Twos() {
+      for (DWORD& n : points) n = 2;
+    }
+  };
+  static constexpr Twos kTwo;
+  PolyPolyline(g.dc, g.lines, kTwo.points, DWORD(g.line_count));
   g.line_count = 0;
 }
 
