@@ -5,8 +5,15 @@ if(TARGET fmdtool)
   add_executable(bench_fmdtool_check ${CMAKE_CURRENT_SOURCE_DIR}/fmdtool_check.cpp)
   target_link_libraries(bench_fmdtool_check PRIVATE kvn_fake_platform kvn_core
                         benchmark::benchmark)
-  target_compile_definitions(bench_fmdtool_check PRIVATE KVN_FMDTOOL="$<TARGET_FILE:fmdtool>")
-  add_dependencies(bench_fmdtool_check fmdtool)
+  # The one-file floor, linked as fmdtool is, so that both starts load the same libraries.
+  add_executable(bench_raw_read_probe ${CMAKE_CURRENT_SOURCE_DIR}/raw_read_probe.cpp)
+  get_target_property(fmdtool_link_options fmdtool LINK_OPTIONS)
+  if(fmdtool_link_options)
+    target_link_options(bench_raw_read_probe PRIVATE ${fmdtool_link_options})
+  endif()
+  target_compile_definitions(bench_fmdtool_check PRIVATE KVN_FMDTOOL="$<TARGET_FILE:fmdtool>"
+                             KVN_RAW_READ="$<TARGET_FILE:bench_raw_read_probe>")
+  add_dependencies(bench_fmdtool_check fmdtool bench_raw_read_probe)
 endif()
 
 # The start-up benchmark runs two programs of its own: the editor quitting after its first

@@ -4,7 +4,8 @@
 // one job and with one per processor (the raw read then runs as that many processes, each with
 // its share of the files: one started with every name, as fmdtool is, and the rest forked by
 // it). And fmdtool info of one 60 MiB file (blanks, then a model) beside cat
-// of it.
+// of it; fmdtool check of one file beside the raw read of it, and fmdtool diff of two beside
+// cmp, each a whole process as a script starts it.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sched.h>
@@ -115,14 +116,20 @@ bool WaitAll(const std::vector<pid_t>& pids, int worst) {
   return ok;
 }
 
-// Runs the commands at once and returns the seconds until the last has ended, or -1.
-double TimeRuns(const std::vector<std::vector<std::string>>& commands, int worst) {
+// Runs the commands at once in the directory and returns the seconds until the last has
+// ended, or -1.
+double TimeRunsIn(const std::vector<std::vector<std::string>>& commands, int worst,
+                  const std::filesystem::path& directory) {
   const auto start = std::chrono::steady_clock::now();
   std::vector<pid_t> pids;
-  for (const auto& args : commands) pids.push_back(Spawn(args, GetCorpus().directory));
+  for (const auto& args : commands) pids.push_back(Spawn(args, directory));
   const bool ok = WaitAll(pids, worst);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   return ok ? elapsed.count() : -1;
+}
+
+double TimeRuns(const std::vector<std::vector<std::string>>& commands, int worst) {
+  return TimeRunsIn(commands, worst, GetCorpus().directory);
 }
 
 constexpr const char* kRawRead = "--raw-read";
@@ -257,6 +264,67 @@ BENCHMARK(BM_InfoOfBlankFileBesideCat)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(15);
+
+// Two model files of their own, differing in one parameter, in a directory removed at exit.
+const Corpus& TwoFiles() {
+  static const Corpus two = [] {
+    Corpus c;
+    char pattern[] = "/tmp/fmdtool-bench-XXXXXX";
+    c.directory = mkdtemp(pattern);
+    std::mt19937 random(10);
+    ModelFileContent content = RandomContent(random);
+    char text[kModelFileTextSize];
+    for (const char* name : {"a.fmd", "b.fmd"}) {
+      WriteFile(c.directory / name, text, FormatModelFile(content, text, sizeof text));
+      c.names.push_back(name);
+      content.model.thrust += 1;
+    }
+    sync();
+    return c;
+  }();
+  return two;
+}
+
+// What a script meets that runs fmdtool once a file: the whole process, started and ended,
+// beside its floor, in turn in every iteration; the ratio is the median of the pairs' ratios.
+void TimeBesideFloor(benchmark::State& state, const std::vector<std::string>& command,
+                     int worst, const std::vector<std::string>& floor, int floor_worst) {
+  const std::filesystem::path& directory = TwoFiles().directory;
+  std::vector<double> ratios, times, floors;
+  for (auto _ : state) {
+    const double r = TimeRunsIn({floor}, floor_worst, directory);
+    const double f = TimeRunsIn({command}, worst, directory);
+    if (r < 0 || f < 0) {
+      state.SkipWithError("a run failed");
+      return;
+    }
+    ratios.push_back(f / r);
+    times.push_back(f * 1e3);
+    floors.push_back(r * 1e3);
+    state.SetIterationTime(f);
+  }
+  for (auto* v : {&ratios, &times, &floors}) std::sort(v->begin(), v->end());
+  state.counters["ms"] = times[times.size() / 2];
+  state.counters["floor_ms"] = floors[floors.size() / 2];
+  state.counters["time_ratio"] = ratios[ratios.size() / 2];
+}
+
+// fmdtool check of one file beside the raw open, fstat, read and close of it by a program of
+// its own (bench/raw_read_probe.cpp), which loads no more than the C library.
+void BM_CheckOneFileBesideRawRead(benchmark::State& state) {
+  TimeBesideFloor(state, {KVN_FMDTOOL, "check", "a.fmd"}, 1, {KVN_RAW_READ, "a.fmd"}, 0);
+}
+BENCHMARK(BM_CheckOneFileBesideRawRead)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(301);
+
+// fmdtool diff of two files that differ in one parameter beside cmp of them.
+void BM_DiffBesideCmp(benchmark::State& state) {
+  TimeBesideFloor(state, {KVN_FMDTOOL, "diff", "a.fmd", "b.fmd"}, 1,
+                  {"cmp", "-s", "a.fmd", "b.fmd"}, 1);
+}
+BENCHMARK(BM_DiffBesideCmp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(301);
 
 }  // namespace
 

@@ -1,6 +1,5 @@
-// The blueprint's costs: a full paint with a picture shown behind the outline beside the same
-// paint without one, at 1080p and 4K (the picture covering the whole plan panel, as a drawing
-// traced at a high zoom does), and loading a 4,000 x 3,000 JPEG: its peak memory, and its time
+// The blueprint's costs: a paint of a view that moves (a pan, a zoom step) with a picture shown
+// behind the outline beside the same paint without one, at 1080p and 4K, and loading a 4,000 x 3,000 JPEG: its peak memory, and its time
 // beside the same file decoded bare by the decoder the load uses.
 #include <benchmark/benchmark.h>
 
@@ -27,10 +26,6 @@
 
 namespace {
 
-void ClientSizes(benchmark::internal::Benchmark* b) {
-  b->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
-}
-
 // A drawing-like picture: lines and text on white, 4,000 x 3,000, as JPEG bytes; black, as a
 // plan drawing or a scan is, or in colour.
 QByteArray DrawingJpeg(bool colour = false) {
@@ -56,45 +51,98 @@ std::shared_ptr<const BlueprintPixels> Decode(const QByteArray& bytes) {
                               size_t(bytes.size()), &reason, &w, &h);
 }
 
-void PaintWith(benchmark::State& state, bool with_blueprint, bool colour = false) {
-  const int width = int(state.range(0));
-  const int height = int(state.range(1));
+double Milliseconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// How the view changes between two paints.
+enum class Move { kPan, kZoom };
+
+// The view at that size with the picture placed to cover the whole panel, as a drawing traced at
+// a high zoom does, and not shown yet.
+void SetUpView(int width, int height, bool colour) {
   ResetModel();
   CreateDrawingPalette();
   UpdateLayout(width, height);
-  if (with_blueprint) {
-    static const auto grey = Decode(DrawingJpeg());
-    static const auto coloured = Decode(DrawingJpeg(true));
-    const auto& picture = colour ? coloured : grey;
-    blueprint.present = 1;
-    blueprint.picture = picture;
-    // Scaled so that the picture covers the whole panel.
-    PlaceBlueprint(&blueprint, picture->width, picture->height, 1.2 * width);
+  static const auto grey = Decode(DrawingJpeg());
+  static const auto coloured = Decode(DrawingJpeg(true));
+  const auto& picture = colour ? coloured : grey;
+  blueprint.present = 1;
+  blueprint.picture = picture;
+  PlaceBlueprint(&blueprint, picture->width, picture->height, 1.2 * width);
+}
+
+// The view moved as the user moves it: a middle-button pan of a pixel or two a move, there and
+// back, or a zoom step in and out again; every paint sees a view the last did not.
+void MoveView(Move move, int64_t step) {
+  if (move == Move::kPan) {
+    const int32_t phase = int32_t(step % 400);
+    const int32_t along = phase < 200 ? phase : 400 - phase;
+    view_state.pan_x = along;
+    view_state.pan_y = along / 2;
+    return;
   }
+  static const float base = view_state.zoom;
+  view_state.zoom = step % 2 ? base * 1.25f : base;
+}
+
+// Each iteration moves the view and paints it with the blueprint shown, then paints the same
+// view without it: the floor, in the same loop so that both see the same load of the machine.
+// The iteration's time is the paint with the blueprint; the counters give both medians and
+// their ratio.
+void MovingPaint(benchmark::State& state, Move move) {
+  const int width = int(state.range(0));
+  const int height = int(state.range(1));
+  SetUpView(width, height, state.range(2) != 0);
   QImage image(width, height, QImage::Format_RGB32);
-  for (auto _ : state) {
-    QtSurface surface(image);
-    PaintView(surface.surface(), ClientRect{0, 0, width, height});
+  const auto paint = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    {
+      QtSurface surface(image);
+      PaintView(surface.surface(), ClientRect{0, 0, width, height});
+    }
     benchmark::ClobberMemory();
+    return Milliseconds(std::chrono::steady_clock::now() - start);
+  };
+  std::vector<double> with, without;
+  int64_t step = 0;
+  for (auto _ : state) {
+    MoveView(move, ++step);
+    blueprint.shown = 1;
+    with.push_back(paint());
+    blueprint.shown = 0;
+    without.push_back(paint());
+    state.SetIterationTime(with.back() / 1e3);
   }
+  state.counters["with_ms"] = Median(with);
+  state.counters["without_ms"] = Median(without);
+  state.counters["ratio"] = Median(with) / Median(without);
   blueprint = Blueprint{};
+  view_state.pan_x = view_state.pan_y = 0;
 }
 
-void BM_PaintWithoutBlueprint(benchmark::State& state) {
-  PaintWith(state, false);
+// 1080p and 4K, the picture grey (as a plan drawing or a scan is) or in colour.
+void MovingSizes(benchmark::internal::Benchmark* b) {
+  for (int colour = 0; colour < 2; ++colour) {
+    b->Args({1920, 1080, colour})->Args({3840, 2160, colour});
+  }
+  b->ArgNames({"width", "height", "colour"})->UseManualTime()->Unit(benchmark::kMillisecond);
 }
-BENCHMARK(BM_PaintWithoutBlueprint)->Apply(ClientSizes);
 
-void BM_PaintWithBlueprint(benchmark::State& state) {
-  PaintWith(state, true);
+void BM_PanMoveBesideNoBlueprint(benchmark::State& state) {
+  MovingPaint(state, Move::kPan);
 }
-BENCHMARK(BM_PaintWithBlueprint)->Apply(ClientSizes);
+BENCHMARK(BM_PanMoveBesideNoBlueprint)->Apply(MovingSizes);
 
-// The same with the drawing in colour, which is kept at four bytes a pixel.
-void BM_PaintWithColourBlueprint(benchmark::State& state) {
-  PaintWith(state, true, true);
+void BM_ZoomStepBesideNoBlueprint(benchmark::State& state) {
+  MovingPaint(state, Move::kZoom);
 }
-BENCHMARK(BM_PaintWithColourBlueprint)->Apply(ClientSizes);
+BENCHMARK(BM_ZoomStepBesideNoBlueprint)->Apply(MovingSizes);
 
 // --- loading ---
 
@@ -169,15 +217,6 @@ bool BareDecode(const char* path) {
   QImageReader reader(QString::fromUtf8(path));
   const QImage picture = reader.read();
   return !picture.isNull();
-}
-
-double Milliseconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
 }
 
 // The load and the bare decode in turn in every iteration, so that both see the same load of

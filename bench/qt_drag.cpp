@@ -1,8 +1,8 @@
-// One drag move on the editor's real window beside one whole paint of the client area, at the
-// default size and at 3840 x 2160, offscreen or (QT_QPA_PLATFORM=xcb) on an X server, where
-// the move counts until the server has shown it. A move erases and redraws the 7 x 7 marker,
-// writes the live text and puts only that area on the screen, so its cost must not follow the
-// window's size, and must stay far below a paint, which grows with it.
+// One drag move on the editor's real window, of the default size and of 3840 x 2160, beside
+// one whole paint of the default client area, offscreen or (QT_QPA_PLATFORM=xcb) on an X
+// server, where the move counts until the server has shown it. A move erases and redraws the
+// 7 x 7 marker, writes the live text and puts only that area on the screen, so its cost must
+// not follow the window's size: beside the same paint, its ratio stays the same at both sizes.
 
 #include <QApplication>
 #include <QImage>
@@ -25,8 +25,10 @@
 namespace {
 
 // Each move, and under xcb the wait for the X server to show it (a round trip), timed in the
-// same loop as a whole PaintView of the client area into a plain image, so that both see the
-// same load; the counters give their medians and ratios.
+// same loop as a whole PaintView of the default 464 x 496 client area into a plain image, so
+// that both see the same load; the counters give their medians and ratios. The paint beside is
+// the small one at every size: a 4K paint between two moves would leave the moves a cache
+// emptied by it, which no user's drag meets.
 void BM_DragMoveBesidePaintView(benchmark::State& state) {
   const int width = int(state.range(0)), height = int(state.range(1));
   QtDrawingArea* area = OpenSizedMainWindow(width, height);
@@ -39,7 +41,7 @@ void BM_DragMoveBesidePaintView(benchmark::State& state) {
   HandleButtonDown(x, y, kLeftButton);
   drag_state.press_time = PlatformMilliseconds() - 1000;  // past the delay, without waiting
   int step = 0;
-  const BesidePaintTimes t = TimeBesidePaintView(state, width, height, [&] {
+  const BesidePaintTimes t = TimeBesidePaintView(state, 464, 496, [&] {
     HandleDragMove(x + (step & 1) * 5, y + (step & 1) * 3);
     ++step;
   });

@@ -1,5 +1,6 @@
 // A full paint of the default model on the Qt surface, beside its floor: one QImage::fill of an
-// image of the same size, the least any paint of the whole client area must do.
+// image of the same size, the least any paint of the whole client area must do; and a paint of
+// a panned view beside the same unpanned.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -84,6 +85,46 @@ void BM_PaintViewBesideFill(benchmark::State& state) {
   state.counters["ratio"] = Median(paint) / Median(fill);
 }
 BENCHMARK(BM_PaintViewBesideFill)->Apply(ClientSizes)->UseManualTime();
+
+// A paint of a panned view beside the same paint unpanned, in turn in every iteration: the pan
+// alternates between two places a pixel apart, as a middle-button drag moves it, and the model
+// is clipped to the plan panel while panned.
+void BM_PannedPaintBesideUnpanned(benchmark::State& state) {
+  const int width = int(state.range(0));
+  const int height = int(state.range(1));
+  ResetModel();
+  CreateDrawingPalette();
+  UpdateLayout(width, height);
+  QImage image(width, height, QImage::Format_RGB32);
+  const auto paint = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    {
+      QtSurface surface(image);
+      PaintView(surface.surface(), ClientRect{0, 0, width, height});
+    }
+    benchmark::ClobberMemory();
+    return Microseconds(std::chrono::steady_clock::now() - start);
+  };
+  std::vector<double> panned, unpanned;
+  int step = 0;
+  for (auto _ : state) {
+    view_state.pan_x = 40 + (step & 1);
+    view_state.pan_y = 25;
+    ++step;
+    panned.push_back(paint());
+    view_state.pan_x = view_state.pan_y = 0;
+    unpanned.push_back(paint());
+    state.SetIterationTime(panned.back() / 1e6);
+  }
+  state.counters["panned_us"] = Median(panned);
+  state.counters["unpanned_us"] = Median(unpanned);
+  state.counters["ratio"] = Median(panned) / Median(unpanned);
+}
+BENCHMARK(BM_PannedPaintBesideUnpanned)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
 
 }  // namespace
 

@@ -1,10 +1,14 @@
-// The Performance window on the editor's real windows (offscreen), at the default size: a full
-// refresh of its panel (every estimate, sensitivity and curve sample worked out and the panel
-// painted and shown) beside one paint of the main view, and a drag move with the window shown
-// beside one without it. A refresh must cost no more than the main view's paint, and a move
-// with the window no more than a move without it plus one refresh.
+// The Performance window on the editor's real windows (offscreen, or on an X server with
+// QT_QPA_PLATFORM=xcb, where each action counts until the server has shown it), at the default
+// size: a full refresh of its panel (every estimate, sensitivity and curve sample worked out and
+// the panel painted and shown) beside one paint of the main view; and, each timed in one loop
+// beside the same without the window, a drag move and a repaint of the main view that changes
+// nothing the window shows (a pan), the window's own cost included.
 
 #include <QApplication>
+#include <QDialog>
+#include <chrono>
+#include <vector>
 
 #include "app/startup/main_window.h"
 #include "app/editing/mouse_editing.h"
@@ -13,6 +17,7 @@
 #include "bench/qt_window_bench.h"
 #include "model/outline.h"
 #include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_performance_window.h"
 #include "view/drag_state.h"
 #include "view/view_state.h"
 
@@ -56,33 +61,75 @@ void BM_PerformanceRefresh(benchmark::State& state) {
   CloseMainWindow();
 }
 
+// The window shown or hidden between two timed actions, outside their time; shown, it is
+// exposed and painted before the next.
+void ShowPerformanceWindow(bool shown) {
+  QDialog* window = QtPerformanceWindow();
+  window->setVisible(shown);
+  if (shown) WaitForExposed(window);
+  QApplication::processEvents();
+}
+
+// Each iteration times the action with the window shown, then with it hidden: the floor, in the
+// same loop so that both see the same load of the machine. An action counts until the X server
+// has shown what it drew (offscreen, until it returned). The iteration's time is the one with
+// the window; the counters give both medians and their ratio.
+template <typename Action>
+void BesideNoWindow(benchmark::State& state, Action action) {
+  std::vector<double> with, without;
+  const auto timed = [&](std::vector<double>* times) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    WaitForDisplay();
+    times->push_back(Microseconds(std::chrono::steady_clock::now() - start));
+  };
+  for (auto _ : state) {
+    timed(&with);
+    ShowPerformanceWindow(false);
+    timed(&without);
+    ShowPerformanceWindow(true);
+    state.SetIterationTime(with.back() / 1e6);
+  }
+  state.counters["with_window_us"] = Median(with);
+  state.counters["without_us"] = Median(without);
+  state.counters["ratio"] = Median(with) / Median(without);
+  state.SetLabel(WaitForDisplay() ? "X server round trip" : "no display server");
+}
+
 // As the drag benchmark: point 7 moved to and fro past the delay.
-void DragMoves(benchmark::State& state, bool with_performance) {
-  if (!OpenWindows(state, with_performance)) return;
+void BM_DragMoveWithWindowBesideWithout(benchmark::State& state) {
+  if (!OpenWindows(state, true)) return;
   const int32_t x = ModelToScreenX(outline[7].x), y = ModelToScreenY(outline[7].y);
   HandleButtonDown(x, y, kLeftButton);
   drag_state.press_time = PlatformMilliseconds() - 1000;
   int step = 0;
-  for (auto _ : state) {
+  BesideNoWindow(state, [&] {
     HandleDragMove(x + (step & 1) * 5, y + (step & 1) * 3);
     ++step;
-  }
+  });
   HandleButtonUp(x, y, kLeftButton);
   CloseMainWindow();
 }
 
-void BM_DragMoveWithoutWindow(benchmark::State& state) {
-  DragMoves(state, false);
-}
-
-void BM_DragMoveWithWindow(benchmark::State& state) {
-  DragMoves(state, true);
+// A repaint of the main view after a pan of a pixel, to and fro: nothing the window shows
+// changes.
+void BM_MainViewRepaintWithWindowBesideWithout(benchmark::State& state) {
+  if (!OpenWindows(state, true)) return;
+  int step = 0;
+  BesideNoWindow(state, [&] {
+    view_state.pan_x = (step++ / 2) & 1;
+    PlatformRepaintNow();
+  });
+  view_state.pan_x = 0;
+  CloseMainWindow();
 }
 
 BENCHMARK(BM_MainViewPaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PerformanceRefresh)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragMoveWithoutWindow)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragMoveWithWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragMoveWithWindowBesideWithout)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainViewRepaintWithWindowBesideWithout)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

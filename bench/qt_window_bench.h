@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QSize>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -24,8 +26,20 @@
 #include "platform/qt/qt_surface.h"
 #include "render/renderer.h"
 
-// The main window with a drawing area of width x height, shown and painted. The caller checks
-// the size: a window manager may refuse it.
+// Events handled until the window system has exposed the widget's window (for two seconds at
+// most): before that a repaint paints nothing, and would be timed as a skipped paint.
+inline void WaitForExposed(QWidget* widget) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  QWindow* window = widget->window()->windowHandle();
+  while ((!window || !window->isExposed()) && std::chrono::steady_clock::now() < until) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    window = widget->window()->windowHandle();
+  }
+  QApplication::processEvents();
+}
+
+// The main window with a drawing area of width x height, shown, exposed and painted. The caller
+// checks the size: a window manager may refuse it.
 inline QtDrawingArea* OpenSizedMainWindow(int width, int height) {
   ResetModel();
   CreateMainWindow();
@@ -37,7 +51,7 @@ inline QtDrawingArea* OpenSizedMainWindow(int width, int height) {
     if (missing.isNull()) break;
     window->resize(window->size() + missing);
   }
-  QApplication::processEvents();
+  WaitForExposed(window);
   return window->drawing_area();
 }
 

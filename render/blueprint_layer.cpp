@@ -38,7 +38,8 @@ void DrawBlueprint(DrawingSurface* surface, const ClientRect& panel) {
   if (!BlueprintShown()) return;
   const BlueprintPixels& picture = *blueprint.picture;
   const BlueprintRect r = BlueprintScreenRect(blueprint);
-  const SurfaceImage image = {picture.pixels.get(), picture.width, picture.height, picture.id};
+  const SurfaceImage image = {picture.pixels.get(), picture.width, picture.height, picture.id,
+                              picture.grey};
   SurfaceDrawImage(surface, image, ClientRect{r.left, r.top, r.right, r.bottom}, panel,
                    blueprint.opacity);
 }

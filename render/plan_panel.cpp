@@ -80,16 +80,20 @@ int32_t GridSpacing() {
   return TruncateToInt32(s + 0.5);
 }
 
+// Panned, the clip is set before the fill, though the fill lies inside it: the grid's lines
+// are then drawn under the clip the fill (or the picture) was, which lets a surface copy one
+// row with them into every row, rather than walk down each line.
 void DrawPlanPanel(DrawingSurface* surface) {
   const ClientRect panel = PlanPanelRect();
+  const int clipped = BeginModelClip(surface);
   SurfaceFillRect(surface, panel.left, panel.top, panel.right, panel.bottom, kWhiteBrush.colour);
   DrawBlueprint(surface, panel);
-  if (display_options.show_grid == 0) return;
-  const int32_t ox = ModelToScreenX(0);
-  const int32_t oy = ModelToScreenY(0);
-  const int clipped = BeginModelClip(surface);
-  DrawGrid(surface, panel, ox, oy);
-  DrawAxes(surface, panel, ox, oy);
+  if (display_options.show_grid != 0) {
+    const int32_t ox = ModelToScreenX(0);
+    const int32_t oy = ModelToScreenY(0);
+    DrawGrid(surface, panel, ox, oy);
+    DrawAxes(surface, panel, ox, oy);
+  }
   EndModelClip(surface, clipped);
 }
 

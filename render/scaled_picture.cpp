@@ -2,20 +2,29 @@
 
 #include <algorithm>
 
-namespace {
-
 // 255 - ((255 - c) * opacity + 50) / 100 for every c.
-void BlendTable(int32_t opacity, uint32_t (&table)[256]) {
+void PictureBlendTable(int32_t opacity, uint32_t (&table)[256]) {
   for (uint32_t c = 0; c < 256; ++c) table[c] = 255 - ((255 - c) * uint32_t(opacity) + 50) / 100;
 }
 
-// The picture's column (or row) for the client position `at` of a target span from `start` of
-// `span` pixels over a picture of `size` pixels.
-int32_t SourceIndex(int64_t at, int64_t start, int64_t span, int32_t size) {
-  return static_cast<int32_t>(((2 * (at - start) + 1) * size) / (2 * span));
+// ((2 * at + 1) * size) / (2 * span) for each position: the numerator grows by 2 * size a step,
+// so the quotient is carried from one to the next rather than divided afresh.
+void PictureSourceIndices(int64_t first, int64_t count, int64_t span, int32_t size, int32_t* out) {
+  const int64_t divisor = 2 * span;
+  const int64_t numerator = (2 * first + 1) * size;
+  int64_t quotient = numerator / divisor, rest = numerator % divisor;
+  const int64_t step_quotient = 2 * int64_t{size} / divisor;
+  const int64_t step_rest = 2 * int64_t{size} % divisor;
+  for (int64_t i = 0; i < count; ++i) {
+    out[i] = static_cast<int32_t>(quotient);
+    quotient += step_quotient;
+    rest += step_rest;
+    if (rest >= divisor) {
+      rest -= divisor;
+      ++quotient;
+    }
+  }
 }
-
-}  // namespace
 
 ClientRect DrawnPictureArea(const ClientRect& target, const ClientRect& clip, int32_t width,
                             int32_t height) {
@@ -54,15 +63,15 @@ void ScalePicture(ScaledPicture* s, const SurfaceImage& image, const ClientRect&
   const int64_t rows = int64_t{area.bottom} - area.top;
   s->pixels.resize(size_t(width * rows));
   uint32_t table[256];
-  BlendTable(opacity, table);
+  PictureBlendTable(opacity, table);
   std::vector<int32_t> columns(static_cast<size_t>(width));
-  const int64_t span = int64_t{t.right} - t.left;
-  for (int64_t i = 0; i < width; ++i) {
-    columns[size_t(i)] = SourceIndex(area.left + i, t.left, span, image.width);
-  }
+  PictureSourceIndices(int64_t{area.left} - t.left, width, int64_t{t.right} - t.left, image.width,
+                       columns.data());
   uint32_t* out = s->pixels.data();
   for (int64_t y = 0; y < rows; ++y) {
-    const int32_t v = SourceIndex(area.top + y, t.top, int64_t{t.bottom} - t.top, image.height);
+    int32_t v = 0;
+    PictureSourceIndices(int64_t{area.top} + y - t.top, 1, int64_t{t.bottom} - t.top,
+                         image.height, &v);
     const uint32_t* row = image.pixels + int64_t{v} * image.width;
     for (int64_t i = 0; i < width; ++i) {
       const uint32_t c = row[columns[size_t(i)]];

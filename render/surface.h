@@ -33,12 +33,15 @@ struct ClientRect {
 };
 
 // A picture to draw: width x height pixels, row by row from the top, each 0x..RRGGBB (the high
-// byte is not read). `id` differs between pictures, so a surface may keep what it made of one.
+// byte is not read). `id` differs between pictures, so a surface may keep what it made of one;
+// `grey` says every pixel's red, green and blue are equal, so that it may keep it at one byte
+// a pixel (known once, where the picture is made, rather than looked for at every paint).
 struct SurfaceImage {
   const uint32_t* pixels;
   int32_t width;
   int32_t height;
   uint32_t id;
+  bool grey = false;
 };
 
 // kXor: destination XOR pen colour. kMean (for a fill the picture beneath shows through):

@@ -12,6 +12,7 @@ struct BlueprintPixels {
   int32_t width = 0;
   int32_t height = 0;
   uint32_t id = 0;  // a new number for every decoded picture
+  bool grey = false;  // every pixel's red, green and blue are equal (a plan drawing, a scan)
   std::unique_ptr<uint32_t[], void (*)(uint32_t*)> pixels{nullptr, nullptr};
 };
 

@@ -269,6 +269,16 @@ void OverWhite(uint32_t* pixels, int64_t count) {
 
 }  // namespace
 
+namespace {
+
+bool AllGrey(const uint32_t* pixels, int64_t count) {
+  return std::all_of(pixels, pixels + count, [](uint32_t p) {
+    return ((p >> 16) & 0xFF) == (p & 0xFF) && ((p >> 8) & 0xFF) == (p & 0xFF);
+  });
+}
+
+}  // namespace
+
 std::shared_ptr<const BlueprintPixels> DecodeBlueprintImage(const unsigned char* data, size_t size,
                                                             const char** reason, int32_t* width,
                                                             int32_t* height) {
@@ -309,5 +319,6 @@ std::shared_ptr<const BlueprintPixels> DecodeBlueprintImage(const unsigned char*
   picture->pixels = std::move(pixels);
   // What the decoder knows is opaque is already as it is shown.
   if (!opaque) OverWhite(picture->pixels.get(), count);
+  picture->grey = AllGrey(picture->pixels.get(), count);
   return picture;
 }

@@ -48,6 +48,26 @@ struct PerformanceWindowState {
 
 PerformanceWindowState window_state;
 
+// What the panel's picture is worked out from, as its last paint had it: a refresh that would
+// show the same (a pan, a zoom, an expose of the main view; a drag move that changed no figure)
+// leaves the panel as it is. Every byte is set, so that two compare with memcmp.
+struct PanelShown {
+  int32_t painted;
+  int32_t parameter;
+  PerformanceInputs inputs;
+};
+
+PanelShown panel_shown{};
+
+PanelShown PanelNow() {
+  PanelShown now;
+  std::memset(&now, 0, sizeof now);
+  now.painted = 1;
+  now.parameter = window_state.parameter;
+  now.inputs = CurrentPerformanceInputs();
+  return now;
+}
+
 int ChosenTarget() {
   return PlatformGetPerformanceChoice(kIdTargetSpeedChoice) == kTargetMinSpeed ? kTargetMinSpeed
                                                                                : kTargetMaxSpeed;
@@ -162,6 +182,7 @@ void HidePerformanceWindow() {
 
 void ForgetPerformanceWindow() {
   window_state = PerformanceWindowState{};
+  panel_shown = PanelShown{};
 }
 
 void TogglePerformanceWindow() {
@@ -177,6 +198,8 @@ void TogglePerformanceWindow() {
 void RefreshPerformanceWindow() {
   if (!PlatformIsPerformanceWindowShown()) return;
   ForgetStaleResult();
+  const PanelShown now = PanelNow();
+  if (std::memcmp(&now, &panel_shown, sizeof now) == 0) return;
   PlatformRepaintPerformancePanel();
 }
 
@@ -198,8 +221,9 @@ int HandlePerformanceWindow(int event, int control, int notification) {
 // The outline as it is now: during a drag, with the point where the drag has it. A screen
 // reader hears the rows whenever their text changes.
 void PaintPerformancePanel(DrawingSurface* surface, const ClientRect& area) {
+  panel_shown = PanelNow();
   PerformancePicture picture;
-  ComputePerformancePicture(CurrentPerformanceInputs(), window_state.parameter, &picture);
+  ComputePerformancePicture(panel_shown.inputs, window_state.parameter, &picture);
   DrawPerformancePanel(surface, area, picture);
   char rows[kPerformanceRowsTextSize];
   FormatPerformanceRows(rows, sizeof rows, picture);

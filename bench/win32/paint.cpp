@@ -1,7 +1,7 @@
 // A full paint of the default model through the GDI surface, beside one FillRect of the whole
 // client area, both into the same 464 x 496 DIB section (under Wine on a build machine: say so
-// beside the figures). Each is repeated for half a second, five times; the median time of one
-// paint is reported.
+// beside the figures), in turn for two seconds; the medians of one of each are reported, and
+// the paint without the grid beside the same fill.
 //   bench_win32_paint.exe
 #include <windows.h>
 
@@ -26,24 +26,31 @@ double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
   return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
 }
 
-// The median, over five rounds of half a second, of one call's microseconds.
-template <typename Paint>
-double MedianMicroseconds(Paint paint) {
-  std::vector<double> rounds;
-  for (int round = 0; round < 5; ++round) {
-    LARGE_INTEGER start, now;
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Each action, then its floor, in turn for two seconds, so that both see the same load of the
+// machine: the medians of one call's microseconds, each flushed to the bitmap.
+template <typename Action, typename Floor>
+void MedianBeside(Action action, Floor floor, double* action_us, double* floor_us) {
+  std::vector<double> actions, floors;
+  LARGE_INTEGER begin, start, middle, end;
+  QueryPerformanceCounter(&begin);
+  do {
     QueryPerformanceCounter(&start);
-    long long calls = 0;
-    do {
-      paint();
-      GdiFlush();
-      ++calls;
-      QueryPerformanceCounter(&now);
-    } while (Seconds(start, now) < 0.5);
-    rounds.push_back(1e6 * Seconds(start, now) / double(calls));
-  }
-  std::sort(rounds.begin(), rounds.end());
-  return rounds[rounds.size() / 2];
+    action();
+    GdiFlush();
+    QueryPerformanceCounter(&middle);
+    floor();
+    GdiFlush();
+    QueryPerformanceCounter(&end);
+    actions.push_back(1e6 * Seconds(start, middle));
+    floors.push_back(1e6 * Seconds(middle, end));
+  } while (Seconds(begin, end) < 2.0);
+  *action_us = Median(actions);
+  *floor_us = Median(floors);
 }
 
 }  // namespace
@@ -65,17 +72,26 @@ int main() {
   ResetModel();
   drag_state.selected_point = 0;
   display_options = kInitialDisplayOptions;
-  const double full_paint = MedianMicroseconds([&] {
+  HBRUSH grey = CreateSolidBrush(RGB(192, 192, 192));
+  const RECT whole = {0, 0, kWidth, kHeight};
+  const auto paint = [&] {
     GdiSurface gdi;
     PaintClientArea(GdiSurfaceBegin(&gdi, dc), kWidth, kHeight);
     GdiSurfaceEnd(&gdi);
-  });
-  HBRUSH grey = CreateSolidBrush(RGB(192, 192, 192));
-  const RECT whole = {0, 0, kWidth, kHeight};
-  const double one_fill = MedianMicroseconds([&] { FillRect(dc, &whole, grey); });
+  };
+  const auto fill = [&] { FillRect(dc, &whole, grey); };
+  double full_paint = 0, one_fill = 0;
+  MedianBeside(paint, fill, &full_paint, &one_fill);
+  // What the grid takes of it: the same paint with the grid switched off.
+  double without_grid = 0, fill_again = 0;
+  display_options.show_grid = 0;
+  MedianBeside(paint, fill, &without_grid, &fill_again);
+  display_options = kInitialDisplayOptions;
   std::printf("full paint of the default model through the GDI surface: %8.1f us\n", full_paint);
   std::printf("one FillRect of the whole client area:                   %8.1f us\n", one_fill);
   std::printf("ratio: %.1f\n", full_paint / one_fill);
+  std::printf("the same paint without the grid:                         %8.1f us (ratio %.1f)\n",
+              without_grid, without_grid / fill_again);
 
   DeleteObject(grey);
   SelectObject(dc, first_bitmap);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "render/ellipse_pixels.h"
 #include "render/scaled_picture.h"
@@ -18,6 +19,21 @@ constexpr int64_t kReach = 1 << 24;
 
 GdiSurface& Of(void* impl) {
   return *static_cast<GdiSurface*>(impl);
+}
+
+// The lines waiting, each a polyline of two points: the pixels of a LineTo of each, in order
+// (in copy mode, where a pixel two of them share ends the same either way).
+void FlushLines(GdiSurface& g) {
+  if (g.line_count == 0) return;
+  struct Twos {
+    DWORD points[GdiSurface::kLineBatch] = {};
+    constexpr Twos() {
+      for (DWORD& n : points) n = 2;
+    }
+  };
+  static constexpr Twos kTwo;
+  PolyPolyline(g.dc, g.lines, kTwo.points, DWORD(g.line_count));
+  g.line_count = 0;
 }
 
 // The surface's pen or brush of the colour, made when first asked for.
@@ -33,16 +49,24 @@ HGDIOBJ Cached(GdiSurface& g, Colour colour, bool pen) {
     cache[count++] = {colour, made};
     return made;
   }
-  // More colours than any paint uses: the oldest goes, once it is no longer selected.
+  // More colours than any paint uses: the oldest goes, once it is no longer selected (and
+  // the lines waiting with it are drawn).
+  if (pen) FlushLines(g);
   SelectObject(g.dc, pen ? g.first_pen : g.first_brush);
+  if (pen) g.pen = g.first_pen;
   DeleteObject(cache[0].object);
   cache[0] = {colour, made};
   return made;
 }
 
+// The grid selects a pen for each of its lines, mostly the one already selected.
 void SelectPen(void* impl, Colour c) {
   GdiSurface& g = Of(impl);
-  SelectObject(g.dc, Cached(g, c, true));
+  const HGDIOBJ pen = Cached(g, c, true);
+  if (pen == g.pen) return;
+  FlushLines(g);
+  SelectObject(g.dc, pen);
+  g.pen = pen;
 }
 
 void SelectBrush(void* impl, Colour c) {
@@ -80,19 +104,30 @@ bool ClipLine(double& ax, double& ay, double& bx, double& by) {
   return true;
 }
 
+// A line from a to b with the pen: in copy mode it waits with the others (FlushLines).
+void DrawLine(GdiSurface& g, POINT a, POINT b) {
+  if (g.mix != MixMode::kCopy) {
+    MoveToEx(g.dc, a.x, a.y, nullptr);
+    LineTo(g.dc, b.x, b.y);
+    return;
+  }
+  if (g.line_count == GdiSurface::kLineBatch) FlushLines(g);
+  g.lines[2 * g.line_count] = a;
+  g.lines[2 * g.line_count + 1] = b;
+  ++g.line_count;
+}
+
 void LineTo(void* impl, int32_t x, int32_t y) {
   GdiSurface& g = Of(impl);
   const POINT from = g.position;
   g.position = {x, y};
   if (WithinReach(from.x, from.y) && WithinReach(x, y)) {
-    MoveToEx(g.dc, from.x, from.y, nullptr);
-    LineTo(g.dc, x, y);
+    DrawLine(g, from, POINT{x, y});
     return;
   }
   double ax = from.x, ay = from.y, bx = x, by = y;
   if (!ClipLine(ax, ay, bx, by)) return;
-  MoveToEx(g.dc, int(ax), int(ay), nullptr);
-  LineTo(g.dc, int(bx), int(by));
+  DrawLine(g, POINT{LONG(ax), LONG(ay)}, POINT{LONG(bx), LONG(by)});
 }
 
 // The renderer draws parts of four corners; a clipping stage at most doubles the corners.
@@ -195,6 +230,7 @@ void MeanPolygon(GdiSurface& g, const POINT* at, int n) {
 }
 
 void Polygon(void* impl, const SurfacePoint* points, int count) {
+  FlushLines(Of(impl));
   GdiSurface& g = Of(impl);
   if (count < 2 || count > kMostVertices) return;
   POINT at[kMostClipped];
@@ -211,26 +247,57 @@ void Polygon(void* impl, const SurfacePoint* points, int count) {
   }
 }
 
-// The outline's pixels, each a line one pixel long with the pen: exactly the rule's pixels on
-// every Windows (GDI's own Ellipse is its own, and Wine's leaves out the tips of narrow boxes).
-// Only those inside the clip box are drawn, so an immense box costs no GDI call for what
-// cannot be seen.
+// The outline's pixels drawn with the pen: exactly the rule's pixels on every Windows (GDI's
+// own Ellipse is its own, and Wine's leaves out the tips of narrow boxes). Only those inside
+// the clip box are drawn, so an immense box costs no GDI call for what cannot be seen. They are
+// gathered and drawn as one line a run of neighbours in a row, each pixel once: the same pixels
+// as a line a pixel, in fewer calls. XOR alone takes them one by one, as they come,
+// since a pixel that comes twice is then put back.
 struct EllipseDrawing {
   HDC dc;
   RECT clip;
+  std::vector<POINT>* pixels;  // null: each is drawn as it comes
 };
 
 void SetPenPixel(void* context, int32_t x, int32_t y) {
   const EllipseDrawing& d = *static_cast<EllipseDrawing*>(context);
   if (x < d.clip.left || x >= d.clip.right || y < d.clip.top || y >= d.clip.bottom) return;
+  if (d.pixels) {
+    d.pixels->push_back({x, y});
+    return;
+  }
   MoveToEx(d.dc, x, y, nullptr);
   LineTo(d.dc, x + 1, y);
 }
 
+// Scratch: the pixels of the ellipse being drawn.
+std::vector<POINT> ellipse_pixels;
+
+void DrawPixelRuns(HDC dc, std::vector<POINT>& pixels) {
+  std::sort(pixels.begin(), pixels.end(), [](const POINT& a, const POINT& b) {
+    return a.y != b.y ? a.y < b.y : a.x < b.x;
+  });
+  for (size_t i = 0; i < pixels.size();) {
+    size_t end = i + 1;
+    LONG last = pixels[i].x;
+    while (end < pixels.size() && pixels[end].y == pixels[i].y && pixels[end].x <= last + 1) {
+      last = pixels[end++].x;
+    }
+    MoveToEx(dc, pixels[i].x, pixels[i].y, nullptr);
+    LineTo(dc, last + 1, pixels[i].y);
+    i = end;
+  }
+}
+
 void Ellipse(void* impl, int32_t l, int32_t t, int32_t r, int32_t b) {
-  EllipseDrawing drawing = {Of(impl).dc, {}};
+  FlushLines(Of(impl));
+  GdiSurface& g = Of(impl);
+  const bool runs = g.mix != MixMode::kXor;
+  EllipseDrawing drawing = {g.dc, {}, runs ? &ellipse_pixels : nullptr};
   if (GetClipBox(drawing.dc, &drawing.clip) == ERROR) return;
+  ellipse_pixels.clear();
   ForEachEllipsePixel(l, t, r, b, SetPenPixel, &drawing);
+  if (runs) DrawPixelRuns(g.dc, ellipse_pixels);
 }
 
 LONG Clamp(int32_t v) {
@@ -238,6 +305,7 @@ LONG Clamp(int32_t v) {
 }
 
 void FillRect(void* impl, int32_t l, int32_t t, int32_t r, int32_t b, Colour c) {
+  FlushLines(Of(impl));
   GdiSurface& g = Of(impl);
   const RECT area = {Clamp(l), Clamp(t), Clamp(r), Clamp(b)};
   FillRect(g.dc, &area, HBRUSH(Cached(g, c, false)));
@@ -252,10 +320,12 @@ void SetBackgroundMode(void* impl, BackgroundMode m) {
 }
 
 void TextOut(void* impl, int32_t x, int32_t y, const char* text, int length) {
+  FlushLines(Of(impl));
   if (length > 0) TextOutA(Of(impl).dc, x, y, text, length);
 }
 
 void SetMixMode(void* impl, MixMode m) {
+  FlushLines(Of(impl));
   Of(impl).mix = m;
   SetROP2(Of(impl).dc, m == MixMode::kXor ? R2_XORPEN : R2_COPYPEN);
 }
@@ -263,6 +333,7 @@ void SetMixMode(void* impl, MixMode m) {
 // The clip region of the device context: IntersectClipRect leaves the right and bottom edges
 // out, as the surface's rule does. A paint's own update region still applies beneath it.
 void SetClip(void* impl, const ClientRect* clip) {
+  FlushLines(Of(impl));
   GdiSurface& g = Of(impl);
   SelectClipRgn(g.dc, nullptr);
   if (clip) {
@@ -279,6 +350,7 @@ ScaledPicture kept_picture;
 
 void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
                const ClientRect& clip, int32_t opacity) {
+  FlushLines(Of(impl));
   if (image.pixels == nullptr || image.width <= 0 || image.height <= 0) return;
   const ClientRect area = DrawnPictureArea(target, clip, int32_t(kReach), int32_t(kReach));
   if (area.left >= area.right || area.top >= area.bottom) return;
@@ -321,12 +393,14 @@ DrawingSurface* GdiSurfaceBegin(GdiSurface* gdi, HDC dc) {
   *gdi = GdiSurface{};
   gdi->dc = dc;
   gdi->first_pen = GetCurrentObject(dc, OBJ_PEN);
+  gdi->pen = gdi->first_pen;
   gdi->first_brush = GetCurrentObject(dc, OBJ_BRUSH);
   gdi->surface = {&kGdiOps, gdi};
   return &gdi->surface;
 }
 
 void GdiSurfaceEnd(GdiSurface* gdi) {
+  FlushLines(*gdi);
   SelectClipRgn(gdi->dc, nullptr);
   SelectObject(gdi->dc, gdi->first_pen);
   SelectObject(gdi->dc, gdi->first_brush);

@@ -20,6 +20,12 @@ struct GdiSurface {
   int brush_count = 0;
   HGDIOBJ first_pen = nullptr;  // what the device context held before
   HGDIOBJ first_brush = nullptr;
+  HGDIOBJ pen = nullptr;  // the pen selected, so that selecting it again costs no call
+  // Lines drawn with that pen in copy mode, not yet given to GDI: drawn together by one
+  // PolyPolyline before anything else is drawn or changed that they depend on.
+  static constexpr int kLineBatch = 64;
+  POINT lines[2 * kLineBatch] = {};
+  int line_count = 0;
   POINT position = {0, 0};  // the current position, which may lie beyond GDI's range
   Colour brush = 0;         // the brush's colour, which a kMean polygon blends
   MixMode mix = MixMode::kCopy;

@@ -4,6 +4,7 @@
 
 #include "render/memory/ellipse_outline.h"
 #include "render/memory/pixel_lines.h"
+#include "render/scaled_picture.h"
 
 namespace {
 
@@ -139,9 +140,17 @@ void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
   if (area.left >= area.right || area.top >= area.bottom) return;
   opacity = std::clamp(opacity, 0, 100);
   KeptPicture& kept = kept_picture;
-  if (!ScaledPictureFits(kept.scaled, image, target, area, opacity)) {
+  if (!KeptPicturePlaced(kept, image, target, area, opacity)) {
     if (PixelBatchHoldsPicture(s->batch)) Flush(s);  // it is drawn from the kept picture
-    ScalePicture(&kept.scaled, image, target, area, opacity);
+    // Room for all the clip can show of the target, so that a pan keeps the same room.
+    const int64_t room_width =
+        std::min({int64_t{target.right} - target.left,
+                  int64_t{std::min(inside.right, s->whole.right)} - std::max(inside.left, 0)});
+    const int64_t room_height =
+        std::min({int64_t{target.bottom} - target.top,
+                  int64_t{std::min(inside.bottom, s->whole.bottom)} - std::max(inside.top, 0)});
+    PlaceKeptPicture(&kept, image, target, area, opacity, int32_t(room_width),
+                     int32_t(room_height));
   }
   BatchKeptPicture(Batch(s), ClipOf(s), &kept);
 }

@@ -75,7 +75,7 @@ bool FoldIntoPicture(PixelBatch* batch, const PixelClip& clip, const PixelRect& 
       picture.clip_right != clip.right || r.top < picture.top || r.bottom > picture.bottom) {
     return false;
   }
-  const ScaledPicture& s = batch->pictures[picture.first]->scaled;
+  const KeptPicture& s = *batch->pictures[picture.first];
   if (r.left < s.left || r.left >= s.right || r.top < s.top || r.bottom > s.bottom) return false;
   if (picture.count == 0) picture.x0 = static_cast<int32_t>(batch->columns.size());
   batch->columns.push_back({static_cast<int32_t>(r.left), static_cast<int32_t>(r.top),
@@ -313,7 +313,7 @@ void BatchRenderedText(PixelBatch* batch, const PixelClip& clip, int32_t x, int3
 }
 
 void BatchKeptPicture(PixelBatch* batch, const PixelClip& clip, KeptPicture* kept) {
-  const ScaledPicture& picture = kept->scaled;
+  const KeptPicture& picture = *kept;
   const PixelRect r =
       Clipped({picture.left, picture.top, picture.right, picture.bottom, 0, PixelMix::kCopy}, clip);
   if (r.left >= r.right || r.top >= r.bottom) return;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "render/memory/grey_rows.h"
+#include "render/scaled_picture.h"
 
 namespace {
 
@@ -12,100 +13,187 @@ namespace {
 // that misses first reads the line it writes, which the streamed store does not.
 constexpr size_t kStreamedBytes = size_t{16} << 20;
 
-// The levels of a freshly scaled picture, when every pixel is grey; nothing is set in either
-// form yet.
-void TakeLevels(KeptPicture* kept) {
-  const ScaledPicture& s = kept->scaled;
-  kept->levels_made = s.made;
-  kept->in_levels = {};
-  kept->in_pixels = {};
-  kept->grey = std::all_of(s.pixels.begin(), s.pixels.end(), IsGrey);
-  if (!kept->grey) {
-    std::vector<uint8_t>().swap(kept->levels);
-    return;
-  }
-  kept->levels.resize(s.pixels.size());
-  std::transform(s.pixels.begin(), s.pixels.end(), kept->levels.begin(),
-                 [](uint32_t p) { return static_cast<uint8_t>(p); });
+KeptPictureKey KeyOf(const SurfaceImage& image, const ClientRect& t, int32_t opacity) {
+  return {image.pixels, image.id, int64_t{t.right} - t.left, int64_t{t.bottom} - t.top, opacity};
 }
 
-bool SameColumns(const std::vector<PixelColumn>& set, const PixelColumn* columns, size_t count) {
-  return set.size() == count && std::equal(set.begin(), set.end(), columns,
-                                           [](const PixelColumn& a, const PixelColumn& b) {
-                                             return a.x == b.x && a.top == b.top &&
-                                                    a.bottom == b.bottom && a.value == b.value;
-                                           });
+// Where a position counted from the target's corner lies in a room `size` across.
+size_t Slot(int64_t at, int32_t size) {
+  return size_t(at % size);
 }
 
-// Makes `pixels` (the picture's, or its levels) hold exactly these columns over the picture:
-// what the columns set before covered is put back, last first, then the new ones are set in
-// their order, what each covers kept.
-template <typename Pixel>
-void SetColumns(const ScaledPicture& s, std::vector<Pixel>* pixels, ColumnsSet* set,
-                const PixelColumn* columns, size_t count) {
-  if (SameColumns(set->columns, columns, count)) return;
-  const size_t width = size_t(s.right - s.left);
-  const auto each_pixel = [&](const PixelColumn& c, auto visit) {
-    for (int32_t y = std::max(c.top, s.top); y < std::min(c.bottom, s.bottom); ++y) {
-      visit((*pixels)[size_t(y - s.top) * width + size_t(c.x - s.left)]);
-    }
-  };
-  size_t kept = set->covered.size();
-  for (auto c = set->columns.rbegin(); c != set->columns.rend(); ++c) {
-    const size_t rows =
-        size_t(std::max(0, std::min(c->bottom, s.bottom) - std::max(c->top, s.top)));
-    kept -= rows;
-    size_t i = kept;
-    each_pixel(*c, [&](Pixel& p) { p = static_cast<Pixel>(set->covered[i++]); });
-  }
-  set->columns.assign(columns, columns + count);
-  set->covered.clear();
-  for (const PixelColumn& c : set->columns) {
-    each_pixel(c, [&](Pixel& p) {
-      set->covered.push_back(p);
-      p = static_cast<Pixel>(c.value);
+// The room's pixels for positions from..to-1 of one row as (at most) two runs, the second
+// from the room's start where the first reaches its end: visit(slot, first, count).
+template <typename Visit>
+void EachRun(int64_t from, int64_t to, int32_t size, Visit visit) {
+  const size_t slot = Slot(from, size);
+  const size_t count = size_t(to - from);
+  const size_t first = std::min(count, size_t(size) - slot);
+  visit(slot, size_t{0}, first);
+  if (first < count) visit(size_t{0}, first, count - first);
+}
+
+// Scales positions left..right-1 of rows top..bottom-1 (from the target's corner) into the room.
+void ScaleInto(KeptPicture* kept, const SurfaceImage& image, int64_t left, int64_t top,
+               int64_t right, int64_t bottom) {
+  if (left >= right) return;
+  const int32_t width = kept->room_width;
+  for (int64_t v = top; v < bottom; ++v) {
+    int32_t source_row = 0;
+    PictureSourceIndices(v, 1, kept->key.height, image.height, &source_row);
+    const uint32_t* in = image.pixels + int64_t{source_row} * image.width;
+    const size_t row = Slot(v, kept->room_height) * size_t(width);
+    EachRun(left, right, width, [&](size_t slot, size_t, size_t count) {
+      const int32_t* columns = kept->columns.data() + slot;
+      if (kept->grey) {
+        uint8_t* out = kept->levels.data() + row + slot;
+        for (size_t i = 0; i < count; ++i) {
+          out[i] = static_cast<uint8_t>(kept->blend[in[columns[i]] & 0xFF]);
+        }
+        return;
+      }
+      uint32_t* out = kept->pixels.data() + row + slot;
+      for (size_t i = 0; i < count; ++i) {
+        const uint32_t c = in[columns[i]];
+        out[i] = 0xFF000000u | kept->blend[(c >> 16) & 0xFF] << 16 |
+                 kept->blend[(c >> 8) & 0xFF] << 8 | kept->blend[c & 0xFF];
+      }
     });
   }
 }
 
-// True when the picture is drawn from its levels: it is grey, and so is every column (one of
-// colour among them is set in the picture's own pixels instead, with the others).
-bool DrawnFromLevels(KeptPicture* kept, const PixelColumn* columns, size_t count) {
-  if (kept->levels_made != kept->scaled.made) TakeLevels(kept);
-  const bool from_levels =
-      kept->grey &&
-      std::all_of(columns, columns + count, [](const PixelColumn& c) { return IsGrey(c.value); });
-  if (from_levels) {
-    SetColumns(kept->scaled, &kept->levels, &kept->in_levels, columns, count);
+// A room of that size for a picture of this key, holding nothing yet.
+void Reset(KeptPicture* kept, const SurfaceImage& image, const KeptPictureKey& key,
+           int32_t room_width, int32_t room_height) {
+  kept->key = key;
+  kept->grey = image.grey;
+  PictureBlendTable(key.opacity, kept->blend);
+  kept->room_width = room_width;
+  kept->room_height = room_height;
+  const size_t room = size_t(room_width) * size_t(room_height);
+  if (kept->grey) {
+    kept->levels.resize(room);
+    std::vector<uint32_t>().swap(kept->pixels);
   } else {
-    SetColumns(kept->scaled, &kept->scaled.pixels, &kept->in_pixels, columns, count);
+    kept->pixels.resize(room);
+    std::vector<uint8_t>().swap(kept->levels);
   }
-  return from_levels;
+  kept->columns.resize(size_t(room_width));
+  kept->held_left = kept->held_top = kept->held_right = kept->held_bottom = 0;
+}
+
+}  // namespace
+
+bool KeptPicturePlaced(const KeptPicture& kept, const SurfaceImage& image, const ClientRect& t,
+                       const ClientRect& area, int32_t opacity) {
+  return kept.key == KeyOf(image, t, opacity) && kept.origin_x == t.left &&
+         kept.origin_y == t.top && kept.left == area.left && kept.top == area.top &&
+         kept.right == area.right && kept.bottom == area.bottom;
+}
+
+void PlaceKeptPicture(KeptPicture* kept, const SurfaceImage& image, const ClientRect& t,
+                      const ClientRect& area, int32_t opacity, int32_t room_width,
+                      int32_t room_height) {
+  const KeptPictureKey key = KeyOf(image, t, opacity);
+  if (!(kept->key == key) || kept->room_width != room_width || kept->room_height != room_height) {
+    Reset(kept, image, key, room_width, room_height);
+  }
+  // What is wanted now, and what of it is held already (nothing, when the two do not meet).
+  const int64_t left = int64_t{area.left} - t.left, right = int64_t{area.right} - t.left;
+  const int64_t top = int64_t{area.top} - t.top, bottom = int64_t{area.bottom} - t.top;
+  int64_t held_left = std::max(kept->held_left, left), held_right = std::min(kept->held_right, right);
+  int64_t held_top = std::max(kept->held_top, top), held_bottom = std::min(kept->held_bottom, bottom);
+  if (held_left >= held_right || held_top >= held_bottom) {
+    held_left = held_right = left;
+    held_top = held_bottom = top;
+  }
+  const auto set_columns = [&](int64_t from, int64_t to) {
+    if (from >= to) return;
+    EachRun(from, to, room_width, [&](size_t slot, size_t offset, size_t count) {
+      PictureSourceIndices(from + int64_t(offset), int64_t(count), key.width, image.width,
+                           kept->columns.data() + slot);
+    });
+  };
+  set_columns(left, held_left);
+  set_columns(held_right, right);
+  ScaleInto(kept, image, left, top, right, held_top);
+  ScaleInto(kept, image, left, held_bottom, right, bottom);
+  ScaleInto(kept, image, left, held_top, held_left, held_bottom);
+  ScaleInto(kept, image, held_right, held_top, right, held_bottom);
+  kept->held_left = left;
+  kept->held_right = right;
+  kept->held_top = top;
+  kept->held_bottom = bottom;
+  kept->origin_x = t.left;
+  kept->origin_y = t.top;
+  kept->left = area.left;
+  kept->top = area.top;
+  kept->right = area.right;
+  kept->bottom = area.bottom;
+}
+
+namespace {
+
+// The columns that lie in left..right-1, in their order, each x counted from left.
+void ColumnsInside(const PixelColumn* columns, size_t count, int32_t left, int32_t right,
+                   std::vector<PixelColumn>* inside) {
+  inside->clear();
+  for (size_t i = 0; i < count; ++i) {
+    const PixelColumn& c = columns[i];
+    if (left <= c.x && c.x < right) inside->push_back({c.x - left, c.top, c.bottom, c.value});
+  }
+}
+
+// Each of those columns over row y, in their order: set(x, value).
+template <typename Set>
+void SetColumnsInRow(const std::vector<PixelColumn>& inside, int32_t y, Set set) {
+  for (const PixelColumn& c : inside) {
+    if (c.top <= y && y < c.bottom) set(c.x, c.value);
+  }
 }
 
 }  // namespace
 
 void DrawKeptPicture(const PixelTarget& target, KeptPicture* kept, const PixelColumn* columns,
                      size_t column_count) {
-  const ScaledPicture& s = kept->scaled;
-  const int32_t top = std::max(s.top, target.top);
-  const int32_t bottom = std::min(s.bottom, target.bottom);
-  const int32_t left = std::max(s.left, target.left);
-  const int32_t right = std::min(s.right, target.right);
+  const int32_t top = std::max(kept->top, target.top);
+  const int32_t bottom = std::min(kept->bottom, target.bottom);
+  const int32_t left = std::max(kept->left, target.left);
+  const int32_t right = std::min(kept->right, target.right);
   if (top >= bottom || left >= right) return;
-  const bool from_levels = DrawnFromLevels(kept, columns, column_count);
-  const size_t width = size_t(s.right - s.left);
+  const size_t width = size_t(right - left);
+  // Past the cache, a grey picture's row is widened from its levels with the (grey) columns
+  // set in them first, as a store into a row just streamed would wait for the stream.
   const bool streamed =
-      from_levels &&
-      size_t(bottom - top) * size_t(right - left) * sizeof(uint32_t) > kStreamedBytes;
+      kept->grey && size_t(bottom - top) * width * sizeof(uint32_t) > kStreamedBytes &&
+      std::all_of(columns, columns + column_count,
+                  [](const PixelColumn& c) { return IsGrey(c.value); });
+  const int32_t room_width = kept->room_width;
+  const int64_t from = int64_t{left} - kept->origin_x, to = int64_t{right} - kept->origin_x;
+  if (streamed) kept->row.resize(width);
+  ColumnsInside(columns, column_count, left, right, &kept->inside);
   for (int32_t y = top; y < bottom; ++y) {
-    uint32_t* row = target.pixels + y * target.row_pitch;
-    const size_t from = size_t(y - s.top) * width + size_t(left - s.left);
-    if (from_levels) {
-      ExpandGreyRow(row + left, kept->levels.data() + from, size_t(right - left), streamed);
+    uint32_t* out = target.pixels + y * target.row_pitch + left;
+    const size_t row = Slot(int64_t{y} - kept->origin_y, kept->room_height) * size_t(room_width);
+    if (streamed) {
+      uint8_t* levels = kept->row.data();
+      EachRun(from, to, room_width, [&](size_t slot, size_t offset, size_t count) {
+        std::memcpy(levels + offset, kept->levels.data() + row + slot, count);
+      });
+      SetColumnsInRow(kept->inside, y, [&](int32_t x, uint32_t value) {
+        levels[x] = static_cast<uint8_t>(value);
+      });
+      ExpandGreyRow(out, levels, width, true);
       continue;
     }
-    std::memcpy(row + left, s.pixels.data() + from, size_t(right - left) * sizeof(uint32_t));
+    EachRun(from, to, room_width, [&](size_t slot, size_t offset, size_t count) {
+      if (kept->grey) {
+        ExpandGreyRow(out + offset, kept->levels.data() + row + slot, count, false);
+      } else {
+        std::memcpy(out + offset, kept->pixels.data() + row + slot, count * sizeof(uint32_t));
+      }
+    });
+    SetColumnsInRow(kept->inside, y, [&](int32_t x, uint32_t value) { out[x] = value; });
   }
   if (streamed) EndStreamedRows();  // before whatever is drawn over them
 }

@@ -1,5 +1,5 @@
-// A scaled picture (render/scaled_picture.h) kept from paint to paint and put into 32-bit pixel
-// memory, row by row.
+// A picture scaled by the rule of the surface's draw_image (render/scaled_picture.h), kept from
+// paint to paint and put into 32-bit pixel memory, row by row.
 #pragma once
 
 #include <cstddef>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "render/memory/pixel_lines.h"
-#include "render/scaled_picture.h"
+#include "render/surface.h"
 
 // A one-pixel column drawn over a picture (a grid's vertical line): rows top..bottom-1 of
 // column x.
@@ -16,26 +16,49 @@ struct PixelColumn {
   uint32_t value;
 };
 
-// Columns set in a picture's pixels, and what they covered there, column by column.
-struct ColumnsSet {
-  std::vector<PixelColumn> columns;
-  std::vector<uint32_t> covered;
+// What a kept picture's pixels depend on: the picture, its size on the screen and the opacity;
+// not its place, so that a pan keeps them.
+struct KeptPictureKey {
+  const uint32_t* source = nullptr;
+  uint32_t id = 0;
+  int64_t width = 0, height = 0;  // the target rectangle's
+  int32_t opacity = -1;
+  bool operator==(const KeptPictureKey&) const = default;
 };
 
-// The picture a surface keeps from one paint to the next, with the columns drawn over it (the
-// grid) set in it, so that a paint copies each row once and is done with it. While every pixel
-// is grey (a plan drawing or a scan, as most blueprints are), it is drawn from one byte a pixel,
-// a quarter of what a paint would read from the picture itself.
+// The picture a surface keeps from one paint to the next: the part of it that the last paint
+// drew, counted from the target's top-left corner. Its room is as large as the clip it is drawn
+// in, and each pixel lies at its position modulo the room's size, so that a pan finds the part
+// still shown where it was and scales only what comes into view. A grey picture (a plan drawing
+// or a scan, as most blueprints are) is kept at one byte a pixel, a quarter of what a paint
+// would read from its pixels.
 struct KeptPicture {
-  ScaledPicture scaled;         // its pixels with the columns of `in_pixels` set
-  uint64_t levels_made = 0;     // the `made` of `scaled` that `levels` was taken from
-  bool grey = false;            // every pixel of that `scaled` is grey
-  std::vector<uint8_t> levels;  // then their levels, with the columns of `in_levels` set
-  ColumnsSet in_levels, in_pixels;
+  KeptPictureKey key;
+  bool grey = false;
+  uint32_t blend[256] = {};
+  int32_t room_width = 0, room_height = 0;
+  std::vector<uint8_t> levels;        // grey: room_width x room_height
+  std::vector<uint32_t> pixels;       // otherwise
+  std::vector<int32_t> columns;       // the picture's column for each of the room's
+  int64_t held_left = 0, held_top = 0, held_right = 0, held_bottom = 0;  // from the target's corner
+  int64_t origin_x = 0, origin_y = 0;  // where the target's corner lies on the client area
+  int32_t left = 0, top = 0, right = 0, bottom = 0;  // the client area drawn
+  std::vector<uint8_t> row;           // scratch: one row's levels with the columns set
+  std::vector<PixelColumn> inside;    // scratch: the columns over the part drawn
 };
+
+// True when the kept picture holds this picture for the target, drawn over `area`, as placed.
+bool KeptPicturePlaced(const KeptPicture& kept, const SurfaceImage& image,
+                       const ClientRect& target, const ClientRect& area, int32_t opacity);
+// Makes it hold the picture for the target over a non-empty `area` at the opacity (0..100), in
+// a room of room_width x room_height (at least the area's size): what a picture of the same
+// key held before and still shows is kept, the rest scaled.
+void PlaceKeptPicture(KeptPicture* kept, const SurfaceImage& image, const ClientRect& target,
+                      const ClientRect& area, int32_t opacity, int32_t room_width,
+                      int32_t room_height);
 
 // Copies the kept picture's rows that lie in the target's rows into the pixels, the columns
-// drawn over it, in their order, among them: a walk down each column after the copy would touch
-// a new cache line at every pixel.
+// drawn over it, in their order, set in each row as it is written: a walk down each column
+// after the copy would touch a new cache line at every pixel.
 void DrawKeptPicture(const PixelTarget& target, KeptPicture* kept, const PixelColumn* columns,
                      size_t column_count);

@@ -382,11 +382,11 @@ TEST_F(BlueprintLayerTest, ThePictureLiesBetweenThePanelsWhiteAndTheGrid) {
   view_state.pan_x = 10;
   PaintView(surface, ClientRect{0, 0, 464, 496});
   const std::vector<std::string> log = recorder.Log();
-  EXPECT_EQ("fill 4,4 458,466 255,255,255", log[1]);
+  EXPECT_EQ("clip 4,4 458,466", log[1]);  // the panel's, as the view is panned
+  EXPECT_EQ("fill 4,4 458,466 255,255,255", log[2]);
   // 300 by 150 units about the origin, moved by the pan to (281, 184), doubled; the panel
   // stays where it is.
-  EXPECT_EQ("image 200x100 -19,34 581,334 clip 4,4 458,466 opacity 75", log[2]);
-  EXPECT_EQ("clip 4,4 458,466", log[3]);  // the grid's, as the view is panned
+  EXPECT_EQ("image 200x100 -19,34 581,334 clip 4,4 458,466 opacity 75", log[3]);
   EXPECT_EQ("pen 128,128,128", log[4]);
   EXPECT_EQ(1u, recorder.Calls(SurfaceCallKind::kDrawImage).size());
 }

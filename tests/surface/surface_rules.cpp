@@ -628,7 +628,8 @@ std::string LinesOverAPictureCoverItInOrder(RulePicture& p) {
   Faults f;
   uint32_t grey_id = ++id, colour_id = ++id;
   for (const auto& paint : paints) {
-    const SurfaceImage picture = {paint.pixels, w, h, paint.pixels == grey ? grey_id : colour_id};
+    const SurfaceImage picture = {paint.pixels, w, h, paint.pixels == grey ? grey_id : colour_id,
+                                  paint.pixels == grey};
     const std::vector<Column> none;
     const std::vector<Column>& columns = paint.columns ? *paint.columns : none;
     const Snapshot image = Drawn(p, 64, 64, [&](DrawingSurface* s) {
@@ -649,6 +650,63 @@ std::string LinesOverAPictureCoverItInOrder(RulePicture& p) {
         if (image(x, y) != expected && wrong++ == 0) {
           f.Expect(false, std::string(paint.name) + ": " + Hex(image(x, y)) + " at " + At(x, y) +
                               ", not " + Hex(expected));
+        }
+      }
+    }
+  }
+  return f.text;
+}
+
+// Paint after paint of a view that moves (a pan of a pixel, of half the panel, of more than
+// the panel, the picture's edge coming into view and going, a zoom step and back, a narrower
+// clip), each paint gives the rule's pixels, with a grid line over the picture; so does a grey
+// picture kept at a byte a pixel, and one of colour.
+std::string AMovingPictureIsDrawnByTheRuleAtEveryPaint(RulePicture& p) {
+  constexpr int w = 23, h = 17;
+  static uint32_t grey[w * h], colour[w * h];
+  for (int i = 0; i < w * h; ++i) {
+    grey[i] = uint32_t((i * 53) % 256) * 0x010101u;
+    colour[i] = uint32_t(i * 0x0A1B2C) & 0xFFFFFF;
+  }
+  static uint32_t id = 4000;
+  const ClientRect panel = {4, 3, 60, 58};
+  const struct {
+    int dx, dy, width, height;
+    ClientRect clip;
+  } moves[] = {
+      {-30, -20, 120, 90, panel}, {-29, -20, 120, 90, panel}, {-29, -18, 120, 90, panel},
+      {-31, -21, 120, 90, panel}, {-2, 5, 120, 90, panel},    {20, 30, 120, 90, panel},
+      {-150, 0, 120, 90, panel},  {-40, -25, 120, 90, panel}, {-40, -25, 150, 112, panel},
+      {-40, -25, 120, 90, panel}, {10, 12, 30, 20, panel},    {11, 12, 30, 20, panel},
+      {-39, -25, 120, 90, {10, 8, 40, 30}}, {-38, -24, 120, 90, panel},
+  };
+  Faults f;
+  for (const uint32_t* pixels : {+grey, +colour}) {
+    const SurfaceImage picture = {pixels, w, h, ++id, pixels == grey};
+    for (size_t m = 0; m < std::size(moves); ++m) {
+      const auto& move = moves[m];
+      const ClientRect target = {move.dx, move.dy, move.dx + move.width, move.dy + move.height};
+      const int line_x = 30 + move.dx % 7;
+      const Snapshot image = Drawn(p, 64, 64, [&](DrawingSurface* s) {
+        SurfaceFillRect(s, 0, 0, 64, 64, kWhite);
+        SurfaceDrawImage(s, picture, target, move.clip, 50);
+        Line(s, line_x, move.clip.top, line_x, move.clip.bottom, kPaleGrey);
+      });
+      int wrong = 0;
+      for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+          const auto in = [x, y](const ClientRect& r) {
+            return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+          };
+          Colour expected = in(target) && in(move.clip)
+                                ? ExpectedPicturePixel(picture, target, 50, x, y)
+                                : kWhite;
+          if (x == line_x && y >= move.clip.top && y < move.clip.bottom) expected = kPaleGrey;
+          if (image(x, y) != expected && wrong++ == 0) {
+            f.Expect(false, std::string(pixels == grey ? "grey" : "colour") + ", move " +
+                                std::to_string(m) + ": " + Hex(image(x, y)) + " at " +
+                                At(x, y) + ", not " + Hex(expected));
+          }
         }
       }
     }
@@ -925,6 +983,7 @@ const SurfaceRule kSurfaceRules[] = {
     {"ImageIsScaledClippedAndBlendedByTheRule", ImageIsScaledClippedAndBlendedByTheRule},
     {"ImageKeepsToTheClipAndUnderLaterLines", ImageKeepsToTheClipAndUnderLaterLines},
     {"LinesOverAPictureCoverItInOrder", LinesOverAPictureCoverItInOrder},
+    {"AMovingPictureIsDrawnByTheRuleAtEveryPaint", AMovingPictureIsDrawnByTheRuleAtEveryPaint},
     {"TextIsPlacedByItsCorner", TextIsPlacedByItsCorner},
     {"DefaultPictureColoursAndPlaces", DefaultPictureColoursAndPlaces},
     {"ComparedOutlineIsAGhostInsideThePanel", ComparedOutlineIsAGhostInsideThePanel},

@@ -193,14 +193,18 @@ TEST_F(ViewNavigationTest, APannedPaintClipsTheModelToThePlanPanelAnUnpannedOneD
   const std::vector<std::string> expected = {"clip 4,4 458,466", "clip none", "clip 4,4 458,466",
                                              "clip none"};
   EXPECT_EQ(expected, clips);
-  // Everything the model draws is inside the clip; the panels, texts and frames are not.
+  // Everything the model draws is inside the clip, and the plan panel's white under it; the
+  // other panels, texts and frames are not.
   for (const SurfaceCall& call : painted.calls) {
     const bool model =
         call.kind == SurfaceCallKind::kPolygon || call.kind == SurfaceCallKind::kEllipse;
-    if (model) {
+    const bool plan_panel = call.kind == SurfaceCallKind::kFillRect &&
+                            SurfaceCallText(call) == "fill 4,4 458,466 255,255,255";
+    if (model || plan_panel) {
       EXPECT_TRUE(call.clipped) << SurfaceCallText(call);
     }
-    if (call.kind == SurfaceCallKind::kTextOut || call.kind == SurfaceCallKind::kFillRect) {
+    if (call.kind == SurfaceCallKind::kTextOut ||
+        (call.kind == SurfaceCallKind::kFillRect && !plan_panel)) {
       EXPECT_FALSE(call.clipped) << SurfaceCallText(call);
     }
   }

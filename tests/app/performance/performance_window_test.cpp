@@ -46,8 +46,10 @@ class PerformanceWindowTest : public CoreFixture {
     RecordingSurface view;
     e.surface = &view.surface;
     e.client = ClientRect{0, 0, kWidth, kHeight};
+    const std::vector<SurfaceCall> shown = panel.calls;
     panel.calls.clear();
     MainWindowProc(e);
+    if (panel.calls.empty()) panel.calls = shown;  // not painted: it shows what it showed
   }
 
   // The panel's texts as last painted.
@@ -98,7 +100,9 @@ TEST_F(PerformanceWindowTest, F2ShowsAndHidesItWithTheMenuCheck) {
   EXPECT_EQ(0, fake::state.menu_checks[kCommandPerformance]);
 }
 
-TEST_F(PerformanceWindowTest, EveryPaintOfTheViewPaintsThePanelWhileShown) {
+// A paint of the view paints the panel while it is shown, when what the panel shows changed
+// since it was last painted: a pan, a zoom or an expose of the view leaves it as it is.
+TEST_F(PerformanceWindowTest, APaintOfTheViewPaintsThePanelWhenWhatItShowsChanged) {
   Paint();
   EXPECT_EQ(0, fake::state.performance.repaints);
   TogglePerformanceWindow();
@@ -108,6 +112,23 @@ TEST_F(PerformanceWindowTest, EveryPaintOfTheViewPaintsThePanelWhileShown) {
   EXPECT_TRUE(PanelShows("Min speed = 61"));
   EXPECT_TRUE(PanelShows("Speeds over Dry weight"));
   EXPECT_TRUE(PanelShows("+12 -13"));  // thrust's pull on the maximum
+  Paint();
+  view_state.pan_x += 17;
+  view_state.zoom *= 2;
+  Paint();
+  EXPECT_EQ(1, fake::state.performance.repaints);
+  flight_model.num_engines += 1;
+  Paint();
+  EXPECT_EQ(2, fake::state.performance.repaints);
+  flight_model.num_engines -= 1;
+  Paint();
+  EXPECT_EQ(3, fake::state.performance.repaints);
+  // Hidden and shown again, the window system paints it afresh; a repaint then is not needed.
+  TogglePerformanceWindow();
+  TogglePerformanceWindow();
+  fake::state.performance.paint(&panel.surface, fake::state.performance.area);
+  Paint();
+  EXPECT_EQ(3, fake::state.performance.repaints);
   fake::ChoosePerformance(kIdParameterChoice, kInputThrust);
   EXPECT_TRUE(PanelShows("Speeds over Thrust"));
 }
