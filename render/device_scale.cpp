@@ -13,7 +13,7 @@ DeviceScaledSurface& Of(void* impl) {
   return *static_cast<DeviceScaledSurface*>(impl);
 }
 
-// Exact for every 32-bit position: a double holds p * s for |p| < 2^31 and s a multiple of 2^-20.
+// In 64 bits, so that the way back from a device pixel may step past either end of the range.
 int64_t UnboundedDevicePosition(int64_t logical, double scale) {
   return static_cast<int64_t>(std::floor(double(logical) * scale + 0.5));
 }
