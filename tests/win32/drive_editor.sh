@@ -2,10 +2,11 @@
 # their own, windows found by their titles, the focus given by a click on a caption, and a model
 # chosen from File > Open's list. The sourcing script has $work (its scratch folder) and fail().
 
-# Starts Xvfb on whichever display number is free; sets DISPLAY and xvfb_pid.
+# Starts Xvfb on whichever display number is free, of the size $screen (1024x768x24 unless
+# set); sets DISPLAY and xvfb_pid.
 start_display() {
   exec 3> "$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${screen:-1024x768x24}" -nolisten tcp > "$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -1 "$work/display")"
