@@ -56,20 +56,42 @@ void MoveTo(void* impl, int32_t x, int32_t y) {
   Of(impl).y = y;
 }
 
+// A level or upright line: the union of the squares of its logical pixels, from the first to
+// the one before its end. So the squares of two lines that share no logical pixel (a handle's
+// four sides, the drag marker's) share no device pixel either at a whole scale, and an XOR
+// figure leaves no hole at its corners.
+void DrawStraight(DeviceScaledSurface& s, int32_t x, int32_t y) {
+  const bool level = y == s.y;
+  const int32_t from = level ? s.x : s.y, to = level ? x : y;
+  const int32_t step = to > from ? 1 : -1;
+  const int32_t w = s.line_width;
+  // Along the run: from the first pixel's square to the far side of the last one's.
+  const int32_t start = At(s, from) + (step > 0 ? 0 : w - 1);
+  const int32_t end = step > 0 ? At(s, to - 1) + w : At(s, to + 1) - 1;
+  const int32_t across = At(s, level ? s.y : s.x);
+  const SurfacePoint a = level ? SurfacePoint{start, across} : SurfacePoint{across, start};
+  const SurfacePoint b = level ? SurfacePoint{end, across} : SurfacePoint{across, end};
+  DrawBeside(s, a, b, 0);
+}
+
 void LineTo(void* impl, int32_t x, int32_t y) {
   DeviceScaledSurface& s = Of(impl);
-  const SurfacePoint from = {At(s, s.x), At(s, s.y)};
-  const SurfacePoint to = {At(s, x), At(s, y)};
+  const bool straight = (x == s.x) != (y == s.y);
+  if (straight && int64_t{x} - s.x < INT32_MAX / 2 && int64_t{s.x} - x < INT32_MAX / 2 &&
+      int64_t{y} - s.y < INT32_MAX / 2 && int64_t{s.y} - y < INT32_MAX / 2) {
+    DrawStraight(s, x, y);
+  } else if (x != s.x || y != s.y) {
+    DrawBeside(s, {At(s, s.x), At(s, s.y)}, {At(s, x), At(s, y)}, 0);
+  }
   s.x = x;
   s.y = y;
-  DrawBeside(s, from, to, 0);
 }
 
 // The polygon's own one-pixel edges are its device polygon's; the rest of their width is added
 // beside them (in the mean mode a polygon has no edges).
 void Polygon(void* impl, const SurfacePoint* points, int count) {
   DeviceScaledSurface& s = Of(impl);
-  constexpr int kMostPoints = 64;
+  constexpr int kMostPoints = 64;  // the outline's parts have four corners
   SurfacePoint device[kMostPoints];
   const int n = count < kMostPoints ? count : kMostPoints;
   for (int i = 0; i < n; ++i) device[i] = {At(s, points[i].x), At(s, points[i].y)};

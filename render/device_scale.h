@@ -5,16 +5,21 @@
 //
 // The rule, for a scale s of device pixels per logical pixel (1 to 4, fractional allowed):
 //  - a logical position p stands at device position floor(p * s + 1/2) (halves round up);
-//  - a line, one logical pixel wide, is max(1, round(s)) device pixels wide, solid in its
-//    colour: its one-pixel line on the device positions of its ends, repeated beside itself
-//    toward larger positions across its run (below a mostly horizontal line, right of a mostly
-//    vertical one), never blended;
+//  - a line, one logical pixel wide, is w = max(1, round(s)) device pixels wide, solid in its
+//    colour, never blended: a level or upright one is the union of the w x w squares at the
+//    device positions of its logical pixels (its end left out, as ever); a slanted one is its
+//    one-pixel line on the device positions of its ends, repeated beside itself toward larger
+//    positions across its run (below a mostly horizontal line, right of a mostly vertical one);
 //  - a rectangle (a fill, a clip, a picture's place) spans the device positions of its edges;
 //  - an ellipse's box likewise, its outline as wide as a line: the outlines of the boxes each
 //    one device pixel further inside;
 //  - a text stands at the device position of its corner, drawn by the surface at the device's
 //    size (the surface is made for the scale).
 // At s = 1 the device surface is drawn on directly: every pixel is the same as without scaling.
+// An XOR figure drawn twice restores every pixel at any s; drawn once at a whole s, figures of
+// disjoint logical pixels touch disjoint device pixels. Where a line is wider than a logical
+// pixel's span (150 %: 2 device pixels over spans of 1 and 2) two sides meeting at a corner may
+// share a device pixel, which an XOR figure then leaves as it was.
 #pragma once
 
 #include <cstdint>

@@ -77,7 +77,9 @@ class ShownPictureTest : public QObject {
     QTest::mouseMove(area_, tip + QPoint(6, 4));
     const QImage during = Picture(area_);
     const QSet<QPoint> changed = ChangedPixels(before, during);
-    QVERIFY(changed.contains(OnDevice(area_, tip + QPoint(6, 4) + QPoint(3, 3))));  // its corner
+    // The middle of its right side (at 150 % its corners, where lines wider than a logical
+    // pixel's span meet, may be XORed twice).
+    QVERIFY(changed.contains(OnDevice(area_, tip + QPoint(6, 4) + QPoint(3, 0))));
     area_->repaint(QRect(tip, QSize(20, 20)));
     area_->window()->repaint();
     QCOMPARE(Picture(area_), during);

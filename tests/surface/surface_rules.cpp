@@ -896,9 +896,10 @@ Snapshot DrawnAtScale(RulePicture& p, double scale, int width, int height, Draw 
   });
 }
 
-// A line is max(1, round(s)) solid device pixels wide, from the device position of its start
-// to that of its end (left out), beside itself toward larger positions; a fill spans the device
-// positions of its edges; nothing is blended.
+// A line is max(1, round(s)) solid device pixels wide: a level or upright one the squares of
+// its logical pixels (its end left out), a slanted one beside itself toward larger positions
+// from the device position of its start to that of its end; a fill spans the device positions
+// of its edges; nothing is blended.
 std::string ScaledLinesAndFillsAreSolidDevicePixels(RulePicture& p) {
   Faults f;
   for (const double s : kDeviceScales) {
@@ -912,10 +913,11 @@ std::string ScaledLinesAndFillsAreSolidDevicePixels(RulePicture& p) {
     });
     const int y3 = DevicePosition(3, s), x16 = DevicePosition(16, s);
     Pixels level, upright;
-    for (int x = DevicePosition(2, s); x < DevicePosition(12, s); ++x) {
+    // The squares of the logical pixels 2..11 and 2..13.
+    for (int x = DevicePosition(2, s); x < DevicePosition(11, s) + w; ++x) {
       for (int k = 0; k < w; ++k) level.insert({x, y3 + k});
     }
-    for (int y = DevicePosition(2, s); y < DevicePosition(14, s); ++y) {
+    for (int y = DevicePosition(2, s); y < DevicePosition(13, s) + w; ++y) {
       for (int k = 0; k < w; ++k) upright.insert({x16 + k, y});
     }
     f.Expect(picture.Of(kRed) == level, name + "the level line is not its device pixels");
@@ -1009,6 +1011,17 @@ std::string ScaledXorSquaresRestoreEveryPixel(RulePicture& p) {
     f.Expect(changed > 0, name + "the marker drew nothing");
     const Snapshot twice = xor_square();
     f.Expect(twice.pixels == painted.pixels, name + "the second marker did not restore the picture");
+    // Alone, at a whole scale, the square's 24 logical pixels are 24 squares of device pixels,
+    // each changed once: no corner is XORed twice.
+    const Snapshot alone = DrawnAtScale(p, s, width, height, [](DrawingSurface* d) {
+      XorSquare(d, 20, 40);
+    });
+    const int w = DeviceLineWidth(s);
+    if (s == std::floor(s)) {
+      f.Expect(int(alone.Of(kMarker ^ kBackground).size()) == 24 * w * w,
+               name + "the lone square changed " +
+                   std::to_string(alone.Of(kMarker ^ kBackground).size()) + " pixels");
+    }
   }
   return f.text;
 }
