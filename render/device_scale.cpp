@@ -56,18 +56,18 @@ void MoveTo(void* impl, int32_t x, int32_t y) {
   Of(impl).y = y;
 }
 
-// A level or upright line: the union of the squares of its logical pixels, from the first to
-// the one before its end. So the squares of two lines that share no logical pixel (a handle's
-// four sides, the drag marker's) share no device pixel either at a whole scale, and an XOR
-// figure leaves no hole at its corners.
+// A level or upright line: along its run the device spans of its logical pixels, from the
+// first to the one before its end (from each one's device position to the next one's), across
+// it the line's width. At a whole scale those are the squares of its logical pixels, so two
+// lines that share no logical pixel (a handle's four sides, the drag marker's) share no device
+// pixel either, and an XOR figure leaves no hole at its corners; the spans end where a fill of
+// the same logical rows does.
 void DrawStraight(DeviceScaledSurface& s, int32_t x, int32_t y) {
   const bool level = y == s.y;
   const int32_t from = level ? s.x : s.y, to = level ? x : y;
-  const int32_t step = to > from ? 1 : -1;
-  const int32_t w = s.line_width;
-  // Along the run: from the first pixel's square to the far side of the last one's.
-  const int32_t start = At(s, from) + (step > 0 ? 0 : w - 1);
-  const int32_t end = step > 0 ? At(s, to - 1) + w : At(s, to + 1) - 1;
+  const bool forward = to > from;
+  const int32_t start = forward ? At(s, from) : At(s, from + 1) - 1;
+  const int32_t end = forward ? At(s, to) : At(s, to + 1) - 1;
   const int32_t across = At(s, level ? s.y : s.x);
   const SurfacePoint a = level ? SurfacePoint{start, across} : SurfacePoint{across, start};
   const SurfacePoint b = level ? SurfacePoint{end, across} : SurfacePoint{across, end};

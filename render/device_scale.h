@@ -6,8 +6,9 @@
 // The rule, for a scale s of device pixels per logical pixel (1 to 4, fractional allowed):
 //  - a logical position p stands at device position floor(p * s + 1/2) (halves round up);
 //  - a line, one logical pixel wide, is w = max(1, round(s)) device pixels wide, solid in its
-//    colour, never blended: a level or upright one is the union of the w x w squares at the
-//    device positions of its logical pixels (its end left out, as ever); a slanted one is its
+//    colour, never blended: a level or upright one covers, along its run, the device spans
+//    of its logical pixels (each from its device position to the next one's; its end left
+//    out, as ever) and w device pixels across from its device position; a slanted one is its
 //    one-pixel line on the device positions of its ends, repeated beside itself toward larger
 //    positions across its run (below a mostly horizontal line, right of a mostly vertical one);
 //  - a rectangle (a fill, a clip, a picture's place) spans the device positions of its edges;

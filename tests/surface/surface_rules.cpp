@@ -896,28 +896,28 @@ Snapshot DrawnAtScale(RulePicture& p, double scale, int width, int height, Draw 
   });
 }
 
-// A line is max(1, round(s)) solid device pixels wide: a level or upright one the squares of
-// its logical pixels (its end left out), a slanted one beside itself toward larger positions
-// from the device position of its start to that of its end; a fill spans the device positions
-// of its edges; nothing is blended.
+// A line is max(1, round(s)) solid device pixels wide: a level or upright one over the device
+// spans of its logical pixels (its end left out), a slanted one beside itself toward larger
+// positions from the device position of its start to that of its end; a fill spans the device
+// positions of its edges; nothing is blended.
 std::string ScaledLinesAndFillsAreSolidDevicePixels(RulePicture& p) {
   Faults f;
   for (const double s : kDeviceScales) {
     const std::string name = ScaleName(s);
     const int w = DeviceLineWidth(s);
     const Snapshot picture = DrawnAtScale(p, s, 128, 128, [](DrawingSurface* d) {
-      Line(d, 2, 3, 12, 3, kRed);    // level
+      Line(d, 11, 3, 1, 3, kRed);    // level, leftward: logical pixels 11 down to 2
       Line(d, 16, 2, 16, 14, kBlue);  // upright
       SurfaceFillRect(d, 20, 4, 27, 9, kBlack);
       Line(d, 2, 20, 14, 25, kGrey);  // mostly level
     });
     const int y3 = DevicePosition(3, s), x16 = DevicePosition(16, s);
     Pixels level, upright;
-    // The squares of the logical pixels 2..11 and 2..13.
-    for (int x = DevicePosition(2, s); x < DevicePosition(11, s) + w; ++x) {
+    // The spans of the logical pixels 2..11 (drawn leftward) and 2..13, w wide across.
+    for (int x = DevicePosition(2, s); x < DevicePosition(12, s); ++x) {
       for (int k = 0; k < w; ++k) level.insert({x, y3 + k});
     }
-    for (int y = DevicePosition(2, s); y < DevicePosition(13, s) + w; ++y) {
+    for (int y = DevicePosition(2, s); y < DevicePosition(14, s); ++y) {
       for (int k = 0; k < w; ++k) upright.insert({x16 + k, y});
     }
     f.Expect(picture.Of(kRed) == level, name + "the level line is not its device pixels");
