@@ -1,6 +1,7 @@
 // A full paint of the default model on the Qt surface, beside its floor: one QImage::fill of an
-// image of the same size, the least any paint of the whole client area must do; and a paint of
-// a panned view beside the same unpanned.
+// image of the same size, the least any paint of the whole client area must do; also on a
+// scaled screen, the picture of device pixels painted by render/device_scale.h's rule; and a
+// paint of a panned view beside the same unpanned.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include "app/document/model_reset.h"
 #include "model/flight_model.h"
 #include "platform/qt/qt_surface.h"
+#include "render/device_scale.h"
 #include "render/renderer.h"
 #include "view/view_state.h"
 
@@ -56,13 +58,18 @@ double Median(std::vector<double> values) {
 }
 
 // The two in turn in every iteration, so that both see the same load on the machine; the
-// counters give their medians and the ratio of the paint to the fill.
+// counters give their medians and the ratio of the paint to the fill. The picture is width x
+// height device pixels at the scale (the third argument, in percent): the client area is that
+// divided by the scale, in logical pixels.
 void BM_PaintViewBesideFill(benchmark::State& state) {
   const int width = int(state.range(0));
   const int height = int(state.range(1));
+  const double scale = double(state.range(2)) / 100;
+  const int logical_width = LogicalPosition(width, scale);
+  const int logical_height = LogicalPosition(height, scale);
   ResetModel();
   CreateDrawingPalette();
-  UpdateLayout(width, height);
+  UpdateLayout(logical_width, logical_height);
   QImage image(width, height, QImage::Format_RGB32);
   std::vector<double> fill, paint;
   for (auto _ : state) {
@@ -71,8 +78,8 @@ void BM_PaintViewBesideFill(benchmark::State& state) {
     benchmark::ClobberMemory();
     const auto filled = std::chrono::steady_clock::now();
     {
-      QtSurface surface(image);
-      PaintView(surface.surface(), ClientRect{0, 0, width, height});
+      QtSurface surface(image, scale);
+      PaintView(surface.surface(), ClientRect{0, 0, logical_width, logical_height}, scale);
     }
     benchmark::ClobberMemory();
     const auto painted = std::chrono::steady_clock::now();
@@ -84,7 +91,14 @@ void BM_PaintViewBesideFill(benchmark::State& state) {
   state.counters["paint_view_us"] = Median(paint);
   state.counters["ratio"] = Median(paint) / Median(fill);
 }
-BENCHMARK(BM_PaintViewBesideFill)->Apply(ClientSizes)->UseManualTime();
+BENCHMARK(BM_PaintViewBesideFill)
+    ->Args({464, 496, 100})
+    ->Args({1920, 1080, 100})
+    ->Args({3840, 2160, 100})
+    ->Args({3840, 2160, 150})
+    ->Args({3840, 2160, 200})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
 
 // A paint of a panned view beside the same paint unpanned, in turn in every iteration: the pan
 // alternates between two places a pixel apart, as a middle-button drag moves it, and the model

@@ -112,7 +112,12 @@ constexpr HelpSection kFixedSections[] = {
      "Differences: what differs from the file compared with (File > Compare With...); greyed "
      "while nothing is compared.\n"
      "Performance (F2): opens the Performance window beside the main window; F2 again, its "
-     "Close button or Escape hides it."},
+     "Close button or Escape hides it.\n"
+     "On a screen scaled above 100 % (125 %, 150 %, 200 % and so on) the window, its menus, "
+     "dialogs and texts grow with the scale, and the plan view is drawn at the screen's own "
+     "pixels: every line stays sharp and solid, as wide as the scale rounds to, and a click "
+     "lands on the handle where you see it. The zoom and the model's figures do not change "
+     "with the scale. Moved to a screen of another scale, the window is drawn anew at it."},
     {"COMPARING TWO AIRCRAFT",
      "File > Compare With... chooses any model file with the file dialog (it opens in the "
      "project directory) to compare the document with. Its outline is drawn as a ghost, in teal "

@@ -85,7 +85,7 @@ MessageResult MainWindowProc(const WindowEvent& e) {
       RequestRepaint();  // the paint is on screen before the size message returns
       return MessageResult::kHandled;
     case kWindowPaint:
-      PaintView(e.surface, e.client);
+      PaintView(e.surface, e.client, e.device_scale);
       RefreshPerformanceWindow();  // what the view shows, the window works out anew
       AnnouncePlanView();
       return MessageResult::kHandled;

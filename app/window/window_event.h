@@ -33,7 +33,8 @@ struct WindowEvent {
   WindowMessage message;
   uint16_t width = 0, height = 0;     // size: the client area, as the size message holds it
   DrawingSurface* surface = nullptr;  // paint
-  ClientRect client = {0, 0, 0, 0};   // paint: the whole client area
+  ClientRect client = {0, 0, 0, 0};   // paint: the whole client area, in logical pixels
+  double device_scale = 1.0;          // paint: the surface's device pixels per logical pixel
   int command = 0;                    // command: the whole command number
   int16_t x = 0, y = 0;               // mouse: client position, negative left of or above it
   int left_button_down = 0;           // mouse move: the left button is held

@@ -1,12 +1,15 @@
 // Drawing outside a paint (the drag marker and its live text): the core's calls are kept by
 // the drawing area through a surface that notes where they draw; when the surface is given
-// back, that area is repainted at once, and the paint draws them onto what is shown.
+// back, that area is repainted at once, and the paint draws them onto what is shown. On a
+// scaled screen the core draws in logical pixels through render/device_scale.h's surface,
+// and what is noted and kept is in the device pixels of the picture it goes onto.
 #include <QRect>
 #include <QRegion>
 
 #include "boundary/window_services.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_surface.h"
+#include "render/device_scale.h"
 #include "render/memory/recorded_drawing.h"
 
 namespace {
@@ -16,6 +19,9 @@ struct Borrowed {
   DrawingSurface recording = {};
   DrawingSurface* inner = nullptr;
   DrawingSurface tracked = {};
+  DeviceScaledSurface scaled = {};
+  DrawingSurface* lent_out = nullptr;  // tracked, or scaled over it
+  double scale = 1.0;
   Colour text_colour = Rgb(0, 0, 0);  // as a fresh Qt surface starts
   BackgroundMode background = BackgroundMode::kOpaque;
   QPoint position;
@@ -98,7 +104,7 @@ void FillRect(void* impl, int32_t l, int32_t t, int32_t r, int32_t b, Colour c) 
 // Where the Qt surface's text cache puts the text's pixels, measured once when it was rendered.
 void TextOut(void* impl, int32_t x, int32_t y, const char* text, int length) {
   const Borrowed& b = Of(impl);
-  const QRect area = QtTextArea(x, y, text, length, b.text_colour, b.background);
+  const QRect area = QtTextArea(x, y, text, length, b.text_colour, b.background, b.scale);
   if (!area.isEmpty()) Touch(impl, area);
   SurfaceTextOut(Of(impl).inner, x, y, text, length);
 }
@@ -143,13 +149,33 @@ DrawingSurface* PlatformBorrowSurface() {
   borrowed.recording = RecordingSurface(&window->drawing_area()->waiting_drawing());
   borrowed.inner = &borrowed.recording;
   borrowed.tracked = {&kTrackingOps, &borrowed};
-  return &borrowed.tracked;
+  borrowed.scale = DeviceScale(window->drawing_area()->devicePixelRatioF());
+  borrowed.lent_out = ScaleSurface(&borrowed.scaled, &borrowed.tracked, borrowed.scale);
+  return borrowed.lent_out;
 }
 
+namespace {
+
+// The widget's logical pixels that show the device pixels of the area.
+QRegion LogicalArea(const QRegion& device, double scale) {
+  if (scale == 1.0) return device;
+  QRegion logical;
+  for (const QRect& r : device) {
+    const int left = LogicalPosition(r.left(), scale), top = LogicalPosition(r.top(), scale);
+    logical |= QRect(QPoint(left, top), QPoint(LogicalPosition(r.right(), scale),
+                                               LogicalPosition(r.bottom(), scale)));
+  }
+  return logical;
+}
+
+}  // namespace
+
 void PlatformReturnSurface(DrawingSurface* surface) {
-  if (surface != &borrowed.tracked || !borrowed.lent) return;
+  if (!surface || surface != borrowed.lent_out || !borrowed.lent) return;
   borrowed.lent = false;
   borrowed.area |= borrowed.box;
   QtMainWindow* window = QtCurrentMainWindow();
-  if (window && !borrowed.area.isEmpty()) window->drawing_area()->ShowArea(borrowed.area);
+  if (window && !borrowed.area.isEmpty()) {
+    window->drawing_area()->ShowArea(LogicalArea(borrowed.area, borrowed.scale));
+  }
 }

@@ -19,12 +19,15 @@
 #include <QPointer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 #include "boundary/window_services.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_main_window_ref.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_window_frame.h"
+#include "render/device_scale.h"
 #include "render/minimum_size.h"
 #include "resources/templates.h"
 
@@ -41,10 +44,24 @@ QByteArray DraggedFile(const QMimeData* data) {
   return {};
 }
 
+// The logical pixel under the cursor: on a scaled screen, the one whose device pixels
+// (render/device_scale.h) hold the device pixel under it, so that a click lands on what it
+// is seen on. The window system reports the device pixel d as d / scale, so the nearest whole
+// number to position * scale is d.
+QPoint ClientPoint(QPointF at, const QWidget* area) {
+  const double scale = DeviceScale(area->devicePixelRatioF());
+  if (scale == 1.0) return at.toPoint();
+  const auto logical = [scale](double position) {
+    const double device = std::clamp(std::floor(position * scale + 0.5), -1e9, 1e9);
+    return LogicalPosition(static_cast<int32_t>(device), scale);
+  };
+  return QPoint(logical(at.x()), logical(at.y()));
+}
+
 // Positions as the window system's mouse messages carry them: signed 16-bit.
-WindowEvent MouseEvent(WindowMessage message, const QMouseEvent* event) {
+WindowEvent MouseEvent(WindowMessage message, const QMouseEvent* event, const QWidget* area) {
   WindowEvent e{message};
-  const QPoint at = event->position().toPoint();
+  const QPoint at = ClientPoint(event->position(), area);
   e.x = static_cast<int16_t>(at.x());
   e.y = static_cast<int16_t>(at.y());
   e.left_button_down = (event->buttons() & Qt::LeftButton) ? 1 : 0;
@@ -55,9 +72,9 @@ WindowEvent MouseEvent(WindowMessage message, const QMouseEvent* event) {
 
 // A wheel turn with the cursor's client position. A horizontal wheel (or a touchpad's sideways
 // swipe) arrives as what the core takes for it: a turn with Shift held.
-WindowEvent WheelEvent(const QWheelEvent* event) {
+WindowEvent WheelEvent(const QWheelEvent* event, const QWidget* area) {
   WindowEvent e{kMouseWheel};
-  const QPoint at = event->position().toPoint();
+  const QPoint at = ClientPoint(event->position(), area);
   e.x = static_cast<int16_t>(at.x());
   e.y = static_cast<int16_t>(at.y());
   e.modifiers = QtModifiers(event->modifiers());
@@ -71,10 +88,11 @@ WindowEvent WheelEvent(const QWheelEvent* event) {
 }
 
 // The whole client area, painted by the core on the surface.
-void PaintClient(DrawingSurface* surface, const ClientRect& client) {
+void PaintClient(DrawingSurface* surface, const ClientRect& client, double scale) {
   WindowEvent e{kWindowPaint};
   e.surface = surface;
   e.client = client;
+  e.device_scale = scale;
   MainWindowProc(e);
 }
 
@@ -132,22 +150,22 @@ void QtDrawingArea::paintEvent(QPaintEvent* event) {
 }
 
 void QtDrawingArea::SendButton(QMouseEvent* event, WindowMessage left, WindowMessage right) {
-  if (event->button() == Qt::LeftButton) MainWindowProc(MouseEvent(left, event));
-  if (event->button() == Qt::RightButton) MainWindowProc(MouseEvent(right, event));
+  if (event->button() == Qt::LeftButton) MainWindowProc(MouseEvent(left, event, this));
+  if (event->button() == Qt::RightButton) MainWindowProc(MouseEvent(right, event, this));
 }
 
 void QtDrawingArea::mousePressEvent(QMouseEvent* event) {
   SendButton(event, kLeftButtonDown, kRightButtonDown);
-  if (event->button() == Qt::MiddleButton) MainWindowProc(MouseEvent(kMiddleButtonDown, event));
+  if (event->button() == Qt::MiddleButton) MainWindowProc(MouseEvent(kMiddleButtonDown, event, this));
 }
 
 void QtDrawingArea::mouseReleaseEvent(QMouseEvent* event) {
   SendButton(event, kLeftButtonUp, kRightButtonUp);
-  if (event->button() == Qt::MiddleButton) MainWindowProc(MouseEvent(kMiddleButtonUp, event));
+  if (event->button() == Qt::MiddleButton) MainWindowProc(MouseEvent(kMiddleButtonUp, event, this));
 }
 
 void QtDrawingArea::wheelEvent(QWheelEvent* event) {
-  MainWindowProc(WheelEvent(event));
+  MainWindowProc(WheelEvent(event, this));
 }
 
 bool QtDrawingArea::focusNextPrevChild(bool) {
@@ -160,7 +178,7 @@ void QtDrawingArea::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void QtDrawingArea::mouseMoveEvent(QMouseEvent* event) {
-  MainWindowProc(MouseEvent(kMouseMove, event));
+  MainWindowProc(MouseEvent(kMouseMove, event, this));
 }
 
 QtMainWindow::QtMainWindow(const MenuTemplate& menu) : drawing_area_(new QtDrawingArea(this)) {

@@ -1,9 +1,13 @@
 #include "platform/qt/qt_panel.h"
 
 #include "platform/qt/qt_surface.h"
+#include "render/device_scale.h"
 
 QtPanel::QtPanel(QWidget* parent)
-    : QWidget(parent), picture_(this, [this](DrawingSurface* surface, const ClientRect& client) {
+    : QWidget(parent),
+      picture_(this, [this](DrawingSurface* device, const ClientRect& client, double scale) {
+        DeviceScaledSurface scaled;
+        DrawingSurface* surface = ScaleSurface(&scaled, device, scale);
         if (painter_) {
           painter_(surface, client);
         } else {

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "platform/qt/qt_surface.h"
+#include "render/device_scale.h"
 
 namespace {
 
@@ -64,6 +65,21 @@ QImage PaintedPixels(QPainter& painter, const QWidget* widget) {
   return BackingStorePixels(widget);
 }
 
+// The widget's picture in device pixels, at the ratio its screen has now.
+QImage DevicePicture(const QWidget* widget) {
+  const double scale = DeviceScale(widget->devicePixelRatioF());
+  QImage picture(DeviceLength(widget->width(), scale), DeviceLength(widget->height(), scale),
+                 QImage::Format_RGB32);
+  picture.setDevicePixelRatio(scale);
+  return picture;
+}
+
+bool FitsWidget(const QImage& picture, const QWidget* widget) {
+  const QImage fit = DevicePicture(widget);
+  return !picture.isNull() && picture.size() == fit.size() &&
+         picture.devicePixelRatio() == fit.devicePixelRatio();
+}
+
 }  // namespace
 
 QtShownPicture::QtShownPicture(QWidget* widget, Painter painter)
@@ -71,18 +87,18 @@ QtShownPicture::QtShownPicture(QWidget* widget, Painter painter)
 
 QImage QtShownPicture::Copy() const {
   if (widget_->size().isEmpty()) return QImage();
-  if (own_image_.size() == widget_->size()) return own_image_.copy();
+  if (FitsWidget(own_image_, widget_)) return own_image_.copy();
   return BackingStorePixels(widget_).copy();
 }
 
 // Brings `picture` up to date: the whole of it through the painter when it is stale, else
 // what waits to be drawn onto it.
-void QtShownPicture::Draw(QImage& picture) {
-  QtSurface surface(picture);  // complete in the picture once the surface has gone
+void QtShownPicture::Draw(QImage& picture, double scale) {
+  QtSurface surface(picture, scale);  // complete in the picture once the surface has gone
   if (stale_) {
     stale_ = false;
     ClearDrawing(&waiting_);  // made on a picture that is now painted afresh
-    painter_(surface.surface(), ClientRect{0, 0, picture.width(), picture.height()});
+    painter_(surface.surface(), ClientRect{0, 0, widget_->width(), widget_->height()}, scale);
   } else {
     ReplayDrawing(waiting_, surface.surface());
     ClearDrawing(&waiting_);
@@ -97,12 +113,14 @@ void QtShownPicture::Paint(QPaintEvent* event) {
   }
   QImage shown = PaintedPixels(painter, widget_);
   if (shown.isNull()) {
-    if (own_image_.size() != widget_->size()) {
-      own_image_ = QImage(widget_->size(), QImage::Format_RGB32);
+    if (!FitsWidget(own_image_, widget_)) {
+      own_image_ = DevicePicture(widget_);
       stale_ = true;
     }
-    Draw(own_image_);
-    for (const QRect& area : event->region()) painter.drawImage(area, own_image_, area);
+    Draw(own_image_, own_image_.devicePixelRatio());
+    // Of the ratio the painter has, the picture goes onto the device one to one.
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPointF(0, 0), own_image_);
     return;
   }
   painter.end();
@@ -111,7 +129,7 @@ void QtShownPicture::Paint(QPaintEvent* event) {
   // system) holds nothing of the picture yet.
   if (shown.constBits() != shown_bits_) stale_ = true;
   shown_bits_ = shown.constBits();
-  Draw(shown);
+  Draw(shown, 1.0);
 }
 
 // The picture as it is shown, or painted afresh where none is shown yet.
@@ -122,10 +140,12 @@ void QtShownPicture::CopyInto(QPainter& painter, const QRegion& region) {
     picture = BackingStorePixels(widget_);
     if (picture.constBits() != shown_bits_) picture = QImage();
   }
-  if (picture.size() != widget_->size()) {
-    picture = QImage(widget_->size(), QImage::Format_RGB32);
-    QtSurface surface(picture);
-    painter_(surface.surface(), ClientRect{0, 0, picture.width(), picture.height()});
+  if (!FitsWidget(picture, widget_)) {
+    picture = DevicePicture(widget_);
+    QtSurface surface(picture, picture.devicePixelRatio());
+    painter_(surface.surface(), ClientRect{0, 0, widget_->width(), widget_->height()},
+             picture.devicePixelRatio());
   }
-  for (const QRect& area : region) painter.drawImage(area, picture, area);
+  painter.setClipRegion(region);
+  painter.drawImage(QPointF(0, 0), picture);
 }

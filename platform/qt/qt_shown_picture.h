@@ -19,7 +19,10 @@
 //     figures back and draws them together (render/memory/pixel_batch.h), fills covered by
 //     later fills left out; the picture is complete when the surface is destroyed.
 //     Where the backing store cannot be drawn into so (another pixel format, a scaled screen),
-//     the picture is an image of its own, painted the same way and copied into the paint.
+//     the picture is an image of its own, painted the same way and copied into the paint. On a
+//     scaled screen that image holds the device's pixels (render/device_scale.h), painted by
+//     the core at the window's device pixel ratio and copied one to one, never resampled; a
+//     move to a screen of another ratio makes it anew.
 //     A paint for anything but the screen (a grab) copies the picture, painted afresh if stale.
 //  4. paintEvent returns and Qt flushes the backing store to the window: under xcb it sends the
 //     painted area to the X server, which copies it to the screen.
@@ -37,8 +40,10 @@ class QWidget;
 
 class QtShownPicture {
  public:
-  // Paints the whole picture of the widget, of the size given, on the surface.
-  using Painter = std::function<void(DrawingSurface* surface, const ClientRect& client)>;
+  // Paints the whole picture of the widget, of the logical size given, on the surface of device
+  // pixels, `scale` of them to a logical pixel.
+  using Painter =
+      std::function<void(DrawingSurface* surface, const ClientRect& client, double scale)>;
 
   QtShownPicture(QWidget* widget, Painter painter);
 
@@ -56,7 +61,7 @@ class QtShownPicture {
   bool HoldsOwnImage() const { return !own_image_.isNull(); }
 
  private:
-  void Draw(QImage& picture);
+  void Draw(QImage& picture, double scale);
   void CopyInto(class QPainter& painter, const QRegion& region);
 
   QWidget* widget_;

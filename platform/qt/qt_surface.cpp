@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/qt/text_cache.h"
+#include "render/device_scale.h"
 #include "render/memory/memory_surface.h"
 #include "render/renderer.h"
 
@@ -22,8 +23,20 @@ QImage& AsRgb32(QImage& image) {
 
 }  // namespace
 
+QFont DeviceFont(double scale) {
+  QFont font = QGuiApplication::font();
+  scale = DeviceScale(scale);
+  if (scale == 1.0) return font;  // the application's own, which compares at once
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(int(font.pixelSize() * scale + 0.5));
+  } else {
+    font.setPointSizeF(font.pointSizeF() * scale);
+  }
+  return font;
+}
+
 struct QtSurface::State {
-  explicit State(QImage& target);
+  State(QImage& target, double scale);
   // Should the image have been shared meanwhile, bits() gives it its own pixels again, and
   // they are the ones shown.
   static PixelTarget Pixels(void* self);
@@ -34,9 +47,9 @@ struct QtSurface::State {
   MemorySurface drawing;
 };
 
-QtSurface::State::State(QImage& target)
+QtSurface::State::State(QImage& target, double scale)
     : image(AsRgb32(target)),
-      font(QGuiApplication::font()),
+      font(DeviceFont(scale)),
       drawing(image.width(), image.height(), MemoryCanvas{this, Pixels, Text}) {}
 
 PixelTarget QtSurface::State::Pixels(void* self) {
@@ -55,8 +68,8 @@ const std::shared_ptr<const RenderedText>* QtSurface::State::Text(void* self, st
   return &FindRenderedText(static_cast<State*>(self)->font, text, colour, opaque);
 }
 
-QtSurface::QtSurface(QImage& image)
-    : image_(image), state_(new State(image)), surface_(*state_->drawing.surface()) {}
+QtSurface::QtSurface(QImage& image, double scale)
+    : image_(image), state_(new State(image, scale)), surface_(*state_->drawing.surface()) {}
 
 QtSurface::~QtSurface() {
   delete state_;
@@ -82,20 +95,23 @@ QRect QtSurface::TextArea(int32_t x, int32_t y, const char* text, int length) {
 }
 
 QRect QtTextArea(int32_t x, int32_t y, const char* text, int length, Colour colour,
-                 BackgroundMode mode) {
+                 BackgroundMode mode, double scale) {
   if (length <= 0) return QRect();
   return RenderedArea(
-      FindRenderedText(QGuiApplication::font(), std::string_view(text, size_t(length)), colour,
+      FindRenderedText(DeviceFont(scale), std::string_view(text, size_t(length)), colour,
                        mode == BackgroundMode::kOpaque)
           .get(),
       x, y);
 }
 
-QImage RenderClientArea(int width, int height) {
-  QImage image(width > 0 ? width : 0, height > 0 ? height : 0, QImage::Format_RGB32);
+QImage RenderClientArea(int width, int height, double scale) {
+  width = width > 0 ? width : 0;
+  height = height > 0 ? height : 0;
+  QImage image(DeviceLength(width, scale), DeviceLength(height, scale), QImage::Format_RGB32);
   {
-    QtSurface surface(image);
-    PaintClientArea(surface.surface(), width, height);
+    QtSurface surface(image, scale);
+    PaintClientArea(surface.surface(), width, height, scale);
   }
+  image.setDevicePixelRatio(DeviceScale(scale));
   return image;
 }

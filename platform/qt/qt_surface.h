@@ -2,7 +2,9 @@
 // PNG without a window. It is the memory surface (render/memory/memory_surface.h) over the
 // image's pixels, with text in the application's font: figures wait to be drawn together, and
 // the picture is complete in the image once the surface is destroyed, so make one per paint
-// (or per borrowing) and show the image after it has gone.
+// (or per borrowing) and show the image after it has gone. On a scaled screen the image holds
+// device pixels and its texts are drawn by Qt at the device's size, crisp (render/device_scale.h
+// places everything else).
 #pragma once
 
 #include <QImage>
@@ -11,7 +13,7 @@
 
 class QtSurface {
  public:
-  explicit QtSurface(QImage& image);
+  explicit QtSurface(QImage& image, double scale = 1.0);
   QtSurface(const QtSurface&) = delete;
   QtSurface& operator=(const QtSurface&) = delete;
   ~QtSurface();
@@ -30,9 +32,13 @@ class QtSurface {
   DrawingSurface surface_;
 };
 
-// The same for a surface with the application's font and this text colour and background mode.
+// The same for a surface of this scale and this text colour and background mode.
 QRect QtTextArea(int32_t x, int32_t y, const char* text, int length, Colour colour,
-                 BackgroundMode mode);
+                 BackgroundMode mode, double scale);
 
-// Renders the client area of the given size as the window shows it, without a window.
-QImage RenderClientArea(int width, int height);
+// The application's font at the size its texts have in device pixels at the scale.
+QFont DeviceFont(double scale);
+
+// Renders the client area of the given logical size as the window shows it, without a window:
+// in device pixels at the scale.
+QImage RenderClientArea(int width, int height, double scale = 1.0);

@@ -17,6 +17,7 @@
 #include "platform/win32/win32_dialog_template.h"
 #include "platform/win32/win32_shared.h"
 #include "platform/win32/win32_window_placement.h"
+#include "render/device_scale.h"
 #include "resources/shell_resources.h"
 #include "resources/templates.h"
 
@@ -43,8 +44,11 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
   GetClientRect(window, &client);
   if (panel_painter) {
     GdiSurface gdi;
-    DrawingSurface* surface = GdiSurfaceBegin(&gdi, dc);
-    panel_painter(surface, ClientRect{0, 0, int32_t(client.right), int32_t(client.bottom)});
+    DeviceScaledSurface scaled;  // drawn in logical pixels, at the monitor's scale
+    const double scale = Win32WindowScale(window);
+    DrawingSurface* surface = ScaleSurface(&scaled, GdiSurfaceBegin(&gdi, dc), scale);
+    panel_painter(surface, ClientRect{0, 0, Win32LogicalCover(client.right, scale),
+                                      Win32LogicalCover(client.bottom, scale)});
     GdiSurfaceEnd(&gdi);
   }
   EndPaint(window, &paint);

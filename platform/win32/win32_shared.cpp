@@ -1,5 +1,7 @@
 #include "platform/win32/win32_shared.h"
 
+#include "render/device_scale.h"
+
 HINSTANCE win32_instance = nullptr;
 int win32_show_command = SW_SHOWDEFAULT;
 
@@ -24,4 +26,23 @@ std::wstring ToWide(const char* utf8) {
   MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide.data(), n);
   wide.resize(size_t(n - 1));
   return wide;
+}
+
+// GetDpiForWindow came with Windows 10 1607; before it (and for no window) the screen's
+// device context says the system's DPI.
+double Win32WindowScale(HWND window) {
+  using DpiForWindow = UINT(WINAPI*)(HWND);
+  static const auto dpi_for_window = reinterpret_cast<DpiForWindow>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+  UINT dpi = window && dpi_for_window ? dpi_for_window(window) : 0;
+  if (dpi == 0) {
+    HDC screen = GetDC(nullptr);
+    dpi = UINT(GetDeviceCaps(screen, LOGPIXELSX));
+    ReleaseDC(nullptr, screen);
+  }
+  return DeviceScale(dpi > 0 ? dpi / 96.0 : 1.0);
+}
+
+int32_t Win32LogicalCover(int32_t device, double scale) {
+  return device > 0 ? LogicalPosition(device - 1, scale) + 1 : 0;
 }

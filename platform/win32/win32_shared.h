@@ -16,6 +16,12 @@ HWND Win32MainWindow();
 // The main window's procedure keeps it at its creation, and null at its destruction.
 void Win32KeepMainWindow(HWND window);
 
+// The device pixels per logical pixel of the window's monitor (its DPI over 96; the system's for
+// no window): the scale the plan view is drawn at (render/device_scale.h).
+double Win32WindowScale(HWND window);
+// The logical client size that covers `device` pixels at the scale.
+int32_t Win32LogicalCover(int32_t device, double scale);
+
 // The window a message box belongs to: the dialog running now, else the main window.
 HWND Win32ModalOwner();
 

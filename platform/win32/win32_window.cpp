@@ -12,6 +12,7 @@
 #include "platform/win32/gdi_surface.h"
 #include "platform/win32/win32_accessible.h"
 #include "platform/win32/win32_performance_window.h"
+#include "render/device_scale.h"
 #include "render/minimum_size.h"
 #include "resources/templates.h"
 
@@ -24,11 +25,17 @@ int HeldModifiers(WPARAM key_state) {
          ((key_state & MK_CONTROL) ? kModifierControl : 0);
 }
 
-WindowEvent MouseEvent(WindowMessage message, WPARAM wparam, LPARAM lparam) {
+// The logical pixel whose device pixels (render/device_scale.h) hold the device pixel, so that
+// a click lands on what it is seen on.
+int16_t Logical(int device, HWND window) {
+  return int16_t(LogicalPosition(device, Win32WindowScale(window)));
+}
+
+WindowEvent MouseEvent(HWND window, WindowMessage message, WPARAM wparam, LPARAM lparam) {
   WindowEvent e{message};
   // Signed 16-bit positions: left of or above the client area they are negative.
-  e.x = int16_t(LOWORD(lparam));
-  e.y = int16_t(HIWORD(lparam));
+  e.x = Logical(int16_t(LOWORD(lparam)), window);
+  e.y = Logical(int16_t(HIWORD(lparam)), window);
   e.left_button_down = (wparam & MK_LBUTTON) ? 1 : 0;
   e.modifiers = HeldModifiers(wparam);
   e.middle_button_down = (wparam & MK_MBUTTON) ? 1 : 0;
@@ -41,8 +48,8 @@ WindowEvent WheelEvent(HWND window, WPARAM wparam, LPARAM lparam, bool horizonta
   WindowEvent e{kMouseWheel};
   POINT at = {int16_t(LOWORD(lparam)), int16_t(HIWORD(lparam))};
   ScreenToClient(window, &at);
-  e.x = int16_t(at.x);
-  e.y = int16_t(at.y);
+  e.x = Logical(int(at.x), window);
+  e.y = Logical(int(at.y), window);
   e.modifiers = HeldModifiers(GET_KEYSTATE_WPARAM(wparam));
   e.wheel_delta = GET_WHEEL_DELTA_WPARAM(wparam);
   if (horizontal) {
@@ -69,7 +76,9 @@ void Paint(HWND window) {
   GdiSurface gdi;
   WindowEvent e{kWindowPaint};
   e.surface = GdiSurfaceBegin(&gdi, dc);
-  e.client = {client.left, client.top, client.right, client.bottom};
+  e.device_scale = Win32WindowScale(window);
+  e.client = {0, 0, Win32LogicalCover(client.right, e.device_scale),
+              Win32LogicalCover(client.bottom, e.device_scale)};
   MainWindowProc(e);
   GdiSurfaceEnd(&gdi);
   EndPaint(window, &paint);
@@ -112,7 +121,8 @@ constexpr MouseRoute kMouseRoutes[] = {
 // would overlap.
 void KeepMinimumClientSize(HWND window, MINMAXINFO* limits) {
   const ClientSize least = MinimumClientSize();
-  RECT frame = {0, 0, least.width, least.height};
+  const double scale = Win32WindowScale(window);
+  RECT frame = {0, 0, DeviceLength(least.width, scale), DeviceLength(least.height, scale)};
   AdjustWindowRectEx(&frame, DWORD(GetWindowLongA(window, GWL_STYLE)), TRUE,
                      DWORD(GetWindowLongA(window, GWL_EXSTYLE)));
   limits->ptMinTrackSize.x = frame.right - frame.left;
@@ -133,7 +143,7 @@ void DropFile(HDROP drop) {
 LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   for (const MouseRoute& route : kMouseRoutes) {
     if (route.message != message) continue;
-    return Answered(MainWindowProc(MouseEvent(route.event, wparam, lparam)));
+    return Answered(MainWindowProc(MouseEvent(window, route.event, wparam, lparam)));
   }
   WindowEvent e{kWindowCreate};
   switch (message) {
@@ -149,9 +159,17 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
       return 0;
     case WM_SIZE:
       e.message = kWindowSize;
-      e.width = LOWORD(lparam);
-      e.height = HIWORD(lparam);
+      e.width = uint16_t(Win32LogicalCover(LOWORD(lparam), Win32WindowScale(window)));
+      e.height = uint16_t(Win32LogicalCover(HIWORD(lparam), Win32WindowScale(window)));
       return Answered(MainWindowProc(e));
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another scale: the size Windows suggests for it, painted anew.
+      const RECT* r = reinterpret_cast<const RECT*>(lparam);
+      SetWindowPos(window, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      InvalidateRect(window, nullptr, FALSE);
+      return 0;
+    }
     case WM_PAINT:
       Paint(window);
       return 0;
@@ -221,10 +239,16 @@ void PlatformGetScreenSize(int32_t* width, int32_t* height) {
   *height = GetSystemMetrics(SM_CYSCREEN);
 }
 
+// The frame grows with the scale, as every program's does, about the same centre.
 void PlatformCreateMainWindow(int32_t x, int32_t y, int32_t width, int32_t height,
                               const char* title, const MenuTemplate& menu) {
-  CreateWindowExA(0, class_name, title, WS_OVERLAPPEDWINDOW, x, y, width, height, nullptr,
-                  BuildMenu(menu), win32_instance, nullptr);
+  const double scale = Win32WindowScale(nullptr);
+  const int32_t scaled_width = DeviceLength(width, scale);
+  const int32_t scaled_height = DeviceLength(height, scale);
+  x -= (scaled_width - width) / 2;
+  y -= (scaled_height - height) / 2;
+  CreateWindowExA(0, class_name, title, WS_OVERLAPPEDWINDOW, x, y, scaled_width, scaled_height,
+                  nullptr, BuildMenu(menu), win32_instance, nullptr);
 }
 
 void PlatformShowMainWindow() {
@@ -269,8 +293,10 @@ void PlatformMeasureText(const char* text, int length, int32_t* width, int32_t* 
   GetTextExtentPoint32A(dc, text, length, &size);
   SelectObject(dc, before);
   ReleaseDC(Win32MainWindow(), dc);
-  *width = size.cx;
-  *height = size.cy;
+  // The font is the monitor's size; the core lays its texts out in logical pixels.
+  const double scale = Win32WindowScale(Win32MainWindow());
+  *width = Win32LogicalCover(size.cx, scale);
+  *height = Win32LogicalCover(size.cy, scale);
 }
 
 void PlatformCheckMenuItem(int command, int checked) {
@@ -327,17 +353,22 @@ uint32_t PlatformMilliseconds() {
 
 namespace {
 GdiSurface borrowed;
+DeviceScaledSurface borrowed_scaled;  // the core draws in logical pixels over the device's
+DrawingSurface* lent_out = nullptr;
 HDC borrowed_dc = nullptr;
 }  // namespace
 
 DrawingSurface* PlatformBorrowSurface() {
   if (!Win32MainWindow() || borrowed_dc) return nullptr;
   borrowed_dc = GetDC(Win32MainWindow());
-  return borrowed_dc ? GdiSurfaceBegin(&borrowed, borrowed_dc) : nullptr;
+  if (!borrowed_dc) return nullptr;
+  lent_out = ScaleSurface(&borrowed_scaled, GdiSurfaceBegin(&borrowed, borrowed_dc),
+                          Win32WindowScale(Win32MainWindow()));
+  return lent_out;
 }
 
 void PlatformReturnSurface(DrawingSurface* surface) {
-  if (!surface || surface != &borrowed.surface || !borrowed_dc) return;
+  if (!surface || surface != lent_out || !borrowed_dc) return;
   GdiSurfaceEnd(&borrowed);
   ReleaseDC(Win32MainWindow(), borrowed_dc);
   borrowed_dc = nullptr;

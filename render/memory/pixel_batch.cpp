@@ -41,19 +41,21 @@ PixelRect Clipped(const PixelRect& r, const PixelClip& clip) {
 // the width is odd.
 constexpr int64_t kNarrow = 8;
 
-// A one-pixel column drawn just after an opaque fill of the same rows and clip, and inside it,
-// goes into the fill's template row (a grid's vertical lines over the panel): its rows are then
+// A narrow column (a line a few device pixels wide) drawn just after an opaque fill of the same
+// rows and clip, and inside it, goes into the fill's template row (a grid's vertical lines over the panel): its rows are then
 // one row copied into each, where a walk down every column would touch a new cache line at
 // every pixel. Nothing may lie between the fill and the column (a blueprint under the grid, a
 // clip that differs), so the rows are the same.
 bool FoldIntoRows(PixelBatch* batch, const PixelClip& clip, const PixelRect& r) {
-  if (batch->figures.empty() || r.mix != PixelMix::kCopy || r.right - r.left != 1) return false;
+  if (batch->figures.empty() || r.mix != PixelMix::kCopy || r.right - r.left > kNarrow) {
+    return false;
+  }
   PixelFigure& fill = batch->figures.back();
   const bool opaque_fill = fill.kind == FigureKind::kRows ||
                            (fill.kind == FigureKind::kRect && fill.mix == PixelMix::kCopy &&
                             fill.x1 - fill.x0 > kNarrow);
   if (!opaque_fill || fill.clip_left != clip.left || fill.clip_right != clip.right ||
-      fill.y0 != r.top || fill.y1 != r.bottom || r.left < fill.x0 || r.left >= fill.x1) {
+      fill.y0 != r.top || fill.y1 != r.bottom || r.left < fill.x0 || r.right > fill.x1) {
     return false;
   }
   if (fill.kind == FigureKind::kRect) {
@@ -62,7 +64,7 @@ bool FoldIntoRows(PixelBatch* batch, const PixelClip& clip, const PixelRect& r) 
     fill.count = static_cast<uint32_t>(fill.x1 - fill.x0);
     batch->rows.resize(batch->rows.size() + fill.count, fill.value);
   }
-  batch->rows[fill.first + (r.left - fill.x0)] = r.value;
+  for (int64_t x = r.left; x < r.right; ++x) batch->rows[fill.first + (x - fill.x0)] = r.value;
   return true;
 }
 
@@ -84,9 +86,26 @@ bool FoldIntoPicture(PixelBatch* batch, const PixelClip& clip, const PixelRect& 
   return true;
 }
 
+// A column drawn just right of a narrow one of the same rows, value and clip widens it (a line
+// several device pixels wide, drawn as columns side by side), so that each row is written once.
+bool WidenColumn(PixelBatch* batch, const PixelClip& clip, const PixelRect& r) {
+  if (batch->figures.empty() || r.right - r.left != 1) return false;
+  PixelFigure& last = batch->figures.back();
+  if (last.kind != FigureKind::kRect || last.mix != r.mix || last.value != r.value ||
+      last.x1 != r.left || last.x1 - last.x0 >= kNarrow || last.y0 != r.top ||
+      last.y1 != r.bottom || last.clip_left != clip.left || last.clip_right != clip.right) {
+    return false;
+  }
+  last.x1 = static_cast<int32_t>(r.right);
+  return true;
+}
+
 // A rectangle already clipped.
 void AddRect(PixelBatch* batch, const PixelClip& clip, const PixelRect& r) {
-  if (FoldIntoRows(batch, clip, r) || FoldIntoPicture(batch, clip, r)) return;
+  if (FoldIntoRows(batch, clip, r) || FoldIntoPicture(batch, clip, r) ||
+      WidenColumn(batch, clip, r)) {
+    return;
+  }
   PixelFigure* f = Add(batch, clip, r.top, r.bottom, FigureKind::kRect, r.value, r.mix);
   if (!f) return;
   f->x0 = static_cast<int32_t>(r.left);

@@ -1,9 +1,10 @@
 // Figures held back and then drawn together, in their order, so that two rules can save a
 // paint most of its writes with the picture unchanged: a large opaque fill takes the pixels it
 // covers out of the rectangles waiting beneath it (the background under the plan panel), and a
-// one-pixel column drawn just after an opaque fill of the same rows goes into the fill's
-// template row (the grid's vertical lines), which is then copied into each row; over a kept
-// picture (a blueprint) such a column is set in the picture itself (pixel_image.h).
+// narrow column drawn just after an opaque fill of the same rows goes into the fill's template
+// row (the grid's vertical lines), which is then copied into each row; over a kept picture (a
+// blueprint) a one-pixel column is set in the picture itself (pixel_image.h). Columns side by
+// side (a line several device pixels wide on a scaled screen) are one narrow rectangle.
 #pragma once
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // which keeps the picture between paints: a repaint of any part leaves it as it was, the drag
 // marker drawn there by XOR is taken away again exactly, and a grab shows what is shown. Run
 // offscreen and on an X server, and on a scaled screen (see tests/CMakeLists.txt), where the
-// window's image is not one to one with the picture: the picture is then the area's own image,
-// and all the rest holds of it.
+// window's image is not one to one with the picture: the picture is then the area's own image
+// of device pixels, painted at the screen's scale, and all the rest holds of it.
 #include <QBackingStore>
 #include <QImage>
 #include <QtTest>
@@ -11,6 +11,7 @@
 #include "app/editing/mouse_editing.h"
 #include "model/outline.h"
 #include "platform/qt/qt_surface.h"
+#include "render/device_scale.h"
 #include "tests/qt/editor_window.h"
 #include "tests/qt/image_compare.h"
 
@@ -25,7 +26,13 @@ QImage WindowPixels(QtDrawingArea* area) {
 }
 
 QImage Rendered(QtDrawingArea* area) {
-  return RenderClientArea(area->width(), area->height());
+  return RenderClientArea(area->width(), area->height(), area->devicePixelRatioF());
+}
+
+// The device pixel where the logical pixel's own device pixels begin.
+QPoint OnDevice(QtDrawingArea* area, QPoint logical) {
+  const double scale = area->devicePixelRatioF();
+  return QPoint(DevicePosition(logical.x(), scale), DevicePosition(logical.y(), scale));
 }
 
 // The picture where it is kept.
@@ -70,13 +77,14 @@ class ShownPictureTest : public QObject {
     QTest::mouseMove(area_, tip + QPoint(6, 4));
     const QImage during = Picture(area_);
     const QSet<QPoint> changed = ChangedPixels(before, during);
-    QVERIFY(changed.contains(tip + QPoint(6, 4) + QPoint(3, 3)));  // the marker's corner
+    // The middle of its right side (at 150 % its corners, where lines wider than a logical
+    // pixel's span meet, may be XORed twice).
+    QVERIFY(changed.contains(OnDevice(area_, tip + QPoint(6, 4) + QPoint(3, 0))));
     area_->repaint(QRect(tip, QSize(20, 20)));
     area_->window()->repaint();
     QCOMPARE(Picture(area_), during);
     QImage grabbed = area_->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    grabbed.setDevicePixelRatio(1.0);
-    QCOMPARE(grabbed.scaled(area_->size()), during);
+    QCOMPARE(grabbed, during);
     QTest::mouseMove(area_, tip + QPoint(1, 1));
     QTest::mouseRelease(area_, Qt::LeftButton, {}, tip + QPoint(1, 1));
     QCOMPARE(Picture(area_), Rendered(area_));

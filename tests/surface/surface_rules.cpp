@@ -12,6 +12,7 @@
 #include "app/document/model_reset.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
+#include "render/device_scale.h"
 #include "render/ellipse_pixels.h"
 #include "render/performance_panel.h"
 #include "render/renderer.h"
@@ -782,40 +783,42 @@ std::string TextIsPlacedByItsCorner(RulePicture& p) {
 // The default model in a 464 x 496 client area: origin (271, 184), plan panel (4, 4) to
 // (458, 466), status strip (4, 466) to (458, 490), grid lines every 24 pixels, two red circles
 // about the origin, 9 and 13 pixels across.
+struct PictureRow {
+  int x, y;
+  Colour colour;
+  const char* what;
+};
+constexpr PictureRow kDefaultPictureRows[] = {
+    {0, 300, kBackground, "margin column"},
+    {462, 300, kBackground, "right of the frames"},
+    {200, 494, kBackground, "below the strip"},
+    {420, 60, kWhite, "plan panel between grid lines"},
+    {295, 420, kPaleGrey, "ordinary grid line"},
+    {391, 420, kGrey, "fifth grid line from the origin"},
+    {420, 64, kGrey, "fifth horizontal grid line"},
+    {420, 88, kPaleGrey, "fourth horizontal grid line"},
+    {40, 184, kRed, "horizontal axis"},
+    {271, 420, kRed, "vertical axis"},
+    {230, 250, kBackground, "wing fill"},
+    {250, 203, kGrey, "fuselage side stroke"},
+    {409, 181, kRed, "selected handle (the nose), corner"},
+    {415, 187, kRed, "selected handle, opposite corner"},
+    {413, 185, kWhite, "inside the selected handle"},
+    {244, 299, kBlue, "handle of point 7"},
+    {250, 150, kBackground, "the -y wing"},
+    {3, 100, kBlack, "plan frame, inner left"},
+    {2, 100, kGrey, "plan frame, outer left"},
+    {458, 100, kWhite, "plan frame, inner right"},
+    {459, 100, kPaleGrey, "plan frame, outer right"},
+    {250, 480, kWhite, "status strip"},
+    {250, 490, kWhite, "strip frame, inner bottom"},
+};
+
 std::string DefaultPictureColoursAndPlaces(RulePicture& p) {
-  const struct {
-    int x, y;
-    Colour colour;
-    const char* what;
-  } rows[] = {
-      {0, 300, kBackground, "margin column"},
-      {462, 300, kBackground, "right of the frames"},
-      {200, 494, kBackground, "below the strip"},
-      {420, 60, kWhite, "plan panel between grid lines"},
-      {295, 420, kPaleGrey, "ordinary grid line"},
-      {391, 420, kGrey, "fifth grid line from the origin"},
-      {420, 64, kGrey, "fifth horizontal grid line"},
-      {420, 88, kPaleGrey, "fourth horizontal grid line"},
-      {40, 184, kRed, "horizontal axis"},
-      {271, 420, kRed, "vertical axis"},
-      {230, 250, kBackground, "wing fill"},
-      {250, 203, kGrey, "fuselage side stroke"},
-      {409, 181, kRed, "selected handle (the nose), corner"},
-      {415, 187, kRed, "selected handle, opposite corner"},
-      {413, 185, kWhite, "inside the selected handle"},
-      {244, 299, kBlue, "handle of point 7"},
-      {250, 150, kBackground, "the -y wing"},
-      {3, 100, kBlack, "plan frame, inner left"},
-      {2, 100, kGrey, "plan frame, outer left"},
-      {458, 100, kWhite, "plan frame, inner right"},
-      {459, 100, kPaleGrey, "plan frame, outer right"},
-      {250, 480, kWhite, "status strip"},
-      {250, 490, kWhite, "strip frame, inner bottom"},
-  };
   PaintDefaultPicture(p, kDefaultPictureWidth, kDefaultPictureHeight);
   const Snapshot image = Take(p, kDefaultPictureWidth, kDefaultPictureHeight);
   Faults f;
-  for (const auto& r : rows) {
+  for (const auto& r : kDefaultPictureRows) {
     f.Expect(image(r.x, r.y) == r.colour, std::string(r.what) + " " + At(r.x, r.y) + " is " +
                                               Hex(image(r.x, r.y)) + ", not " + Hex(r.colour));
   }
@@ -924,6 +927,206 @@ std::string FillOverABlueprintShowsItThrough(RulePicture& p) {
   return f.text;
 }
 
+// The scales a desktop offers (100 % is the rules above): whole and fractional.
+constexpr double kDeviceScales[] = {1.0, 1.25, 1.5, 2.0, 3.0};
+
+std::string ScaleName(double scale) {
+  char text[40];
+  std::snprintf(text, sizeof text, "s=%g: ", scale);
+  return text;
+}
+
+// The device pixels of the rectangle of logical edges l..r, t..b.
+Pixels DeviceBlock(double scale, int l, int t, int r, int b) {
+  Pixels block;
+  for (int y = DevicePosition(t, scale); y < DevicePosition(b, scale); ++y) {
+    for (int x = DevicePosition(l, scale); x < DevicePosition(r, scale); ++x) block.insert({x, y});
+  }
+  return block;
+}
+
+// Drawn in logical pixels through the device-scaled surface, read back in device pixels.
+template <typename Draw>
+Snapshot DrawnAtScale(RulePicture& p, double scale, int width, int height, Draw draw) {
+  return Drawn(p, width, height, [&](DrawingSurface* device) {
+    DeviceScaledSurface scaled;
+    draw(ScaleSurface(&scaled, device, scale));
+  });
+}
+
+// A line is max(1, round(s)) solid device pixels wide: a level or upright one over the device
+// spans of its logical pixels (its end left out), a slanted one beside itself toward larger
+// positions from the device position of its start to that of its end; a fill spans the device
+// positions of its edges; nothing is blended.
+std::string ScaledLinesAndFillsAreSolidDevicePixels(RulePicture& p) {
+  Faults f;
+  for (const double s : kDeviceScales) {
+    const std::string name = ScaleName(s);
+    const int w = DeviceLineWidth(s);
+    const Snapshot picture = DrawnAtScale(p, s, 128, 128, [](DrawingSurface* d) {
+      Line(d, 11, 3, 1, 3, kRed);    // level, leftward: logical pixels 11 down to 2
+      Line(d, 16, 2, 16, 14, kBlue);  // upright
+      SurfaceFillRect(d, 20, 4, 27, 9, kBlack);
+      Line(d, 2, 20, 14, 25, kGrey);  // mostly level
+    });
+    const int y3 = DevicePosition(3, s), x16 = DevicePosition(16, s);
+    Pixels level, upright;
+    // The spans of the logical pixels 2..11 (drawn leftward) and 2..13, w wide across.
+    for (int x = DevicePosition(2, s); x < DevicePosition(12, s); ++x) {
+      for (int k = 0; k < w; ++k) level.insert({x, y3 + k});
+    }
+    for (int y = DevicePosition(2, s); y < DevicePosition(14, s); ++y) {
+      for (int k = 0; k < w; ++k) upright.insert({x16 + k, y});
+    }
+    f.Expect(picture.Of(kRed) == level, name + "the level line is not its device pixels");
+    f.Expect(picture.Of(kBlue) == upright, name + "the upright line is not its device pixels");
+    f.Expect(picture.Of(kBlack) == DeviceBlock(s, 20, 4, 27, 9), name + "the fill is misplaced");
+    // The slanted line: in each device column of its run, w grey pixels one above the other.
+    const Pixels slanted = picture.Of(kGrey);
+    for (int x = DevicePosition(2, s); x < DevicePosition(14, s); ++x) {
+      std::vector<int> rows;
+      for (const Pixel& px : slanted) {
+        if (px.first == x) rows.push_back(px.second);
+      }
+      f.Expect(int(rows.size()) == w && rows.back() - rows.front() == w - 1,
+               name + "slanted line column " + std::to_string(x) + " has " +
+                   std::to_string(rows.size()) + " pixels");
+    }
+    f.Expect(int(slanted.size()) == w * (DevicePosition(14, s) - DevicePosition(2, s)),
+             name + "the slanted line has pixels beyond its run");
+    const size_t drawn = level.size() + upright.size() + slanted.size() +
+                         DeviceBlock(s, 20, 4, 27, 9).size();
+    f.Expect(picture.Of(kBackground).size() + drawn == 128u * 128u, name + "blended pixels");
+  }
+  return f.text;
+}
+
+// Circles and polygons keep to the device positions of their boxes and corners, their outlines
+// as wide as a line, unblended.
+std::string ScaledEllipsesAndPolygonsKeepTheirDeviceBoxes(RulePicture& p) {
+  Faults f;
+  for (const double s : kDeviceScales) {
+    const std::string name = ScaleName(s);
+    const Snapshot picture = DrawnAtScale(p, s, 96, 96, [](DrawingSurface* d) {
+      SurfaceSelectPen(d, kRed);
+      SurfaceEllipse(d, 4, 4, 17, 17);
+      SurfaceSelectPen(d, kBlack);
+      SurfaceSelectBrush(d, kWhite);
+      const SurfacePoint square[] = {{20, 4}, {28, 4}, {28, 12}, {20, 12}};
+      SurfacePolygon(d, square, 4);
+    });
+    int box[4] = {999, 999, -1, -1};
+    for (const Pixel& px : picture.Of(kRed)) {
+      box[0] = std::min(box[0], px.first), box[1] = std::min(box[1], px.second);
+      box[2] = std::max(box[2], px.first), box[3] = std::max(box[3], px.second);
+    }
+    const int lo = DevicePosition(4, s), hi = DevicePosition(17, s) - 1;
+    f.Expect(box[0] == lo && box[1] == lo && box[2] == hi && box[3] == hi,
+             name + "the circle is not inside its device box");
+    const int w = DeviceLineWidth(s);
+    const int row = (lo + hi) / 2;
+    int left_run = 0;
+    while (picture(lo + left_run, row) == kRed) ++left_run;
+    f.Expect(left_run == w, name + "the circle's side is " + std::to_string(left_run) + " wide");
+    const int x20 = DevicePosition(20, s), y4 = DevicePosition(4, s);
+    for (int k = 0; k < w; ++k) {
+      f.Expect(picture(x20 + k + w, y4 + k) == kBlack, name + "the polygon's edge is too thin");
+    }
+    f.Expect(picture((x20 + DevicePosition(28, s)) / 2, (y4 + DevicePosition(12, s)) / 2) == kWhite,
+             name + "the polygon's middle is not its fill");
+    f.Expect(picture.Of(kRed).size() + picture.Of(kBlack).size() + picture.Of(kWhite).size() +
+                     picture.Of(kBackground).size() ==
+                 96u * 96u,
+             name + "blended pixels");
+  }
+  return f.text;
+}
+
+// The drag marker's XOR square, twice at any scale, leaves the painted picture as it was.
+std::string ScaledXorSquaresRestoreEveryPixel(RulePicture& p) {
+  Faults f;
+  for (const double s : kDeviceScales) {
+    const std::string name = ScaleName(s);
+    const int width = DevicePosition(64, s), height = DevicePosition(64, s);
+    const Snapshot painted = DrawnAtScale(p, s, width, height, [](DrawingSurface* d) {
+      SurfaceFillRect(d, 0, 0, 32, 64, kWhite);
+      Line(d, 0, 30, 64, 30, kRed);
+    });
+    const auto xor_square = [&] {
+      DrawingSurface* device = p.begin(p.self, 0, 0, 0);
+      DeviceScaledSurface scaled;
+      DrawingSurface* d = ScaleSurface(&scaled, device, s);
+      XorSquare(d, 30, 30);
+      XorSquare(d, 62, 2);  // cut by the corner
+      p.end(p.self);
+      return Take(p, width, height);
+    };
+    const Snapshot once = xor_square();
+    int changed = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) changed += once(x, y) != painted(x, y);
+    }
+    f.Expect(changed > 0, name + "the marker drew nothing");
+    const Snapshot twice = xor_square();
+    f.Expect(twice.pixels == painted.pixels, name + "the second marker did not restore the picture");
+    // Alone, at a whole scale, the square's 24 logical pixels are 24 squares of device pixels,
+    // each changed once: no corner is XORed twice.
+    const Snapshot alone = DrawnAtScale(p, s, width, height, [](DrawingSurface* d) {
+      XorSquare(d, 20, 40);
+    });
+    const int w = DeviceLineWidth(s);
+    if (s == std::floor(s)) {
+      f.Expect(int(alone.Of(kMarker ^ kBackground).size()) == 24 * w * w,
+               name + "the lone square changed " +
+                   std::to_string(alone.Of(kMarker ^ kBackground).size()) + " pixels");
+    }
+  }
+  return f.text;
+}
+
+// The default picture at each scale: every pixel of the table above at its device place (its
+// line's device pixels start there), and outside the texts no colour the picture at 100 % lacks.
+std::string ScaledDefaultPictureColoursAndPlaces(RulePicture& p) {
+  Faults f;
+  PaintDefaultPicture(p, kDefaultPictureWidth, kDefaultPictureHeight);
+  const Snapshot plain = Take(p, kDefaultPictureWidth, kDefaultPictureHeight);
+  std::set<Colour> colours;
+  for (int y = 0; y < plain.height; ++y) {
+    for (int x = 0; x < plain.width; ++x) {
+      if (!InDefaultPictureTextBox(x, y)) colours.insert(plain(x, y));
+    }
+  }
+  for (const double s : kDeviceScales) {
+    const std::string name = ScaleName(s);
+    const int width = DeviceLength(kDefaultPictureWidth, s);
+    const int height = DeviceLength(kDefaultPictureHeight, s);
+    ResetModel();
+    drag_state.selected_point = 0;
+    display_options = kInitialDisplayOptions;
+    PaintClientArea(p.begin(p.self, width, height, kBackground), kDefaultPictureWidth,
+                    kDefaultPictureHeight, s);
+    p.end(p.self);
+    const Snapshot image = Take(p, width, height);
+    // Lines wider than a logical pixel's span (at 150 %) overlap the next; the later one wins.
+    for (const auto& r : kDefaultPictureRows) {
+      bool seen = false;
+      for (const Pixel& px : DeviceBlock(s, r.x, r.y, r.x + 1, r.y + 1)) {
+        seen = seen || image(px.first, px.second) == r.colour;
+      }
+      f.Expect(seen, name + r.what + " " + At(r.x, r.y) + " is not " + Hex(r.colour));
+    }
+    int strange = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const bool text = InDefaultPictureTextBox(LogicalPosition(x, s), LogicalPosition(y, s));
+        strange += !text && colours.count(image(x, y)) == 0;
+      }
+    }
+    f.Expect(strange == 0, name + std::to_string(strange) + " pixels of a blended colour");
+  }
+  return f.text;
+}
+
 }  // namespace
 
 // The Performance window's panel for the default model, with the thrust curve, where its
@@ -988,6 +1191,10 @@ const SurfaceRule kSurfaceRules[] = {
     {"DefaultPictureColoursAndPlaces", DefaultPictureColoursAndPlaces},
     {"ComparedOutlineIsAGhostInsideThePanel", ComparedOutlineIsAGhostInsideThePanel},
     {"PerformancePanelColoursAndPlaces", PerformancePanelColoursAndPlaces},
+    {"ScaledLinesAndFillsAreSolidDevicePixels", ScaledLinesAndFillsAreSolidDevicePixels},
+    {"ScaledEllipsesAndPolygonsKeepTheirDeviceBoxes", ScaledEllipsesAndPolygonsKeepTheirDeviceBoxes},
+    {"ScaledXorSquaresRestoreEveryPixel", ScaledXorSquaresRestoreEveryPixel},
+    {"ScaledDefaultPictureColoursAndPlaces", ScaledDefaultPictureColoursAndPlaces},
 };
 const int kSurfaceRuleCount = int(std::size(kSurfaceRules));
 

@@ -6,10 +6,11 @@
 # next editor would offer them back, with a question the test does not expect.
 rm -rf "${WINEPREFIX:-/nonexistent}"/drive_c/users/*/AppData/Local/"KVN Model Editor"/Recovery
 
-# Starts Xvfb on whichever display number is free; sets DISPLAY and xvfb_pid.
+# Starts Xvfb on whichever display number is free, of the size $screen (1024x768x24 unless
+# set); sets DISPLAY and xvfb_pid.
 start_display() {
   exec 3> "$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${screen:-1024x768x24}" -nolisten tcp > "$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -1 "$work/display")"

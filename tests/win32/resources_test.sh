@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What the Windows program carries, read from the .exe with wrestool (icoutils): one icon group
 # with every size from 16 to 256 pixels, the version information with the project's version,
-# and the manifest with the UTF-8 code page, Common Controls 6 and its DPI choice (unaware: the
-# system scales the window).
+# and the manifest with the UTF-8 code page, Common Controls 6 and its DPI choice (per-monitor
+# v2 aware: the editor draws at the monitor's own pixels).
 #   resources_test.sh EDITOR.exe VERSION
 set -euo pipefail
 exe="$1"
@@ -26,7 +26,7 @@ strings_of 16 | grep -aq "OriginalFilenamekvn-model-editor.exe" || fail "no orig
 
 manifest="$(wrestool -x --raw --type=24 --name=1 "$exe")"
 for wanted in '>UTF-8</activeCodePage>' 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' \
-  '>false</dpiAware>' '>unaware</dpiAwareness>' 'level="asInvoker"'; do
+  '>true/pm</dpiAware>' '>PerMonitorV2, PerMonitor</dpiAwareness>' 'level="asInvoker"'; do
   grep -qF "$wanted" <<< "$manifest" || fail "the manifest lacks $wanted"
 done
-echo "resources: icon group 16 to 256 px, version $version, manifest with UTF-8, Common Controls 6, DPI unaware"
+echo "resources: icon group 16 to 256 px, version $version, manifest with UTF-8, Common Controls 6, per-monitor DPI aware"
