@@ -5,7 +5,7 @@
 
 #include "app/compare/difference_rows.h"
 #include "app/files/model_file.h"
-#include "app/files/shown_text.h"
+#include "document/shown_text.h"
 #include "app/window/menu_marks.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
