@@ -81,6 +81,7 @@ MessageResult MainWindowProc(const WindowEvent& e) {
       return MessageResult::kHandled;
     case kWindowPaint:
       PaintView(e.surface, e.client);
+      RedrawDragFeedback(e.surface);  // a paint may come in the middle of a drag
       RefreshPerformanceWindow();  // what the view shows, the window works out anew
       return MessageResult::kHandled;
     case kWindowClose:
