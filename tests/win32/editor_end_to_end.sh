@@ -119,6 +119,11 @@ sleep 0.3
 xdotool mouseup 1 keyup ctrl
 sleep 0.3
 xdotool key ctrl+s
+# The target's Ctrl+Z brought back an afterburner thrust (3750) that a version-1 file reads back
+# as another: the save asks first, and Yes saves.
+find_window "KVN Model Editor" > /dev/null || fail "Ctrl+S did not ask about the afterburner thrust"
+sleep 0.3
+xdotool key y
 wing() { sed -n '/^x_centre/,$p' plane.fmd | sed -n "$1p" | tr -d '\r'; }
 for _ in $(seq 50); do [ "$(wing 9)" = "-48 144" ] && break; sleep 0.1; done
 [ "$(wing 9)" = "-48 144" ] || fail "the snapped wing tip was saved as '$(wing 9)'"
@@ -133,8 +138,9 @@ cmp -s plane.fmd snapped.saved || fail "read back and saved again, plane.fmd cha
 rm snapped.saved
 echo "ok: a Ctrl+drag snapped the wing tip to (-48, 144), saved and read back"
 
-# Edit > Engine: nine engines typed into their box (OK, Cancel, Prop, Jet, then the box) mark
-# it pale red at once; two, which OK keeps, take the mark away. Escape leaves the model alone.
+# Edit > Engine: nine engines typed into their box (the dialog starts in it, its text selected)
+# mark it pale red at once; two, which OK keeps, take the mark away. Escape leaves the model
+# alone.
 pale_red() {
   import -window root "$work/shot.png"
   convert "$work/shot.png" -format %c histogram:info:- | grep -q '(255,214,214)'
@@ -142,7 +148,6 @@ pale_red() {
 focus "$main"
 xdotool key alt+e e
 find_window "Power Plant" > /dev/null || fail "no Power Plant dialog"
-xdotool key Tab Tab Tab Tab
 xdotool type 9
 for _ in $(seq 30); do pale_red && break; sleep 0.1; done
 pale_red || fail "nine engines were not marked"
@@ -185,10 +190,7 @@ xdotool key Return
 find_window "Save File As" > /dev/null || fail "No did not return to Save As"
 xdotool type changed  # the name kept is selected again: typing replaces it
 xdotool key Return
-# The undone thrust took the afterburner's back with it: the version-1 file is asked about.
-find_window "KVN Model Editor" > /dev/null || fail "Save As did not ask about the version-1 file"
-sleep 0.3
-xdotool key y
+# The afterburner's thrust was asked about at the last save: nothing new is lost, so no question.
 for _ in $(seq 100); do kill -0 "$editor_pid" 2> /dev/null || break; sleep 0.1; done
 kill -0 "$editor_pid" 2> /dev/null && fail "the editor did not end after the save"
 editor_pid=""
