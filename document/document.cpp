@@ -1,10 +1,11 @@
 #include "document/document.h"
 
-#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "boundary/window_services.h"
 #include "document/recovery_watch.h"
+#include "document/shown_text.h"
 #include "view/comparison.h"
 
 Document document = UntitledDocument();
@@ -40,15 +41,12 @@ void FollowSavedState(int at_saved_state) {
 }
 
 void SetDocumentTitle(const char* name) {
-  const char* mark = document.dirty ? " *" : "";
-  char title[kPathBufferSize + kComparedPathSize + 64];
-  const int length =
-      IsUntitled(name) ? std::snprintf(title, sizeof title, "%s%s", kEditorTitle, mark)
-                       : std::snprintf(title, sizeof title, "%s - %s%s", kEditorTitle, name, mark);
+  // The name shown on one line, as the file lists show it: a name may hold any byte, and a
+  // line break or a bidirectional control would make the title lie about which file it is.
+  std::string title = kEditorTitle;
+  if (!IsUntitled(name)) AppendOneLine(title += " - ", name);
+  if (document.dirty) title += " *";
   // A comparison closes the title, whatever else it says of the document.
-  if (comparison.active && length >= 0 && size_t(length) < sizeof title) {
-    std::snprintf(title + length, sizeof title - size_t(length), " - compared with %s",
-                  ComparedFileName());
-  }
-  PlatformSetWindowTitle(title);
+  if (comparison.active) title += std::string(" - compared with ") + ComparedFileName();
+  PlatformSetWindowTitle(title.c_str());
 }

@@ -43,6 +43,6 @@ void MarkDocumentUnchanged();
 void FollowSavedState(int at_saved_state);
 
 constexpr const char* kEditorTitle = "KVN Model Editor";
-// "KVN Model Editor" for an untitled name, else "KVN Model Editor - name"; while there are
-// unsaved changes, " *" follows.
+// "KVN Model Editor" for an untitled name, else "KVN Model Editor - name", the name on one line
+// (document/shown_text.h); while there are unsaved changes, " *" follows.
 void SetDocumentTitle(const char* name);

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/files/shown_text.h"
+#include "document/shown_text.h"
 
 void AppendInt(std::string& out, int64_t value) {
   char buffer[kIntTextSize];

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/files/shown_text.h"
+#include "document/shown_text.h"
 #include "tools/int_text.h"
 
 // Decimal, the text of WriteInt (tools/int_text.h).
@@ -17,7 +17,7 @@ void AppendInt(std::string& out, int64_t value);
 // "2.0"); "nan", "inf" or "-inf" for the values that are not numbers.
 void AppendFloat(std::string& out, float value);
 
-// OneLine, the text of a file name in a report, is app/files/shown_text.h's.
+// OneLine, the text of a file name in a report, is document/shown_text.h's.
 
 // JSON text, built from front to back. Values in an object follow their Key; commas are put
 // in by the writer.

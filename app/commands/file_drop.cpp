@@ -5,7 +5,7 @@
 
 #include "app/blueprint/blueprint_commands.h"
 #include "app/document/document_life.h"
-#include "app/files/shown_text.h"
+#include "document/shown_text.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
 #include "document/recovery_watch.h"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/compare/compare_commands.h"
 #include "app/display/display_commands.h"
@@ -14,13 +15,13 @@
 #include "app/files/model_file.h"
 #include "app/files/recent_files.h"
 #include "app/files/recovery_file.h"
-#include "app/files/shown_text.h"
 #include "app/history/edit_history.h"
 #include "app/window/menu_marks.h"
 #include "boundary/file_access.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
 #include "document/recovery_watch.h"
+#include "document/shown_text.h"
 #include "resources/shell_resources.h"
 #include "view/blueprint.h"
 #include "view/comparison.h"
@@ -30,13 +31,15 @@ namespace {
 
 constexpr const char* kModelExtension = ".fmd";
 
-// Room for the longest name in either message, so neither is ever cut short.
-constexpr int kMessageBufferSize = kPathBufferSize + 64;
+// A name as the warnings show it: on one line, as the file lists show it.
+std::string Quoted(const char* name) {
+  std::string quoted = "'";
+  AppendOneLine(quoted, name);
+  return quoted + "'";
+}
 
-void WarnAboutFile(const char* format, const char* name) {
-  char text[kMessageBufferSize];
-  std::snprintf(text, sizeof text, format, name);
-  ShowWarning(text);
+void WarnTooLong(const char* name) {
+  ShowWarning(("The file name " + Quoted(name) + " is too long").c_str());
 }
 
 // A save that succeeded but could not remove the copy of the file's previous contents says so,
@@ -44,12 +47,9 @@ void WarnAboutFile(const char* format, const char* name) {
 void WarnAboutKeptCopy(const char* name) {
   const char* copy = KeptCopyPath();
   if (copy[0] == '\0') return;
-  char text[kMessageBufferSize + 2 * kLongestFilePath];
-  std::snprintf(text, sizeof text,
-                "The model file '%s' was saved, but the copy of its previous contents '%s' could "
-                "not be removed:\n%s",
-                name, copy, LastSystemReason());
-  ShowWarning(text);
+  ShowWarning(("The model file " + Quoted(name) + " was saved, but the copy of its previous " +
+               "contents " + Quoted(copy) + " could not be removed:\n" + LastSystemReason())
+                  .c_str());
 }
 
 // Writes the model file; a failure is reported with the system's reason, since the caller must
@@ -62,14 +62,10 @@ int WriteModel(const char* name) {
   }
   const char* copy = KeptCopyPath();
   const char* reason = LastSystemReason();
-  char text[kMessageBufferSize + 2 * kLongestFilePath];
-  int length = std::snprintf(text, sizeof text, "Could not write model file '%s'", name);
-  if (copy[0] != '\0') {
-    length += std::snprintf(text + length, sizeof text - size_t(length),
-                            "; its previous contents are kept in '%s'", copy);
-  }
-  if (reason[0] != '\0') std::snprintf(text + length, sizeof text - size_t(length), "\n%s", reason);
-  ShowWarning(text);
+  std::string text = "Could not write model file " + Quoted(name);
+  if (copy[0] != '\0') text += "; its previous contents are kept in " + Quoted(copy);
+  if (reason[0] != '\0') text += std::string("\n") + reason;
+  ShowWarning(text.c_str());
   return 0;
 }
 
@@ -82,20 +78,16 @@ int WriteDocument(const char* name) {
 int MayReplaceFile(const char* name) {
   if (std::strcmp(name, document.current_path) == 0) return 1;
   if (!PathExists(ResolveProjectPath(name))) return 1;
-  char text[kMessageBufferSize];
-  std::snprintf(text, sizeof text, "'%s' already exists. Replace it?", name);
-  return PlatformAskYesNo(text, kEditorTitle) == kAnswerYes;
+  const std::string text = Quoted(name) + " already exists. Replace it?";
+  return PlatformAskYesNo(text.c_str(), kEditorTitle) == kAnswerYes;
 }
 
 // A file cut short opens all the same; the user learns from where its values are defaults,
 // before a save writes them over what was lost.
 void WarnEndsEarly(const char* name, const char* entry) {
-  char text[kMessageBufferSize + 64];
-  std::snprintf(text, sizeof text,
-                "Model file '%s' ends early: it has no %s, which takes its default value, as does "
-                "everything after it",
-                name, entry);
-  ShowWarning(text);
+  ShowWarning(("Model file " + Quoted(name) + " ends early: it has no " + entry +
+               ", which takes its default value, as does everything after it")
+                  .c_str());
 }
 
 }  // namespace
@@ -227,7 +219,7 @@ int SaveDocumentAs() {
     CopyPath(typed, dialog_path);
     // The version chosen in the dialog stands even when the name is refused.
     if (!ForceModelExtension(dialog_path)) {
-      if (!IsUntitled(dialog_path)) WarnAboutFile("The file name '%s' is too long", dialog_path);
+      if (!IsUntitled(dialog_path)) WarnTooLong(dialog_path);
       return 0;
     }
     int go_on = MayReplaceFile(dialog_path);
@@ -248,7 +240,7 @@ int SaveDocumentAt(const char* path) {
   char folder[kPathBufferSize];
   char name[kPathBufferSize];
   if (!SplitFileArgument(path, folder, name)) {
-    WarnAboutFile("The file name '%s' is too long", path);
+    WarnTooLong(path);
     return 0;
   }
   char project_before[kPathBufferSize];

@@ -7,7 +7,7 @@
 #include "app/files/blueprint_file.h"
 #include "app/files/model_file.h"
 #include "app/files/recovery_file.h"
-#include "app/files/shown_text.h"
+#include "document/shown_text.h"
 #include "app/history/edit_history.h"
 #include "app/window/menu_marks.h"
 #include "boundary/window_services.h"

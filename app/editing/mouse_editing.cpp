@@ -105,6 +105,12 @@ void HandleDoubleClick(int32_t, int32_t, int button) {
   drag_state.pending_engine = button == kLeftButton ? 0 : 1;
 }
 
+void RedrawDragFeedback(DrawingSurface* surface) {
+  if (!surface || drag_state.drag_active == 0 || drag_state.drag_moved == 0) return;
+  DrawDragMarker(surface);
+  RedrawRulePreview(surface);
+}
+
 void PickNearestPoint(int32_t x, int32_t y) {
   const int32_t mx = ScreenToModelX(x);
   const int32_t my = ScreenToModelY(y);

@@ -22,6 +22,9 @@ void HandleButtonDown(int32_t x, int32_t y, int button);
 void HandleDragMove(int32_t x, int32_t y, int modifiers = 0);
 void HandleButtonUp(int32_t x, int32_t y, int button);
 void HandleDoubleClick(int32_t x, int32_t y, int button);
+// After a paint on the surface: a drag that has moved draws its marker and rule preview again,
+// since the paint drew over them and each later move XORs away what it believes is shown.
+void RedrawDragFeedback(DrawingSurface* surface);
 
 // Selects the pickable point (0..18) nearest to the client position, in model units; the lowest
 // index wins a tie, and nothing closer than kPickStartDistance keeps the current selection.

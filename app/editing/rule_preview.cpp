@@ -60,6 +60,11 @@ void EraseRulePreview(DrawingSurface* surface) {
   preview.on_screen = 0;
 }
 
+void RedrawRulePreview(DrawingSurface* surface) {
+  StartRulePreview();
+  ShowRulePreview(surface);
+}
+
 const OutlinePoint* ShownRulePreview() {
   return preview.on_screen ? preview.drawn : nullptr;
 }

@@ -16,6 +16,10 @@ void StartRulePreview();
 void ShowRulePreview(DrawingSurface* surface);
 // Takes away the preview drawn last, if one is drawn.
 void EraseRulePreview(DrawingSurface* surface);
+// After a paint in the middle of a drag, which showed the outline as it now stands and no
+// preview: the preview found against that outline and drawn again, so that the next move takes
+// away what is on the screen.
+void RedrawRulePreview(DrawingSurface* surface);
 // What the release will leave of the outline as it stands now (points 0..21, the tail-cone
 // corners derived): the rules for the selected point, applied to a copy.
 void ComputeRulePreview(Outline& preview);

@@ -13,6 +13,7 @@
 #include "boundary/file_access.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
+#include "document/shown_text.h"
 #include "view/blueprint.h"
 #include "view/blueprint_image.h"
 #include "view/blueprint_text.h"
@@ -29,10 +30,12 @@ char side_file_path[kPathBufferSize + 16];
 constexpr const char* kPictureTooLarge =
     "the file is larger than any picture a blueprint may have";
 
+// The warning's text, with name on one line, as the file lists show it.
 void Warn(const char* format, const char* name, const char* reason) {
-  char text[kLongestFilePath + 512];
-  std::snprintf(text, sizeof text, format, name, reason);
-  ShowWarning(text);
+  const std::string shown = OneLine(name);
+  std::vector<char> text(shown.size() + std::strlen(format) + std::strlen(reason) + 1);
+  std::snprintf(text.data(), text.size(), format, shown.c_str(), reason);
+  ShowWarning(text.data());
 }
 
 // The folder of the model file, absolute, where its side file's picture name starts from.

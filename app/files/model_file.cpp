@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "boundary/file_access.h"
 #include "boundary/window_services.h"
 #include "document/document.h"
+#include "document/shown_text.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
 #include "view/view_state.h"
@@ -142,10 +144,11 @@ int SaveModelFile(const char* name) {
 }
 
 void WarnCouldNotRead(const char* name, const char* reason) {
-  char text[kLongestFilePath + kPathBufferSize + 64 + 512];
-  std::snprintf(text, sizeof text, "Could not read model file '%s'%s%s", name,
-                reason[0] != '\0' ? "\n" : "", reason);
-  ShowWarning(text);
+  std::string text = "Could not read model file '";
+  AppendOneLine(text, name);
+  text += "'";
+  if (reason[0] != '\0') text += std::string("\n") + reason;
+  ShowWarning(text.c_str());
 }
 
 const char* MissingModelEntry() {

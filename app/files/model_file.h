@@ -49,6 +49,6 @@ const char* ModelHeaderWord();
 // memory.
 int SaveModelFile(const char* name);
 
-// "Could not read model file 'name'", the warning of a failed open, with the reason on a second
-// line (none when reason is empty).
+// "Could not read model file 'name'", the warning of a failed open, the name on one line
+// (document/shown_text.h), with the reason on a second line (none when reason is empty).
 void WarnCouldNotRead(const char* name, const char* reason);

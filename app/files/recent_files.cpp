@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/files/file_name_path.h"
-#include "app/files/shown_text.h"
+#include "document/shown_text.h"
 #include "boundary/file_access.h"
 #include "boundary/saved_state.h"
 #include "boundary/window_services.h"

@@ -10,7 +10,7 @@
 
 #include "app/files/file_name_path.h"
 #include "app/files/model_file.h"
-#include "app/files/shown_text.h"
+#include "document/shown_text.h"
 #include "app/files/whole_file.h"
 #include "boundary/file_access.h"
 #include "boundary/saved_state.h"

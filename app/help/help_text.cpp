@@ -51,7 +51,10 @@ constexpr HelpSection kFixedSections[] = {
      "A save that fails says why on a second line (\"Permission denied\"); Save As then "
      "returns to its dialog with the name kept, to choose another name or folder.\n"
      "A file that ends early opens as far as it goes, with a warning that names the first "
-     "value it lacks: that value and all after it are the defaults, and a save writes them."},
+     "value it lacks: that value and all after it are the defaults, and a save writes them.\n"
+     "A name that holds a line break, a tab or a mark that turns the text around is shown on "
+     "one line in the lists, the title and the warnings: as \"\\n\", \"\\t\" or \"\\u202e\", "
+     "a backslash as \"\\\\\"; the file keeps its name."},
     {"EDITING THE OUTLINE",
      "Press a mouse button near a point of the outline to select it; its coordinates appear in "
      "the status strip. Hold the left button and move the mouse to drag the point; a small "

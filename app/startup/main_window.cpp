@@ -17,6 +17,7 @@
 #include "boundary/window_services.h"
 #include "document/document.h"
 #include "document/recovery_watch.h"
+#include "render/device_scale.h"
 #include "render/renderer.h"
 #include "view/view_state.h"
 
@@ -86,6 +87,10 @@ MessageResult MainWindowProc(const WindowEvent& e) {
       return MessageResult::kHandled;
     case kWindowPaint:
       PaintView(e.surface, e.client, e.device_scale);
+      {
+        DeviceScaledSurface scaled;  // a paint may come in the middle of a drag
+        RedrawDragFeedback(ScaleSurface(&scaled, e.surface, e.device_scale));
+      }
       RefreshPerformanceWindow();  // what the view shows, the window works out anew
       AnnouncePlanView();
       return MessageResult::kHandled;

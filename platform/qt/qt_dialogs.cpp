@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/files/shown_text.h"
+#include "document/shown_text.h"
 #include "boundary/file_list.h"
 #include "boundary/window_services.h"
 #include "platform/qt/qt_dialog_builder.h"

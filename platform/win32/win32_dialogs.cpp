@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/files/shown_text.h"
+#include "document/shown_text.h"
 #include "boundary/window_services.h"
 #include "platform/win32/win32_box_names.h"
 #include "platform/win32/win32_dialog_template.h"

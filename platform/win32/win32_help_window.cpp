@@ -21,11 +21,13 @@ HWND TextOf(HWND window) {
   return GetWindow(window, GW_CHILD);
 }
 
-// Escape in the text closes the window, and the main window has the keys again.
+// Escape in the text closes the window, and the main window has the keys again: it is made
+// active first, while the window that has the keys still stands (a window manager told of the
+// change only after the active window has gone keeps the keys nowhere).
 LRESULT CALLBACK HelpTextProc(HWND text, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_KEYDOWN && wparam == VK_ESCAPE) {
-    DestroyWindow(GetParent(text));
     if (Win32MainWindow()) SetActiveWindow(Win32MainWindow());
+    DestroyWindow(GetParent(text));
     return 0;
   }
   if (message == WM_CHAR && wparam == 0x1B) return 0;  // no beep for the Escape handled

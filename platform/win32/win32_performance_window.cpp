@@ -141,8 +141,10 @@ void PlatformShowPerformanceWindow(const DialogTemplate& dialog, DialogHandler h
 
 void PlatformHidePerformanceWindow() {
   if (!performance_window || !IsWindowVisible(performance_window)) return;
-  ShowWindow(performance_window, SW_HIDE);
+  // The main window made active before the hide, while this one still has the keys: a window
+  // manager told only after the active window has gone keeps the keys nowhere.
   if (Win32MainWindow()) SetActiveWindow(Win32MainWindow());
+  ShowWindow(performance_window, SW_HIDE);
 }
 
 int PlatformIsPerformanceWindowShown() {

@@ -138,8 +138,9 @@ cmp -s plane.fmd snapped.saved || fail "read back and saved again, plane.fmd cha
 rm snapped.saved
 echo "ok: a Ctrl+drag snapped the wing tip to (-48, 144), saved and read back"
 
-# Edit > Engine: nine engines typed into their box (OK, Cancel, Prop, Jet, then the box) mark
-# it pale red at once; two, which OK keeps, take the mark away. Escape leaves the model alone.
+# Edit > Engine: nine engines typed into their box (the dialog starts in it, its text selected)
+# mark it pale red at once; two, which OK keeps, take the mark away. Escape leaves the model
+# alone.
 pale_red() {
   import -window root "$work/shot.png"
   convert "$work/shot.png" -format %c histogram:info:- | grep -q '(255,214,214)'

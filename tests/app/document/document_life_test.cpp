@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/display/display_commands.h"
+#include "app/files/blueprint_file.h"
 #include "app/files/model_file.h"
 #include "model/flight_model.h"
 #include "resources/shell_resources.h"
@@ -104,6 +105,40 @@ TEST_F(DocumentLifeTest, TitleNamesTheDocumentUnlessUntitled) {
   const std::string longest(255, 'n');
   SetDocumentTitle(longest.c_str());
   EXPECT_EQ("KVN Model Editor - " + longest, fake::state.title);
+}
+
+// A name may hold a line break or a right-to-left override: the title and the warnings show it
+// on one line, as the file lists do, lest it pass for another name.
+TEST_F(DocumentLifeTest, TheNameIsShownOnOneLineInTheTitleAndTheWarnings) {
+  SetDocumentTitle("two\nlines.fmd");
+  EXPECT_EQ("KVN Model Editor - two\\nlines.fmd", fake::state.title);
+
+  fake::state.file_lists[dir_ + "/*.fmd"] = {"gone\x1b[2J.fmd"};
+  OpenScript(0);
+  OpenDocument();
+  EXPECT_EQ(0u, fake::state.warnings.at(0).find(
+                    "KVN Model Editor: Warning: Could not read model file 'gone\\x1b[2J.fmd'\n"));
+
+  // A file that opens: its name in the title, and in the warning that it ends early.
+  const std::string evil = "evil\xe2\x80\xaepmf.fmd";
+  WriteJet();
+  const std::string whole = ReadFile("jet.fmd");
+  WriteFile(evil, whole.substr(0, whole.find("restart_alt")));
+  fake::state.warnings.clear();
+  fake::state.file_lists[dir_ + "/*.fmd"] = {evil};
+  OpenScript(0);
+  OpenDocument();
+  EXPECT_STREQ(evil.c_str(), document.current_path);  // the name itself keeps its bytes
+  EXPECT_EQ("KVN Model Editor - evil\\u202epmf.fmd", fake::state.title);
+  ASSERT_EQ(1u, fake::state.warnings.size());
+  EXPECT_EQ(0u, fake::state.warnings[0].find(
+                    "KVN Model Editor: Warning: Model file 'evil\\u202epmf.fmd' ends early"));
+
+  fake::state.warnings.clear();
+  ReadBlueprintPicture("gone\nplan.png");
+  EXPECT_EQ(0u, fake::state.warnings.at(0).find(
+                    "KVN Model Editor: Warning: Could not load the blueprint picture "
+                    "'gone\\nplan.png': "));
 }
 
 TEST_F(DocumentLifeTest, UntitledSaveOpensSaveAsAndAnUnchangedNameWritesNothing) {

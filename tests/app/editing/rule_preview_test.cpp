@@ -8,6 +8,8 @@
 
 #include "app/display/display_commands.h"
 #include "app/editing/mouse_editing.h"
+#include "app/startup/main_window.h"
+#include "app/window/window_event.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
 #include "render/palette.h"
@@ -48,6 +50,19 @@ class RulePreviewTest : public CoreFixture {
       if (call.colour != drawing_palette.preview_pen.colour) continue;
       EXPECT_EQ(MixMode::kXor, call.mix);
       drawn[{call.points[0].x, call.points[0].y, call.points[1].x, call.points[1].y}] ^= 1;
+    }
+    for (auto it = drawn.begin(); it != drawn.end();) it = it->second ? std::next(it) : drawn.erase(it);
+    return drawn;
+  }
+
+  // The drag markers on the screen now, by their first corner: the XOR squares in the marker's
+  // green drawn an odd number of times.
+  std::map<std::array<int32_t, 2>, int> MarkersOnScreen() const {
+    std::map<std::array<int32_t, 2>, int> drawn;
+    for (const SurfaceCall& call : screen.Calls(SurfaceCallKind::kMoveTo)) {
+      if (call.mix == MixMode::kXor && call.colour == Rgb(0, 128, 0)) {
+        drawn[{call.points[0].x, call.points[0].y}] ^= 1;
+      }
     }
     for (auto it = drawn.begin(); it != drawn.end();) it = it->second ? std::next(it) : drawn.erase(it);
     return drawn;
@@ -135,6 +150,35 @@ TEST_F(RulePreviewTest, NothingToShowWhenTheRulesPutThePointBack) {
   HandleButtonUp(0, 0, kLeftButton);
   EXPECT_EQ(-129, outline[17].x);
   EXPECT_EQ(kFinRootY, outline[17].y);
+}
+
+// A paint in the middle of a drag (an expose, a new size) draws the view afresh, over the
+// marker and the preview: they are drawn again on it, so that the next move and the release
+// take away exactly what is on the screen and leave no stray lines.
+TEST_F(RulePreviewTest, APaintDuringTheDragDrawsTheMarkerAndThePreviewAgain) {
+  for (const bool resized : {false, true}) {
+    SCOPED_TRACE(resized ? "a new size" : "an expose");
+    ResetProgramState();
+    SetUp();
+    Press(7);
+    HandleDragMove(ModelToScreenX(-30), ModelToScreenY(130));
+    const int32_t width = resized ? kWidth + 60 : kWidth, height = resized ? kHeight + 40 : kHeight;
+    UpdateLayout(width, height);  // a new size moves the view's mapping
+    screen.calls.clear();  // what the paint draws is all that is on the screen
+    WindowEvent paint{kWindowPaint};
+    paint.surface = &screen.surface;
+    paint.client = ClientRect{0, 0, width, height};
+    MainWindowProc(paint);
+    EXPECT_EQ(1u, MarkersOnScreen().size());
+    // The partner's side: the paint showed the dragged point where it stands.
+    EXPECT_EQ(2u, PreviewOnScreen().size());
+    HandleDragMove(ModelToScreenX(-40), ModelToScreenY(140));
+    EXPECT_EQ(1u, MarkersOnScreen().size());
+    EXPECT_EQ(4u, PreviewOnScreen().size());
+    HandleButtonUp(0, 0, kLeftButton);
+    EXPECT_TRUE(MarkersOnScreen().empty());
+    EXPECT_TRUE(PreviewOnScreen().empty());
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/files/shown_text.h"
+#include "document/shown_text.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
 // A name as a report or a file list shows it: one line, nothing that drives a terminal or
 // turns the text around it, and every other character as it is.
-#include "app/files/shown_text.h"
+#include "document/shown_text.h"
 
 #include <gtest/gtest.h>
 
