@@ -20,11 +20,15 @@ void DrawSpeedText(DrawingSurface* surface, const char* label, int32_t speed, in
 
 // An outline or parameters for which a formula divides by zero or takes the root of a negative
 // number have no speed; "--" says so rather than printing a made-up number.
+int FormatSpeedValue(char* buffer, int size, int32_t speed) {
+  if (speed == kSpeedUndefined) return std::snprintf(buffer, size_t(size), "--");
+  return std::snprintf(buffer, size_t(size), "%d", speed);
+}
+
 int FormatSpeedText(char* buffer, const char* label, int32_t speed) {
-  if (speed == kSpeedUndefined) {
-    return std::snprintf(buffer, kSpeedTextBufferSize, "%s speed = --", label);
-  }
-  return std::snprintf(buffer, kSpeedTextBufferSize, "%s speed = %d", label, speed);
+  char value[kSpeedTextBufferSize];
+  FormatSpeedValue(value, sizeof value, speed);
+  return std::snprintf(buffer, kSpeedTextBufferSize, "%s speed = %s", label, value);
 }
 
 void DrawSpeedTexts(DrawingSurface* surface) {

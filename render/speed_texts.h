@@ -12,5 +12,7 @@ constexpr int32_t kMinSpeedTop = 30;
 // "Max speed = 244"; "Max speed = --" when the estimate has no value for the model. Returns the
 // text's length.
 int FormatSpeedText(char* buffer, const char* label, int32_t speed);
+// The speed alone as that text ends: "244", or "--". Returns its length.
+int FormatSpeedValue(char* buffer, int size, int32_t speed);
 // The maximum is estimated and drawn before the minimum is estimated.
 void DrawSpeedTexts(DrawingSurface* surface);
