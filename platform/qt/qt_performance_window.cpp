@@ -1,7 +1,8 @@
-// The modeless Performance window: made once from its template, hidden and shown again, its
-// controls reached by id whatever modal dialog runs meanwhile. The main window's shortcut keys
-// are taken before the focused control sees them, as a Windows message loop translates them
-// against the main window's table before the dialog manager gets the message.
+// The modeless Performance window: made once from its template, hidden and shown again; the core
+// reaches its controls through the dialogs' control services (app/window/open_dialogs.h). The
+// main window's shortcut keys are taken before the focused control sees them, as a Windows
+// message loop translates them against the main window's table before the dialog manager gets
+// the message.
 #include "platform/qt/qt_performance_window.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 // The modeless Performance window on Windows: made once with CreateDialogIndirectParamA from its
-// template, hidden and shown again. The message loop gives it its keyboard through
+// template, hidden and shown again; the core reaches its controls through the dialogs' control
+// services (app/window/open_dialogs.h). The message loop gives it its keyboard through
 // IsDialogMessageA, after turning the main window's shortcut keys into the main window's
 // commands, so that they work while it has the focus. Its panel is a window class of our own
 // that the core paints through a GDI surface.
