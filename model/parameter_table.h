@@ -30,6 +30,7 @@ struct Parameter {
 };
 
 constexpr int kParameterCount = 32;
+static_assert(sizeof(FlightModel) == kParameterCount * sizeof(int32_t), "a row for each field");
 // The first parameters form the common block, which both versions write alike; the rest form
 // version 2's engine block.
 constexpr int kCommonParameterCount = 17;
