@@ -88,8 +88,11 @@ using DialogHandler = int (*)(int event, int control, int notification);
 // Runs the dialog modally and returns the result given to PlatformEndDialog, or 0 when it was
 // destroyed without one.
 int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler);
-// These act on the dialog that is running.
+// Ends the modal dialog that is running.
 void PlatformEndDialog(int result);
+// The control services below act on one dialog, modal or the modeless Performance window: the
+// one whose handler is being told of an event, else the one the core names, else the modal
+// dialog running (DialogActedOn, app/window/open_dialogs.h).
 void PlatformSetControlText(int control, const char* text);
 // Copies at most size - 1 characters and a terminator; returns the number copied.
 int PlatformGetControlText(int control, char* buffer, int size);
@@ -107,14 +110,17 @@ void PlatformFocusControl(int control);
 // Fills a list with the names of the ordinary files (no directories) matching the pattern: a
 // directory text (possibly empty) followed by a wildcard file name.
 void PlatformFillFileList(int control, const char* pattern);
-// Adds a line of text (UTF-8) at the end of a list, which keeps the order lines are added in.
+// Adds a line of text (UTF-8) at the end of a list or drop-down list, which keeps the order
+// lines are added in.
 void PlatformAddListLine(int control, const char* text);
 // Copies the selected name, bare, at most size - 1 characters; returns 0 and leaves the
 // buffer alone when nothing is selected.
 int PlatformGetListSelection(int control, char* buffer, int size);
-// Selects the list's name at index (from 0), as a click would but without reporting it; an
-// index outside the list changes nothing.
+// Selects the line at index (from 0) of a list or drop-down list, as a click would but without
+// reporting it; an index outside the list changes nothing.
 void PlatformSelectListItem(int control, int index);
+// The line selected in a list or drop-down list (0 the first), -1 when none is.
+int PlatformGetListIndex(int control);
 
 // --- the Performance window: modeless, owned by the main window ---
 // Draws the whole of a panel control on its surface; `area` is the panel's client rectangle,
@@ -125,6 +131,7 @@ using PanelPainter = void (*)(DrawingSurface* surface, const ClientRect& area);
 // that holds the main window, and gives it the keyboard. Its handler hears what a dialog's hears: initialise once, when it is
 // made (the choices of its lists are added then); a command for each click and each change of a
 // list's choice; kIdCancel for Escape and the caption's close button (the handler hides it).
+// Its controls are reached through the control services above.
 // Its one panel control (ControlKind::kPanel) is painted by `paint` whenever it needs it. While
 // it has the keyboard, the main window's shortcut keys run their commands.
 void PlatformShowPerformanceWindow(const DialogTemplate& window, DialogHandler handler,
@@ -136,15 +143,6 @@ void PlatformRepaintPerformancePanel();
 // For assistive technology: the panel's name and its rows as a text, announced as changed, as
 // PlatformDescribePlanView does for the main view; called only when the text has changed.
 void PlatformDescribePerformancePanel(const char* name, const char* description);
-// The window's controls by id, whatever modal dialog runs meanwhile; as the dialog calls above.
-void PlatformSetPerformanceText(int control, const char* text);
-int PlatformGetPerformanceText(int control, char* buffer, int size);
-void PlatformEnablePerformanceControl(int control, int enabled);
-// A drop-down list's choices in the order added, and the one chosen (0 the first, -1 none).
-// Choosing by these calls is not reported to the handler.
-void PlatformAddPerformanceChoice(int control, const char* text);
-void PlatformSetPerformanceChoice(int control, int index);
-int PlatformGetPerformanceChoice(int control);
 
 // --- the platform's own file dialog ---
 // The platform's dialog for opening a file anywhere on the disk (Qt's QFileDialog, Windows'

@@ -1,8 +1,6 @@
 #include "model/flight_model.h"
 
-#include <cstddef>
-
-#include "model/model_file_layout.h"
+#include "model/parameter_table.h"
 
 FlightModel flight_model{};
 
@@ -128,13 +126,12 @@ void ClampFloat(float& value, float lo, float hi) {
 }
 
 // Maximum and afterburner thrust have no limits of their own: the coupled rules bound them.
-bool IsCoupledThrust(const ParameterLine& line) {
+bool IsCoupledThrust(const Parameter& line) {
   return line.int_field == &FlightModel::thrust || line.int_field == &FlightModel::reheat_thrust;
 }
 
-template <size_t N>
-void ClampFields(FlightModel& m, const ParameterLine (&lines)[N]) {
-  for (const ParameterLine& line : lines) {
+void ClampFields(FlightModel& m) {
+  for (const Parameter& line : kParameters) {
     if (line.float_field != nullptr) {
       ClampFloat(m.*line.float_field, kModelMinimum.*line.float_field,
                  kModelMaximum.*line.float_field);
@@ -168,7 +165,6 @@ void ClampModel() {
 }
 
 void ClampFlightModel(FlightModel& model) {
-  ClampFields(model, kCommonBlock);
-  ClampFields(model, kFullEngineBlock);
+  ClampFields(model);
   ClampCoupledThrust(model);
 }

@@ -5,13 +5,12 @@
 
 #include <cstdint>
 
-#include "model/model_file_layout.h"
 #include "model/model_file_text.h"
+#include "model/parameter_table.h"
 
-constexpr int kComparedFieldCount = 32;
 constexpr int kComparedPointCount = kDefaultOutlineCount;  // points 0..20
 
-// One difference: a parameter (field 0..31, in the order of a version-2 file, point -1) or an
+// One difference: a parameter (field 0..31, as kParameters numbers them, point -1) or an
 // outline point (point 0..20, field -1).
 struct ModelDifference {
   int32_t field;
@@ -20,13 +19,8 @@ struct ModelDifference {
 
 struct ModelDifferences {
   int32_t count;
-  ModelDifference items[kComparedFieldCount + kComparedPointCount];
+  ModelDifference items[kParameterCount + kComparedPointCount];
 };
-
-// The parameter line of field 0..31: its key as written and the field it carries.
-const ParameterLine& ComparedField(int field);
-// The key of field 0..31 without the padding of its line ("airframe_weight").
-int CopyFieldKey(int field, char* buffer, int size);
 
 // The outline point the editor shows for a model read from a file: points 0..19 as read, point
 // 20 the tail-cone corner as the editor's paint derives it from the model.

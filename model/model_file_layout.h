@@ -1,60 +1,54 @@
 // The parameter lines of a model file: each key as written and the field it carries, in file
-// order, block by block. The reader, the writer and the command-line tool's reports share them.
+// order, block by block, cut from the one table of the parameters. The reader, the writer and
+// the limits go through them.
 #pragma once
 
-#include <cstdint>
+#include <array>
+#include <cstddef>
 
-#include "model/flight_model.h"
+#include "model/parameter_table.h"
 
-// One parameter line: its key as written (padded so that the value starts after 16 characters,
-// or after one space for longer keys) and the field it carries.
-struct ParameterLine {
-  const char* key;
-  int32_t FlightModel::*int_field;
-  float FlightModel::*float_field;
-};
+namespace model_file_layout {
 
-#define INT_LINE(key, field) \
-  { key, &FlightModel::field, nullptr }
-#define FLOAT_LINE(key, field) \
-  { key, nullptr, &FlightModel::field }
+template <size_t First, size_t Count>
+constexpr std::array<Parameter, Count> Lines() {
+  std::array<Parameter, Count> lines{};
+  for (size_t i = 0; i < Count; ++i) lines[i] = kParameters[First + i];
+  return lines;
+}
 
-inline constexpr ParameterLine kCommonBlock[] = {
-    INT_LINE("airframe_weight ", airframe_weight), FLOAT_LINE("airframe_drag   ", airframe_drag),
-    FLOAT_LINE("uc_drag         ", uc_drag),       FLOAT_LINE("airbrake_drag   ", airbrake_drag),
-    FLOAT_LINE("dihedral        ", dihedral),      FLOAT_LINE("incidence       ", incidence),
-    FLOAT_LINE("stall_angle     ", stall_angle),   FLOAT_LINE("wing_efficiency ", wing_efficiency),
-    FLOAT_LINE("control_power   ", control_power), FLOAT_LINE("roll_inertia    ", roll_inertia),
-    FLOAT_LINE("pitch_inertia   ", pitch_inertia), INT_LINE("retracts        ", retracts),
-    INT_LINE("flaps           ", flaps),           INT_LINE("airbrakes       ", airbrakes),
-    INT_LINE("biplane         ", biplane),         INT_LINE("tail_dragger    ", tail_dragger),
-    INT_LINE("ejector         ", ejector),
-};
+constexpr std::array<Parameter, kVersion1EngineCount> Version1EngineLines() {
+  std::array<Parameter, kVersion1EngineCount> lines{};
+  for (const Parameter& parameter : kParameters) {
+    if (parameter.version1_engine_line != kNotInVersion1) {
+      lines[size_t(parameter.version1_engine_line)] = parameter;
+    }
+  }
+  return lines;
+}
 
-inline constexpr ParameterLine kFullEngineBlock[] = {
-    INT_LINE("autopilot       ", autopilot),
-    INT_LINE("fuel_weight     ", fuel_weight),
-    INT_LINE("fuel_consumption ", fuel_consumption),
-    INT_LINE("num_engines     ", num_engines),
-    INT_LINE("jet_engine      ", jet_engine),
-    INT_LINE("reheat          ", reheat),
-    INT_LINE("vectored_thrust ", vectored_thrust),
-    INT_LINE("idle_thrust     ", idle_thrust),
-    INT_LINE("thrust          ", thrust),
-    INT_LINE("reheat_thrust   ", reheat_thrust),
-    INT_LINE("max_vector_thrust_angle ", max_vector_thrust_angle),
-    INT_LINE("restart_alt     ", restart_alt),
-    INT_LINE("max_ceiling     ", max_ceiling),
-    INT_LINE("fast_shape_speed ", fast_shape_speed),
-    INT_LINE("cargo_load      ", cargo_load),
-};
+// Each line of version 1's engine block is given to exactly one parameter.
+constexpr bool EachVersion1LineOnce() {
+  int count[kVersion1EngineCount] = {};
+  for (const Parameter& parameter : kParameters) {
+    const int line = parameter.version1_engine_line;
+    if (line == kNotInVersion1) continue;
+    if (line < 0 || line >= kVersion1EngineCount) return false;
+    ++count[line];
+  }
+  for (int n : count) {
+    if (n != 1) return false;
+  }
+  return true;
+}
+static_assert(EachVersion1LineOnce());
 
-inline constexpr ParameterLine kShortEngineBlock[] = {
-    INT_LINE("thrust          ", thrust),
-    INT_LINE("fuel_weight     ", fuel_weight),
-    INT_LINE("num_engines     ", num_engines),
-    INT_LINE("jet_engine      ", jet_engine),
-};
+}  // namespace model_file_layout
 
-#undef INT_LINE
-#undef FLOAT_LINE
+// Written alike by both versions.
+inline constexpr auto kCommonBlock = model_file_layout::Lines<0, kCommonParameterCount>();
+// Version 2's engine block.
+inline constexpr auto kFullEngineBlock =
+    model_file_layout::Lines<kCommonParameterCount, kParameterCount - kCommonParameterCount>();
+// Version 1's engine block.
+inline constexpr auto kShortEngineBlock = model_file_layout::Version1EngineLines();

@@ -54,10 +54,10 @@ void ReadIntLine(TokenReader& reader, const char* key, int32_t* value, ModelFile
 
 // A value that cannot be read leaves its field as it was (the default).
 template <size_t N>
-void ReadParameters(TokenReader& reader, const ParameterLine (&lines)[N],
+void ReadParameters(TokenReader& reader, const std::array<Parameter, N>& lines,
                     ModelFileContent* content) {
   FlightModel* model = &content->model;
-  for (const ParameterLine& line : lines) {
+  for (const Parameter& line : lines) {
     const bool read = line.int_field != nullptr
                           ? ReadIntEntry(reader, &(model->*line.int_field))
                           : ReadFloatEntry(reader, &(model->*line.float_field));
@@ -161,8 +161,9 @@ void WriteIntLine(TextWriter& out, const char* key, int32_t value) {
 }
 
 template <size_t N>
-void WriteParameters(TextWriter& out, const ParameterLine (&lines)[N], const FlightModel& model) {
-  for (const ParameterLine& line : lines) {
+void WriteParameters(TextWriter& out, const std::array<Parameter, N>& lines,
+                     const FlightModel& model) {
+  for (const Parameter& line : lines) {
     if (line.int_field != nullptr) {
       WriteIntLine(out, line.key, model.*line.int_field);
       continue;

@@ -1,20 +1,13 @@
 #include "model/version1_losses.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "model/decimal_text.h"
-#include "model/model_differences.h"
-#include "model/model_file_layout.h"
+#include "model/parameter_table.h"
 
 namespace {
 
-void KeyText(char* out, size_t size, const char* padded_key) {
-  std::snprintf(out, size, "%s", padded_key);
-  if (char* pad = std::strchr(out, ' ')) *pad = '\0';
-}
-
-void ValueText(char* out, size_t size, const FlightModel& model, const ParameterLine& line) {
+void ValueText(char* out, size_t size, const FlightModel& model, const Parameter& line) {
   if (line.int_field != nullptr) {
     std::snprintf(out, size, "%d", int(model.*line.int_field));
     return;
@@ -24,20 +17,14 @@ void ValueText(char* out, size_t size, const FlightModel& model, const Parameter
   std::snprintf(out, size, "%s", digits);
 }
 
-bool SameValue(const FlightModel& a, const FlightModel& b, const ParameterLine& line) {
-  if (line.int_field != nullptr) return a.*line.int_field == b.*line.int_field;
-  const float x = a.*line.float_field, y = b.*line.float_field;
-  return std::memcmp(&x, &y, sizeof x) == 0;  // bits, so that a NaN equals itself
-}
-
 void ListParameters(const ModelFileContent& kept, const ModelFileContent& old,
                     Version1Loss* losses, int& count) {
-  for (int field = 0; field < kComparedFieldCount; ++field) {
-    const ParameterLine& line = ComparedField(field);
-    if (SameValue(kept.model, old.model, line)) continue;
+  for (int field = 0; field < kParameterCount; ++field) {
+    const Parameter& line = kParameters[field];
+    if (SameParameterValue(kept.model, old.model, line)) continue;
     Version1Loss& loss = losses[count++];
     char key[32], value[kFixed2TextSize];
-    KeyText(key, sizeof key, line.key);
+    CopyParameterKey(field, key, sizeof key);
     ValueText(value, sizeof value, kept.model, line);
     std::snprintf(loss.what, sizeof loss.what, "%s %s", key, value);
     ValueText(loss.read_back, sizeof loss.read_back, old.model, line);

@@ -3,9 +3,10 @@
 #pragma once
 
 #include "model/model_file_text.h"
+#include "model/parameter_table.h"
 
 // One value lost, as report text: "autopilot 1" and "0", or "point 20 (7, 7)" and "(96, 0)";
-// and which it is: a parameter (field 0..31 as ComparedField numbers them, point -1) or an
+// and which it is: a parameter (field 0..31 as kParameters numbers them, point -1) or an
 // outline point (point from 0, field -1).
 struct Version1Loss {
   char what[96];
@@ -15,7 +16,7 @@ struct Version1Loss {
 };
 
 // At most every parameter and every point a file carries.
-constexpr int kMostVersion1Losses = 32 + kDefaultOutlineCount;
+constexpr int kMostVersion1Losses = kParameterCount + kDefaultOutlineCount;
 
 // Writes the content as version 1 and as version 2, reads both back, and lists the parameters
 // (in file order) and then the points in which the two differ. Points are numbered from 1, as

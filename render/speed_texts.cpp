@@ -28,7 +28,7 @@ int FormatSpeedValue(char* buffer, int size, int32_t speed) {
 }
 
 int FormatSpeedText(char* buffer, const char* label, int32_t speed) {
-  char value[16];
+  char value[kSpeedTextBufferSize];
   FormatSpeedValue(value, sizeof value, speed);
   return std::snprintf(buffer, kSpeedTextBufferSize, "%s speed = %s", label, value);
 }

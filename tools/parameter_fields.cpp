@@ -1,38 +1,21 @@
 #include "tools/parameter_fields.h"
 
-#include <cstdio>
-#include <cstring>
-#include <iterator>
-
-#include "model/model_file_layout.h"
+#include "model/parameter_table.h"
 #include "tools/json_text.h"
 
 namespace {
 
-bool InVersion1(const ParameterLine& line) {
-  for (const ParameterLine& old : kShortEngineBlock) {
-    if (old.int_field == line.int_field) return true;
-  }
-  return false;
-}
-
-ParameterField FieldOf(const ParameterLine& line, bool common) {
-  ParameterField field{};
-  std::snprintf(field.key, sizeof field.key, "%s", line.key);
-  if (char* pad = std::strchr(field.key, ' ')) *pad = '\0';
-  field.int_field = line.int_field;
-  field.float_field = line.float_field;
-  field.is_float = line.float_field != nullptr;
-  field.in_version1 = common || InVersion1(line);
-  return field;
-}
-
 struct FieldTable {
   ParameterField fields[kParameterCount];
   FieldTable() {
-    int n = 0;
-    for (const ParameterLine& line : kCommonBlock) fields[n++] = FieldOf(line, true);
-    for (const ParameterLine& line : kFullEngineBlock) fields[n++] = FieldOf(line, false);
+    for (int i = 0; i < kParameterCount; ++i) {
+      ParameterField& field = fields[i];
+      CopyParameterKey(i, field.key, sizeof field.key);
+      field.int_field = kParameters[i].int_field;
+      field.float_field = kParameters[i].float_field;
+      field.is_float = field.float_field != nullptr;
+      field.in_version1 = HeldByVersion1(i);
+    }
   }
 };
 
@@ -41,8 +24,6 @@ const FieldTable kFieldTable;
 }  // namespace
 
 const ParameterField (&kParameterFields)[kParameterCount] = kFieldTable.fields;
-
-static_assert(std::size(kCommonBlock) + std::size(kFullEngineBlock) == kParameterCount);
 
 int32_t ParameterInt(const FlightModel& model, const ParameterField& field) {
   return model.*field.int_field;

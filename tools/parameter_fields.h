@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/flight_model.h"
+#include "model/parameter_table.h"
 
 struct ParameterField {
   char key[32];  // the file key, without the padding of its line
@@ -16,10 +16,8 @@ struct ParameterField {
   bool in_version1;  // a version-1 file holds it (the others are supplied when it is read)
 };
 
-constexpr int kParameterCount = 32;
-
-// In the order of a version-2 model file, so reports read like the file; taken from the model
-// file's own line tables.
+// In the order of a version-2 model file, so reports read like the file; taken from the table of
+// the parameters (model/parameter_table.h).
 extern const ParameterField (&kParameterFields)[kParameterCount];
 
 int32_t ParameterInt(const FlightModel& model, const ParameterField& field);

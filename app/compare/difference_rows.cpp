@@ -11,81 +11,20 @@
 
 namespace {
 
-enum class ValueKind { kNumber, kFlag, kEngineType };
-
-struct FieldName {
-  int32_t FlightModel::*int_field;
-  float FlightModel::*float_field;
-  const char* label;
-  ValueKind kind;
-};
-
-#define INT_NAME(field, label) {&FlightModel::field, nullptr, label, ValueKind::kNumber}
-#define FLAG_NAME(field, label) {&FlightModel::field, nullptr, label, ValueKind::kFlag}
-#define FLOAT_NAME(field, label) {nullptr, &FlightModel::field, label, ValueKind::kNumber}
-
-// The labels of Aircraft Properties and Power Plant, without their colons.
-const FieldName kFieldNames[] = {
-    INT_NAME(airframe_weight, "Dry Weight"),
-    FLOAT_NAME(airframe_drag, "Airframe Drag"),
-    FLOAT_NAME(uc_drag, "U/C Drag"),
-    FLOAT_NAME(airbrake_drag, "Airbrake Drag"),
-    FLOAT_NAME(dihedral, "Dihedral"),
-    FLOAT_NAME(incidence, "Incidence"),
-    FLOAT_NAME(stall_angle, "Stall Angle"),
-    FLOAT_NAME(wing_efficiency, "Efficiency"),
-    FLOAT_NAME(control_power, "Control Power"),
-    FLOAT_NAME(roll_inertia, "Roll Inertia"),
-    FLOAT_NAME(pitch_inertia, "Pitch Inertia"),
-    FLAG_NAME(retracts, "U/C Retracts"),
-    FLAG_NAME(flaps, "Flaps"),
-    FLAG_NAME(airbrakes, "Airbrakes"),
-    FLAG_NAME(biplane, "Biplane"),
-    FLAG_NAME(tail_dragger, "Taildragger"),
-    FLAG_NAME(ejector, "Ejector"),
-    FLAG_NAME(autopilot, "Autopilot"),
-    INT_NAME(fuel_weight, "Fuel Weight"),
-    INT_NAME(fuel_consumption, "Fuel Consumption"),
-    INT_NAME(num_engines, "Number of Engines"),
-    {&FlightModel::jet_engine, nullptr, "Engine Type", ValueKind::kEngineType},
-    FLAG_NAME(reheat, "Afterburner"),
-    FLAG_NAME(vectored_thrust, "Vectored thrust"),
-    INT_NAME(idle_thrust, "Thrust Produced: Idle"),
-    INT_NAME(thrust, "Thrust Produced: Maximum"),
-    INT_NAME(reheat_thrust, "Thrust Produced: Afterburner"),
-    INT_NAME(max_vector_thrust_angle, "Vectored thrust: Max"),
-    INT_NAME(restart_alt, "Restart Height"),
-    INT_NAME(max_ceiling, "Max Ceiling"),
-    INT_NAME(fast_shape_speed, "High Speed"),
-    INT_NAME(cargo_load, "Cargo"),
-};
-
-#undef INT_NAME
-#undef FLAG_NAME
-#undef FLOAT_NAME
-
-const FieldName& NameOf(int field) {
-  const ParameterLine& line = ComparedField(field);
-  for (const FieldName& name : kFieldNames) {
-    if (name.int_field == line.int_field && name.float_field == line.float_field) return name;
-  }
-  return kFieldNames[0];  // every field has its name: the tests go through them all
-}
-
 // As the dialogs show it: decimal, a float with `decimals` decimals, a check box ticked at 1 or
 // more, a choice of Prop or Jet. A flag or engine type out of its range also shows its number,
 // so that two different values never read alike.
-void FormatValue(const FieldName& name, const FlightModel& model, int decimals, char* out) {
-  if (name.float_field != nullptr) {
-    FormatFixed(out, kFieldValueTextSize, model.*name.float_field, decimals);
+void FormatValue(const Parameter& parameter, const FlightModel& model, int decimals, char* out) {
+  if (parameter.float_field != nullptr) {
+    FormatFixed(out, kFieldValueTextSize, model.*parameter.float_field, decimals);
     return;
   }
-  const int32_t value = model.*name.int_field;
+  const int32_t value = model.*parameter.int_field;
   const bool plain = value == 0 || value == 1;
-  if (name.kind == ValueKind::kFlag) {
+  if (parameter.kind == ParameterKind::kFlag) {
     std::snprintf(out, kFieldValueTextSize, plain ? "%s" : "%s (%d)", value >= 1 ? "Yes" : "No",
                   int(value));
-  } else if (name.kind == ValueKind::kEngineType && plain) {
+  } else if (parameter.kind == ParameterKind::kEngineType && plain) {
     std::snprintf(out, kFieldValueTextSize, "%s", value == 1 ? "Jet" : "Prop");
   } else {
     *std::to_chars(out, out + kFieldValueTextSize - 1, value).ptr = '\0';
@@ -129,30 +68,28 @@ Speeds SpeedsOf(const ModelFileContent& content) {
   return {MaxSpeedOf(content.model, figures), MinSpeedOf(content.model, figures)};
 }
 
-// "Max speed = 244" gives the number's text, "--" when the estimate has none.
+// Each speed as the plan panel ends its text: the number, "--" when the estimate has none.
 void AddSpeedRow(const char* label, int32_t here, int32_t other, DifferenceRows* rows) {
   char a[kSpeedTextBufferSize];
   char b[kSpeedTextBufferSize];
-  const int skip = std::snprintf(a, sizeof a, "%s speed = ", label);
-  FormatSpeedText(a, label, here);
-  FormatSpeedText(b, label, other);
-  std::snprintf(NextRow(rows), kDifferenceRowSize, "%s speed: this %s, other %s", label, a + skip,
-                b + skip);
+  FormatSpeedValue(a, sizeof a, here);
+  FormatSpeedValue(b, sizeof b, other);
+  std::snprintf(NextRow(rows), kDifferenceRowSize, "%s speed: this %s, other %s", label, a, b);
 }
 
 }  // namespace
 
 const char* FieldLabel(int field) {
-  return NameOf(field).label;
+  return kParameters[field].label;
 }
 
 void FormatFieldValues(int field, const FlightModel& a, const FlightModel& b, char* a_text,
                        char* b_text) {
-  const FieldName& name = NameOf(field);
-  const int decimals =
-      name.float_field ? DecimalsToTellApart(a.*name.float_field, b.*name.float_field) : 0;
-  FormatValue(name, a, decimals, a_text);
-  FormatValue(name, b, decimals, b_text);
+  const Parameter& parameter = kParameters[field];
+  const auto float_field = parameter.float_field;
+  const int decimals = float_field ? DecimalsToTellApart(a.*float_field, b.*float_field) : 0;
+  FormatValue(parameter, a, decimals, a_text);
+  FormatValue(parameter, b, decimals, b_text);
 }
 
 void FormatDifferenceRows(const ModelFileContent& here, const ModelFileContent& other,

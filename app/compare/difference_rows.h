@@ -8,7 +8,7 @@
 
 constexpr int kDifferenceRowSize = 320;
 // Every field and point, a line when there are none, and the two speeds.
-constexpr int kMostDifferenceRows = kComparedFieldCount + kComparedPointCount + 3;
+constexpr int kMostDifferenceRows = kParameterCount + kComparedPointCount + 3;
 
 struct DifferenceRows {
   int count;

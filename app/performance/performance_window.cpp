@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/history/edit_history.h"
+#include "app/window/open_dialogs.h"
 #include "boundary/window_services.h"
 #include "dialogs/text_to_number.h"
 #include "document/document.h"
@@ -69,7 +70,7 @@ PanelShown PanelNow() {
 }
 
 int ChosenTarget() {
-  return PlatformGetPerformanceChoice(kIdTargetSpeedChoice) == kTargetMinSpeed ? kTargetMinSpeed
+  return PlatformGetListIndex(kIdTargetSpeedChoice) == kTargetMinSpeed ? kTargetMinSpeed
                                                                                : kTargetMaxSpeed;
 }
 
@@ -82,7 +83,7 @@ ResultBasis BasisNow() {
   now.history_moves = EditHistoryMoves();
   now.parameter = window_state.parameter;
   now.target = ChosenTarget();
-  PlatformGetPerformanceText(kIdTargetSpeedBox, now.wanted, sizeof now.wanted);
+  PlatformGetControlText(kIdTargetSpeedBox, now.wanted, sizeof now.wanted);
   return now;
 }
 
@@ -93,8 +94,8 @@ bool ResultHolds() {
 
 // A text shown, worked out from the records and the question as they are now.
 void ShowResultText(const char* text, int can_apply) {
-  PlatformSetPerformanceText(kIdTargetResult, text);
-  PlatformEnablePerformanceControl(kIdApplyTarget, can_apply);
+  PlatformSetControlText(kIdTargetResult, text);
+  PlatformEnableControl(kIdApplyTarget, can_apply);
   window_state.result_shown = 1;
   window_state.has_result = can_apply;
   window_state.basis = BasisNow();
@@ -110,8 +111,8 @@ int FormatValue(char* buffer, int size, int input, double value) {
 void ForgetResult(const char* text) {
   window_state.result_shown = 0;
   window_state.has_result = 0;
-  PlatformSetPerformanceText(kIdTargetResult, text);
-  PlatformEnablePerformanceControl(kIdApplyTarget, 0);
+  PlatformSetControlText(kIdTargetResult, text);
+  PlatformEnableControl(kIdApplyTarget, 0);
 }
 
 // A result that no longer holds goes, text and all, and Apply is greyed.
@@ -121,12 +122,12 @@ void ForgetStaleResult() {
 
 void FillChoices() {
   for (int i = 0; i < kParameterInputCount; ++i) {
-    PlatformAddPerformanceChoice(kIdParameterChoice, PerformanceInputName(i));
+    PlatformAddListLine(kIdParameterChoice, PerformanceInputName(i));
   }
-  PlatformSetPerformanceChoice(kIdParameterChoice, window_state.parameter);
-  PlatformAddPerformanceChoice(kIdTargetSpeedChoice, "Max speed");
-  PlatformAddPerformanceChoice(kIdTargetSpeedChoice, "Min speed");
-  PlatformSetPerformanceChoice(kIdTargetSpeedChoice, kTargetMaxSpeed);
+  PlatformSelectListItem(kIdParameterChoice, window_state.parameter);
+  PlatformAddListLine(kIdTargetSpeedChoice, "Max speed");
+  PlatformAddListLine(kIdTargetSpeedChoice, "Min speed");
+  PlatformSelectListItem(kIdTargetSpeedChoice, kTargetMaxSpeed);
   ForgetResult("Type a speed and choose Find.");
 }
 
@@ -152,7 +153,7 @@ void ShowResult(const TargetResult& r, int target, int32_t wanted) {
 
 void FindTarget() {
   char typed[kBoxTextLimit + 1];
-  PlatformGetPerformanceText(kIdTargetSpeedBox, typed, sizeof typed);
+  PlatformGetControlText(kIdTargetSpeedBox, typed, sizeof typed);
   const int target = ChosenTarget();
   const int32_t wanted = LeadingInteger(typed);
   // An empty box, letters or a speed of zero or less name no speed an aircraft could fly at.
@@ -166,7 +167,7 @@ void FindTarget() {
 }
 
 void ChooseParameter() {
-  const int chosen = PlatformGetPerformanceChoice(kIdParameterChoice);
+  const int chosen = PlatformGetListIndex(kIdParameterChoice);
   if (chosen < 0 || chosen >= kParameterInputCount) return;
   window_state.parameter = chosen;
   ForgetResult("");
@@ -191,12 +192,14 @@ void TogglePerformanceWindow() {
     return;
   }
   PlatformShowPerformanceWindow(kDialog21, HandlePerformanceWindow, PaintPerformancePanel);
+  ActOnDialog on(ModelessDialog());
   ForgetStaleResult();  // the document may have changed while it was hidden
   PlatformCheckMenuItem(kCommandPerformance, PlatformIsPerformanceWindowShown());
 }
 
 void RefreshPerformanceWindow() {
   if (!PlatformIsPerformanceWindowShown()) return;
+  ActOnDialog on(ModelessDialog());
   ForgetStaleResult();
   const PanelShown now = PanelNow();
   if (std::memcmp(&now, &panel_shown, sizeof now) == 0) return;
@@ -236,6 +239,7 @@ void PaintPerformancePanel(DrawingSurface* surface, const ClientRect& area) {
 // within its limits; the edit is one step when the model's bytes changed. A value found for the
 // model as it was is never set on the model as it is.
 int ApplyPerformanceTarget() {
+  ActOnDialog on(ModelessDialog());
   ForgetStaleResult();
   if (!window_state.has_result) return 0;
   EditState before;

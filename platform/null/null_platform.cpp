@@ -70,6 +70,9 @@ void PlatformMarkControl(int, const char*) {}
 void PlatformFocusControl(int) {}
 void PlatformFillFileList(int, const char*) {}
 void PlatformAddListLine(int, const char*) {}
+int PlatformGetListIndex(int) {
+  return -1;
+}
 
 // No window: the Performance window is never shown.
 void PlatformShowPerformanceWindow(const DialogTemplate&, DialogHandler, PanelPainter) {}
@@ -78,17 +81,6 @@ int PlatformIsPerformanceWindowShown() {
   return 0;
 }
 void PlatformRepaintPerformancePanel() {}
-void PlatformSetPerformanceText(int, const char*) {}
-int PlatformGetPerformanceText(int, char* buffer, int size) {
-  if (size > 0) buffer[0] = '\0';
-  return 0;
-}
-void PlatformEnablePerformanceControl(int, int) {}
-void PlatformAddPerformanceChoice(int, const char*) {}
-void PlatformSetPerformanceChoice(int, int) {}
-int PlatformGetPerformanceChoice(int) {
-  return -1;
-}
 int PlatformGetListSelection(int, char*, int) {
   return 0;
 }

@@ -4,6 +4,7 @@
 #include "platform/qt/qt_dialogs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
@@ -15,8 +16,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <vector>
 
+#include "app/window/open_dialogs.h"
 #include "document/shown_text.h"
 #include "boundary/file_list.h"
 #include "boundary/window_services.h"
@@ -26,44 +27,29 @@
 
 namespace {
 
-struct RunningDialog;
-
 // Escape and the close button end up in reject(); the handler gets kIdCancel instead.
 class TemplateDialog : public QDialog {
  public:
-  TemplateDialog(QWidget* owner, RunningDialog* run) : QDialog(owner), run_(run) {}
-  void reject() override;
+  TemplateDialog(QWidget* owner, OpenDialog* run) : QDialog(owner), run_(run) {}
+  void reject() override { TellDialog(run_, kDialogCommand, kIdCancel, kNotifyClicked); }
 
  private:
-  RunningDialog* run_;
+  OpenDialog* run_;
 };
 
-struct RunningDialog {
-  DialogHandler handler;
-  TemplateDialog* window = nullptr;
-  bool ended = false;
-  int result = 0;
-};
-
-// The innermost dialog is the one running; the others wait under it.
-std::vector<RunningDialog*> running_dialogs;
-
-RunningDialog* Running() {
-  return running_dialogs.empty() ? nullptr : running_dialogs.back();
+QDialog* WindowOf(const OpenDialog* dialog) {
+  return dialog ? static_cast<QDialog*>(dialog->window) : nullptr;
 }
 
-void SendCommand(RunningDialog* run, int control, int notification) {
-  if (!run->ended) run->handler(kDialogCommand, control, notification);
+QWidget* FindControl(const OpenDialog* dialog, int control) {
+  QDialog* window = WindowOf(dialog);
+  if (!window) return nullptr;
+  return window->findChild<QWidget*>(DialogControlName(control), Qt::FindDirectChildrenOnly);
 }
 
-void TemplateDialog::reject() {
-  SendCommand(run_, kIdCancel, kNotifyClicked);
-}
-
+// The control services act on the dialog the core names.
 QWidget* FindControl(int control) {
-  RunningDialog* run = Running();
-  if (!run) return nullptr;
-  return run->window->findChild<QWidget*>(DialogControlName(control), Qt::FindDirectChildrenOnly);
+  return FindControl(DialogActedOn(), control);
 }
 
 // Copies at most size - 1 bytes and a terminator, never splitting a UTF-8 sequence.
@@ -98,11 +84,11 @@ QByteArray EditText(const QLineEdit* edit) {
 }
 
 // What the dialog manager does when the initialisation asks for it: the first enabled tab stop.
-void FocusFirstTabStop(const DialogTemplate& dialog) {
+void FocusFirstTabStop(const OpenDialog* run, const DialogTemplate& dialog) {
   for (int i = 0; i < dialog.control_count; ++i) {
     const ControlTemplate& control = dialog.controls[i];
     if (!(control.style & kStyleTabStop) || control.id == kControlStatic) continue;
-    QWidget* widget = FindControl(control.id);
+    QWidget* widget = FindControl(run, control.id);
     if (widget && widget->isEnabled()) {
       widget->setFocus(Qt::TabFocusReason);
       return;
@@ -115,43 +101,31 @@ void FocusFirstTabStop(const DialogTemplate& dialog) {
 // --- the platform boundary ---
 
 int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler) {
-  RunningDialog run{handler};
+  OpenDialog run{handler};
   TemplateDialog window(qt_main_window, &run);
-  run.window = &window;
+  run.window = static_cast<QDialog*>(&window);
   BuildDialogFromTemplate(window, dialog, [&run](int control, int notification) {
-    SendCommand(&run, control, notification);
+    TellDialog(&run, kDialogCommand, control, notification);
   });
-  running_dialogs.push_back(&run);
-  const int focus_first = handler(kDialogInitialise, 0, 0);
+  BeginModalDialog(&run);
+  const int focus_first = TellDialog(&run, kDialogInitialise);
   if (!run.ended) {
-    if (focus_first) FocusFirstTabStop(dialog);
+    if (focus_first) FocusFirstTabStop(&run, dialog);
     window.exec();
   }
   // Whatever ended the loop, the dialog goes away now; the handler hears of it last.
-  handler(kDialogDestroy, 0, 0);
-  run.ended = true;
-  running_dialogs.pop_back();
+  TellDialog(&run, kDialogDestroy);
+  FinishModalDialog();
   QtActivateOwnerAfterModal();
   return run.result;
 }
 
 void PlatformEndDialog(int result) {
-  RunningDialog* run = Running();
-  if (!run || run->ended) return;
-  run->ended = true;
-  run->result = result;
-  run->window->done(result);
+  if (OpenDialog* run = EndRunningDialog(result)) WindowOf(run)->done(result);
 }
 
 void PlatformSetControlText(int control, const char* text) {
-  QtSetControlText(FindControl(control), text);
-}
-
-int PlatformGetControlText(int control, char* buffer, int size) {
-  return QtGetControlText(FindControl(control), buffer, size);
-}
-
-void QtSetControlText(QWidget* widget, const char* text) {
+  QWidget* widget = FindControl(control);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     SetEditText(edit, text);
     return;
@@ -165,7 +139,8 @@ void QtSetControlText(QWidget* widget, const char* text) {
   if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(value);
 }
 
-int QtGetControlText(QWidget* widget, char* buffer, int size) {
+int PlatformGetControlText(int control, char* buffer, int size) {
+  QWidget* widget = FindControl(control);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return CopyText(EditText(edit), buffer, size);
   QString text;
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
@@ -228,18 +203,36 @@ void PlatformFillFileList(int control, const char* pattern) {
   }
 }
 
+// A drop-down list reports only the user's choices (QComboBox::activated), so it needs no
+// blocker.
 void PlatformAddListLine(int control, const char* text) {
-  auto* list = qobject_cast<QListWidget*>(FindControl(control));
-  if (!list) return;
-  const QSignalBlocker quiet(list);
-  list->addItem(QString::fromUtf8(text));
+  QWidget* widget = FindControl(control);
+  if (auto* drop_down = qobject_cast<QComboBox*>(widget)) {
+    drop_down->addItem(QString::fromUtf8(text));
+  } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+    const QSignalBlocker quiet(list);
+    list->addItem(QString::fromUtf8(text));
+  }
 }
 
 void PlatformSelectListItem(int control, int index) {
-  auto* list = qobject_cast<QListWidget*>(FindControl(control));
+  QWidget* widget = FindControl(control);
+  if (auto* drop_down = qobject_cast<QComboBox*>(widget)) {
+    if (index >= 0 && index < drop_down->count()) drop_down->setCurrentIndex(index);
+    return;
+  }
+  auto* list = qobject_cast<QListWidget*>(widget);
   if (!list || index < 0 || index >= list->count()) return;
   const QSignalBlocker quiet(list);
   list->setCurrentRow(index);
+}
+
+int PlatformGetListIndex(int control) {
+  QWidget* widget = FindControl(control);
+  if (auto* drop_down = qobject_cast<QComboBox*>(widget)) return drop_down->currentIndex();
+  auto* list = qobject_cast<QListWidget*>(widget);
+  if (!list || list->selectedItems().isEmpty()) return -1;
+  return list->row(list->selectedItems().first());
 }
 
 int PlatformGetListSelection(int control, char* buffer, int size) {
@@ -250,7 +243,8 @@ int PlatformGetListSelection(int control, char* buffer, int size) {
 }
 
 QWidget* QtModalOwner() {
-  return Running() ? Running()->window : qt_main_window;
+  QDialog* running = WindowOf(RunningModalDialog());
+  return running ? running : qt_main_window;
 }
 
 void QtActivateOwnerAfterModal() {
@@ -260,8 +254,7 @@ void QtActivateOwnerAfterModal() {
 }
 
 QDialog* QtActiveDialog() {
-  RunningDialog* run = Running();
-  return run ? run->window : nullptr;
+  return WindowOf(RunningModalDialog());
 }
 
 QWidget* QtDialogControl(int control) {

@@ -22,7 +22,3 @@ QDialog* QtActiveDialog();
 // also named "control_<id>".
 QWidget* QtDialogControl(int control);
 
-// A control's text as PlatformSetControlText and PlatformGetControlText give it, on the widget
-// itself: for the controls of windows other than the running dialog.
-void QtSetControlText(QWidget* widget, const char* text);
-int QtGetControlText(QWidget* widget, char* buffer, int size);

@@ -1,11 +1,11 @@
-// The modeless Performance window: made once from its template, hidden and shown again, its
-// controls reached by id whatever modal dialog runs meanwhile. The main window's shortcut keys
-// are taken before the focused control sees them, as a Windows message loop translates them
-// against the main window's table before the dialog manager gets the message.
+// The modeless Performance window: made once from its template, hidden and shown again; the core
+// reaches its controls through the dialogs' control services (app/window/open_dialogs.h). The
+// main window's shortcut keys are taken before the focused control sees them, as a Windows
+// message loop translates them against the main window's table before the dialog manager gets
+// the message.
 #include "platform/qt/qt_performance_window.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
@@ -13,9 +13,9 @@
 
 #include "app/editing/keyboard_editing.h"
 #include "app/startup/main_window.h"
+#include "app/window/open_dialogs.h"
 #include "boundary/window_services.h"
 #include "platform/qt/qt_dialog_builder.h"
-#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_main_window_ref.h"
 #include "platform/qt/qt_panel.h"
@@ -24,14 +24,16 @@
 
 namespace {
 
+// Scratch: the window's record for the core, valid while the window exists.
+OpenDialog performance_dialog;
+
 class PerformanceDialog : public QDialog {
  public:
-  PerformanceDialog(QWidget* owner, DialogHandler handler) : QDialog(owner), handler_(handler) {}
-  void reject() override { handler_(kDialogCommand, kIdCancel, kNotifyClicked); }
+  explicit PerformanceDialog(QWidget* owner) : QDialog(owner) {}
+  void reject() override {
+    TellDialog(&performance_dialog, kDialogCommand, kIdCancel, kNotifyClicked);
+  }
   bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  DialogHandler handler_;
 };
 
 // Made as the main window's child, it goes when that window goes.
@@ -62,10 +64,13 @@ QtPanel* Panel() {
 }
 
 void Make(const DialogTemplate& dialog, DialogHandler handler, PanelPainter paint) {
-  performance_window = new PerformanceDialog(qt_main_window, handler);
+  performance_window = new PerformanceDialog(qt_main_window);
   performance_window->setModal(false);
-  BuildDialogFromTemplate(*performance_window, dialog, [handler](int control, int notification) {
-    handler(kDialogCommand, control, notification);
+  performance_dialog = OpenDialog{handler, static_cast<QDialog*>(performance_window)};
+  SetModelessDialog(&performance_dialog);
+  QObject::connect(performance_window, &QObject::destroyed, [] { SetModelessDialog(nullptr); });
+  BuildDialogFromTemplate(*performance_window, dialog, [](int control, int notification) {
+    TellDialog(&performance_dialog, kDialogCommand, control, notification);
   });
   performance_panel = performance_window->findChild<QtPanel*>();
   if (performance_panel) performance_panel->SetPainter(paint);
@@ -74,7 +79,7 @@ void Make(const DialogTemplate& dialog, DialogHandler handler, PanelPainter pain
     control->installEventFilter(performance_window);
   }
   performance_window->installEventFilter(performance_window);
-  handler(kDialogInitialise, 0, 0);
+  TellDialog(&performance_dialog, kDialogInitialise);
 }
 
 }  // namespace
@@ -118,33 +123,4 @@ void PlatformDescribePerformancePanel(const char* name, const char* description)
   if (!panel) return;
   panel->setAccessibleName(QString::fromUtf8(name));
   panel->setAccessibleDescription(QString::fromUtf8(description));
-}
-
-void PlatformSetPerformanceText(int control, const char* text) {
-  QtSetControlText(QtPerformanceControl(control), text);
-}
-
-int PlatformGetPerformanceText(int control, char* buffer, int size) {
-  return QtGetControlText(QtPerformanceControl(control), buffer, size);
-}
-
-void PlatformEnablePerformanceControl(int control, int enabled) {
-  if (QWidget* widget = QtPerformanceControl(control)) widget->setEnabled(enabled != 0);
-}
-
-void PlatformAddPerformanceChoice(int control, const char* text) {
-  if (auto* list = qobject_cast<QComboBox*>(QtPerformanceControl(control))) {
-    list->addItem(QString::fromUtf8(text));
-  }
-}
-
-void PlatformSetPerformanceChoice(int control, int index) {
-  if (auto* list = qobject_cast<QComboBox*>(QtPerformanceControl(control))) {
-    list->setCurrentIndex(index);
-  }
-}
-
-int PlatformGetPerformanceChoice(int control) {
-  auto* list = qobject_cast<QComboBox*>(QtPerformanceControl(control));
-  return list ? list->currentIndex() : -1;
 }

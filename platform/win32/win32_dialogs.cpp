@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/open_dialogs.h"
 #include "document/shown_text.h"
 #include "boundary/window_services.h"
 #include "platform/win32/win32_box_names.h"
@@ -19,26 +20,28 @@
 
 namespace {
 
+// A modal dialog: the core's record (its window the dialog's HWND) and its boxes' marks.
 struct RunningDialog {
-  DialogHandler handler;
-  const DialogTemplate* made_from;
-  HWND window = nullptr;
-  bool ended = false;
-  int result = 0;
+  OpenDialog open;
+  const DialogTemplate* made_from = nullptr;
   HWND tips = nullptr;          // the tooltip window of the marked boxes, made at the first
   std::set<HWND> marked = {};   // the boxes marked now
 };
 
-// The innermost dialog is the one running; the others wait under it.
-std::vector<RunningDialog*> running_dialogs;
-
-RunningDialog* Running() {
-  return running_dialogs.empty() ? nullptr : running_dialogs.back();
+HWND WindowOf(const OpenDialog* dialog) {
+  return dialog ? static_cast<HWND>(dialog->window) : nullptr;
 }
 
-HWND RunningWindow() {
-  RunningDialog* run = Running();
-  return run ? run->window : nullptr;
+// The modal dialog running, with its marks: each dialog keeps its record as its user data.
+RunningDialog* Running() {
+  HWND window = WindowOf(RunningModalDialog());
+  if (!window) return nullptr;
+  return reinterpret_cast<RunningDialog*>(GetWindowLongPtrA(window, DWLP_USER));
+}
+
+// The control services act on the dialog the core names.
+HWND ActedOnWindow() {
+  return WindowOf(DialogActedOn());
 }
 
 // The notification codes the handlers know are the dialog manager's own.
@@ -63,25 +66,25 @@ INT_PTR BoxColour(RunningDialog* run, WPARAM dc, LPARAM box) {
 INT_PTR CALLBACK TemplateDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_INITDIALOG) {
     auto* run = reinterpret_cast<RunningDialog*>(lparam);
-    run->window = window;
+    run->open.window = window;
+    SetWindowLongPtrA(window, DWLP_USER, LONG_PTR(run));
     NameDialogBoxes(window, *run->made_from);
-    return run->handler(kDialogInitialise, 0, 0);  // TRUE: focus on the first tab stop
+    return TellDialog(&run->open, kDialogInitialise);  // TRUE: focus on the first tab stop
   }
   RunningDialog* run = Running();
-  if (!run || run->window != window) return FALSE;
+  if (!run || WindowOf(&run->open) != window) return FALSE;
   switch (message) {
     case WM_COMMAND:
-      if (!run->ended) run->handler(kDialogCommand, LOWORD(wparam), HIWORD(wparam));
+      TellDialog(&run->open, kDialogCommand, LOWORD(wparam), HIWORD(wparam));
       return TRUE;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:  // a disabled box
       return BoxColour(run, wparam, lparam);
     case WM_CLOSE:  // the caption's close button
-      if (!run->ended) run->handler(kDialogCommand, kIdCancel, kNotifyClicked);
+      TellDialog(&run->open, kDialogCommand, kIdCancel, kNotifyClicked);
       return TRUE;
     case WM_DESTROY:
-      run->handler(kDialogDestroy, 0, 0);
-      run->ended = true;
+      TellDialog(&run->open, kDialogDestroy);
       return TRUE;
     default:
       return FALSE;
@@ -91,7 +94,8 @@ INT_PTR CALLBACK TemplateDialogProc(HWND window, UINT message, WPARAM wparam, LP
 }  // namespace
 
 HWND Win32ModalOwner() {
-  return RunningWindow() ? RunningWindow() : Win32MainWindow();
+  HWND running = WindowOf(RunningModalDialog());
+  return running ? running : Win32MainWindow();
 }
 
 void Win32ActivateOwnerAfterModal() {
@@ -103,49 +107,53 @@ void Win32ActivateOwnerAfterModal() {
 
 int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler) {
   const std::vector<WORD> layout = BuildDialogTemplate(dialog, WidenToFitTexts(dialog));
-  RunningDialog run{handler, &dialog};
-  running_dialogs.push_back(&run);
+  RunningDialog run{OpenDialog{handler}, &dialog};
+  BeginModalDialog(&run.open);
   DialogBoxIndirectParamA(win32_instance, reinterpret_cast<LPCDLGTEMPLATEA>(layout.data()),
                           Win32MainWindow(), TemplateDialogProc, reinterpret_cast<LPARAM>(&run));
-  running_dialogs.pop_back();
+  FinishModalDialog();
   Win32ActivateOwnerAfterModal();
-  return run.result;
+  return run.open.result;
 }
 
 void PlatformEndDialog(int result) {
-  RunningDialog* run = Running();
-  if (!run || run->ended || !run->window) return;
-  run->ended = true;
-  run->result = result;
-  EndDialog(run->window, result);
+  OpenDialog* running = RunningModalDialog();
+  if (!running || !running->window) return;
+  if (EndRunningDialog(result)) EndDialog(WindowOf(running), result);
 }
 
 void PlatformSetControlText(int control, const char* text) {
-  SetDlgItemTextA(RunningWindow(), control, text);
+  SetDlgItemTextA(ActedOnWindow(), control, text);
 }
 
 int PlatformGetControlText(int control, char* buffer, int size) {
   if (size <= 0) return 0;
   buffer[0] = '\0';
-  return int(GetDlgItemTextA(RunningWindow(), control, buffer, size));
+  return int(GetDlgItemTextA(ActedOnWindow(), control, buffer, size));
 }
 
 void PlatformSetButtonCheck(int control, int checked) {
-  CheckDlgButton(RunningWindow(), control, checked ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(ActedOnWindow(), control, checked ? BST_CHECKED : BST_UNCHECKED);
 }
 
 int PlatformIsButtonChecked(int control) {
-  return IsDlgButtonChecked(RunningWindow(), control) == BST_CHECKED ? 1 : 0;
+  return IsDlgButtonChecked(ActedOnWindow(), control) == BST_CHECKED ? 1 : 0;
 }
 
+// A control greyed while it has the focus (Apply, once it has applied) hands it on to the
+// next tab stop first, as Qt does: a window without a focus would lose the keys that follow.
 void PlatformEnableControl(int control, int enabled) {
-  EnableWindow(GetDlgItem(RunningWindow(), control), enabled ? TRUE : FALSE);
+  HWND dialog = ActedOnWindow();
+  HWND widget = dialog ? GetDlgItem(dialog, control) : nullptr;
+  if (!widget) return;
+  if (!enabled && GetFocus() == widget) SendMessageA(dialog, WM_NEXTDLGCTL, 0, FALSE);
+  EnableWindow(widget, enabled ? TRUE : FALSE);
 }
 
 // As the dialog manager focuses a tab stop: WM_NEXTDLGCTL also selects an edit box's text and
 // moves the default button's mark as a Tab would.
 void PlatformFocusControl(int control) {
-  HWND dialog = RunningWindow();
+  HWND dialog = ActedOnWindow();
   HWND widget = dialog ? GetDlgItem(dialog, control) : nullptr;
   if (widget) SendMessageA(dialog, WM_NEXTDLGCTL, WPARAM(widget), TRUE);
 }
@@ -156,8 +164,8 @@ HWND DialogTips(RunningDialog* run) {
   if (!run->tips) {
     run->tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                 WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, run->window, nullptr,
-                                win32_instance, nullptr);
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                WindowOf(&run->open), nullptr, win32_instance, nullptr);
     SendMessageW(run->tips, TTM_SETMAXTIPWIDTH, 0, 400);
   }
   return run->tips;
@@ -167,7 +175,7 @@ TOOLINFOW BoxTool(RunningDialog* run, HWND box, wchar_t* text) {
   TOOLINFOW tool = {};
   tool.cbSize = sizeof tool;
   tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = run->window;
+  tool.hwnd = WindowOf(&run->open);
   tool.uId = reinterpret_cast<UINT_PTR>(box);
   tool.lpszText = text;
   return tool;
@@ -177,9 +185,11 @@ TOOLINFOW BoxTool(RunningDialog* run, HWND box, wchar_t* text) {
 
 // The box turns pale red and its tip is its tooltip; while the box has the keyboard the tip is
 // shown at once as a balloon under it (Common Controls 6, which the manifest asks for).
+// Only a modal dialog draws the marked red (its procedure colours the boxes).
 void PlatformMarkControl(int control, const char* tip) {
   RunningDialog* run = Running();
-  HWND box = run ? GetDlgItem(run->window, control) : nullptr;
+  if (!run || &run->open != DialogActedOn()) return;
+  HWND box = GetDlgItem(WindowOf(&run->open), control);
   if (!box) return;
   std::wstring text = tip ? ToWide(tip) : std::wstring();
   const bool was = run->marked.count(box) != 0;
@@ -250,35 +260,63 @@ void EscapeListedNames(HWND list) {
 // ANSI code page, as the file system's A calls take them back.
 void PlatformFillFileList(int control, const char* pattern) {
   char writable[MAX_PATH + 16];
-  HWND list = GetDlgItem(RunningWindow(), control);
+  HWND list = GetDlgItem(ActedOnWindow(), control);
   escaped_names.clear();
   if (std::strlen(pattern) >= sizeof writable) {
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
     return;
   }
   std::strcpy(writable, pattern);
-  if (!DlgDirListA(RunningWindow(), writable, control, 0, DDL_READWRITE)) {
+  if (!DlgDirListA(ActedOnWindow(), writable, control, 0, DDL_READWRITE)) {
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
     return;
   }
   EscapeListedNames(list);
 }
 
+namespace {
+
+// The messages of a list box, or of a drop-down list (a combo box) where it is one.
+struct ListMessages {
+  UINT add, count, select, selected;
+};
+
+ListMessages MessagesOf(HWND list) {
+  char name[16];
+  if (GetClassNameA(list, name, sizeof name) && lstrcmpiA(name, "ComboBox") == 0) {
+    return {CB_ADDSTRING, CB_GETCOUNT, CB_SETCURSEL, CB_GETCURSEL};
+  }
+  return {LB_ADDSTRING, LB_GETCOUNT, LB_SETCURSEL, LB_GETCURSEL};
+}
+
+}  // namespace
+
 void PlatformAddListLine(int control, const char* text) {
-  SendDlgItemMessageA(RunningWindow(), control, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+  HWND list = GetDlgItem(ActedOnWindow(), control);
+  if (list) SendMessageA(list, MessagesOf(list).add, 0, reinterpret_cast<LPARAM>(text));
 }
 
 void PlatformSelectListItem(int control, int index) {
-  HWND list = GetDlgItem(RunningWindow(), control);
-  if (index >= 0 && index < SendMessageA(list, LB_GETCOUNT, 0, 0)) {
-    SendMessageA(list, LB_SETCURSEL, WPARAM(index), 0);
+  HWND list = GetDlgItem(ActedOnWindow(), control);
+  if (!list) return;
+  const ListMessages messages = MessagesOf(list);
+  if (index >= 0 && index < SendMessageA(list, messages.count, 0, 0)) {
+    SendMessageA(list, messages.select, WPARAM(index), 0);
   }
+}
+
+// LB_ERR and CB_ERR are both -1: none selected.
+int PlatformGetListIndex(int control) {
+  HWND list = GetDlgItem(ActedOnWindow(), control);
+  if (!list) return -1;
+  const LRESULT chosen = SendMessageA(list, MessagesOf(list).selected, 0, 0);
+  return chosen < 0 ? -1 : int(chosen);
 }
 
 // An item showing an escaped text gives its own name; the others the text DlgDirSelectExA
 // reads.
 int PlatformGetListSelection(int control, char* buffer, int size) {
-  HWND window = RunningWindow();
+  HWND window = ActedOnWindow();
   const LRESULT selected = SendDlgItemMessageA(window, control, LB_GETCURSEL, 0, 0);
   if (size <= 1 || selected == LB_ERR) return 0;
   const LRESULT data = SendDlgItemMessageA(window, control, LB_GETITEMDATA, WPARAM(selected), 0);

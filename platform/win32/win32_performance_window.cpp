@@ -1,5 +1,6 @@
 // The modeless Performance window on Windows: made once with CreateDialogIndirectParamA from its
-// template, hidden and shown again. The message loop gives it its keyboard through
+// template, hidden and shown again; the core reaches its controls through the dialogs' control
+// services (app/window/open_dialogs.h). The message loop gives it its keyboard through
 // IsDialogMessageA, after turning the main window's shortcut keys into the main window's
 // commands, so that they work while it has the focus. Its panel is a window class of our own
 // that the core paints through a GDI surface.
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/editing/keyboard_editing.h"
+#include "app/window/open_dialogs.h"
 #include "boundary/window_services.h"
 #include "platform/win32/gdi_surface.h"
 #include "platform/win32/win32_accessible.h"
@@ -24,7 +26,8 @@
 namespace {
 
 HWND performance_window = nullptr;
-DialogHandler performance_handler = nullptr;
+// The window's record for the core, from its making.
+OpenDialog performance_dialog;
 PanelPainter panel_painter = nullptr;
 const DialogTemplate* performance_made_from = nullptr;
 AccessibleTexts panel_texts;  // what a screen reader reads of the panel
@@ -72,24 +75,23 @@ INT_PTR CALLBACK PerformanceProc(HWND window, UINT message, WPARAM wparam, LPARA
   switch (message) {
     case WM_INITDIALOG:
       performance_window = window;
+      performance_dialog.window = window;
+      SetModelessDialog(&performance_dialog);
       NameDialogBoxes(window, *performance_made_from);
-      return performance_handler(kDialogInitialise, 0, 0);
+      return TellDialog(&performance_dialog, kDialogInitialise);
     case WM_COMMAND:
-      performance_handler(kDialogCommand, LOWORD(wparam), HIWORD(wparam));
+      TellDialog(&performance_dialog, kDialogCommand, LOWORD(wparam), HIWORD(wparam));
       return TRUE;
     case WM_CLOSE:  // the caption's close button
-      performance_handler(kDialogCommand, kIdCancel, kNotifyClicked);
+      TellDialog(&performance_dialog, kDialogCommand, kIdCancel, kNotifyClicked);
       return TRUE;
     case WM_DESTROY:
       performance_window = nullptr;
+      SetModelessDialog(nullptr);
       return TRUE;
     default:
       return FALSE;
   }
-}
-
-HWND Control(int control) {
-  return performance_window ? GetDlgItem(performance_window, control) : nullptr;
 }
 
 int Modifiers() {
@@ -124,7 +126,7 @@ void PlatformShowPerformanceWindow(const DialogTemplate& dialog, DialogHandler h
                                    PanelPainter paint) {
   if (!performance_window) {
     RegisterPanelClass();
-    performance_handler = handler;
+    performance_dialog = OpenDialog{handler};
     panel_painter = paint;
     performance_made_from = &dialog;
     const std::vector<WORD> layout = BuildDialogTemplate(dialog, WidenToFitTexts(dialog));
@@ -165,41 +167,4 @@ void PlatformRepaintPerformancePanel() {
 void PlatformDescribePerformancePanel(const char* name, const char* description) {
   HWND panel = performance_window ? GetDlgItem(performance_window, kIdPerformancePanel) : nullptr;
   DescribeWindow(panel, &panel_texts, name, description);
-}
-
-void PlatformSetPerformanceText(int control, const char* text) {
-  if (performance_window) SetDlgItemTextA(performance_window, control, text);
-}
-
-int PlatformGetPerformanceText(int control, char* buffer, int size) {
-  if (size <= 0) return 0;
-  buffer[0] = '\0';
-  if (!performance_window) return 0;
-  return int(GetDlgItemTextA(performance_window, control, buffer, size));
-}
-
-// A control greyed while it has the focus (Apply, once it has applied) hands it on to the
-// next tab stop first, as Qt does: a window without a focus would lose the keys that follow.
-void PlatformEnablePerformanceControl(int control, int enabled) {
-  HWND window = Control(control);
-  if (!window) return;
-  if (!enabled && GetFocus() == window) {
-    SendMessageA(performance_window, WM_NEXTDLGCTL, 0, FALSE);
-  }
-  EnableWindow(window, enabled ? TRUE : FALSE);
-}
-
-void PlatformAddPerformanceChoice(int control, const char* text) {
-  if (HWND list = Control(control)) SendMessageA(list, CB_ADDSTRING, 0, LPARAM(text));
-}
-
-void PlatformSetPerformanceChoice(int control, int index) {
-  if (HWND list = Control(control)) SendMessageA(list, CB_SETCURSEL, WPARAM(index), 0);
-}
-
-int PlatformGetPerformanceChoice(int control) {
-  HWND list = Control(control);
-  if (!list) return -1;
-  const LRESULT chosen = SendMessageA(list, CB_GETCURSEL, 0, 0);
-  return chosen == CB_ERR ? -1 : int(chosen);
 }

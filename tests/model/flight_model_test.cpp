@@ -26,7 +26,7 @@ TEST_F(FlightModelTest, DefaultsAreUnchangedByClamping) {
 // when every limit lies at or below its maximum.
 TEST_F(FlightModelTest, EveryMinimumIsAtMostItsMaximum) {
   const auto check = [](const auto& block) {
-    for (const ParameterLine& line : block) {
+    for (const Parameter& line : block) {
       if (line.float_field != nullptr) {
         EXPECT_LE(kModelMinimum.*line.float_field, kModelMaximum.*line.float_field) << line.key;
       } else {

@@ -28,7 +28,7 @@ std::vector<std::string> Named(const ModelFileContent& a, const ModelFileContent
   for (int i = 0; i < d.count; ++i) {
     char key[32];
     if (d.items[i].field >= 0) {
-      CopyFieldKey(d.items[i].field, key, sizeof key);
+      CopyParameterKey(d.items[i].field, key, sizeof key);
       names.push_back(key);
     } else {
       names.push_back("point " + std::to_string(d.items[i].point + 1));
@@ -122,9 +122,9 @@ TEST(ModelDifferences, FloatsCompareByTheirBits) {
 
 TEST(ModelDifferences, EveryFieldHasItsKey) {
   std::vector<std::string> keys;
-  for (int field = 0; field < kComparedFieldCount; ++field) {
+  for (int field = 0; field < kParameterCount; ++field) {
     char key[32];
-    CopyFieldKey(field, key, sizeof key);
+    CopyParameterKey(field, key, sizeof key);
     keys.push_back(key);
   }
   EXPECT_EQ(keys.front(), "airframe_weight");

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "app/history/edit_history.h"
+#include "app/window/open_dialogs.h"
 #include "estimate/speed_target.h"
 #include "platform/qt/qt_panel.h"
 #include "platform/qt/qt_performance_window.h"
@@ -129,9 +130,12 @@ class PerformanceWindowTest : public QObject {
     QVERIFY(result->geometry().right() < QtPerformanceWindow()->width());
     for (int parameter = 0; parameter < kParameterInputCount; ++parameter) {
       for (int target : {kTargetMaxSpeed, kTargetMinSpeed}) {
-        PlatformSetPerformanceChoice(kIdParameterChoice, parameter);
-        HandlePerformanceWindow(kDialogCommand, kIdParameterChoice, kNotifySelectionChange);
-        PlatformSetPerformanceChoice(kIdTargetSpeedChoice, target);
+        {
+          ActOnDialog on(ModelessDialog());
+          PlatformSelectListItem(kIdParameterChoice, parameter);
+          TellDialog(ModelessDialog(), kDialogCommand, kIdParameterChoice, kNotifySelectionChange);
+          PlatformSelectListItem(kIdTargetSpeedChoice, target);
+        }
         speed->setText("2147483647");
         QTest::mouseClick(QtPerformanceControl(kIdFindTarget), Qt::LeftButton);
         QVERIFY(result->text().startsWith("No "));

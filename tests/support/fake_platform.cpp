@@ -13,10 +13,8 @@ State state;
 namespace {
 
 struct RunningDialog {
-  DialogHandler handler = nullptr;
+  OpenDialog open;  // its window is this record
   std::map<int, Control> controls;
-  bool ended = false;
-  int result = 0;
   int focus = 0;
   bool focus_selects_text = false;
 };
@@ -43,8 +41,19 @@ std::string Format(const char* format, int a, int b = 0) {
   return buffer;
 }
 
+// The dialog the control services act on, as the core names it: the Performance window or a
+// modal dialog.
+std::map<int, Control>* ControlsActedOn() {
+  OpenDialog* dialog = DialogActedOn();
+  if (!dialog) return nullptr;
+  if (dialog == &state.performance.dialog) return &state.performance.controls;
+  return &static_cast<RunningDialog*>(dialog->window)->controls;
+}
+
 void Send(int control, int notification) {
-  if (running && !running->ended) running->handler(kDialogCommand, control, notification);
+  if (OpenDialog* dialog = DialogActedOn()) {
+    TellDialog(dialog, kDialogCommand, control, notification);
+  }
 }
 
 }  // namespace
@@ -64,8 +73,9 @@ void Reset() {
 
 Control& Find(int id) {
   static Control missing;
-  if (!running) return missing;
-  return running->controls[id];
+  std::map<int, Control>* controls = ControlsActedOn();
+  if (!controls) return missing;
+  return (*controls)[id];
 }
 
 void Type(int id, const std::string& text) {
@@ -100,26 +110,31 @@ Control& FindPerformance(int id) {
   return state.performance.controls[id];
 }
 
+namespace {
+
+void SendPerformance(int id, int notification) {
+  OpenDialog& window = state.performance.dialog;
+  if (window.handler) TellDialog(&window, kDialogCommand, id, notification);
+}
+
+}  // namespace
+
 void ClickPerformance(int id) {
-  if (state.performance.handler) state.performance.handler(kDialogCommand, id, kNotifyClicked);
+  SendPerformance(id, kNotifyClicked);
 }
 
 void ChoosePerformance(int id, int index) {
   FindPerformance(id).selection = index;
-  if (state.performance.handler) {
-    state.performance.handler(kDialogCommand, id, kNotifySelectionChange);
-  }
+  SendPerformance(id, kNotifySelectionChange);
 }
 
 void TypePerformance(int id, const std::string& text) {
   FindPerformance(id).text = text;
-  if (state.performance.handler) {
-    state.performance.handler(kDialogCommand, id, kNotifyEditChange);
-  }
+  SendPerformance(id, kNotifyEditChange);
 }
 
 bool DialogRunning() {
-  return running && !running->ended;
+  return running && !running->open.ended;
 }
 
 }  // namespace fake
@@ -224,7 +239,7 @@ void PlatformShowWarning(const char* text, const char* caption) {
 int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler) {
   fake::Log(std::string("dialog ") + dialog.name);
   fake::RunningDialog run;
-  run.handler = handler;
+  run.open = OpenDialog{handler, &run};
   for (int i = 0; i < dialog.control_count; ++i) {
     const ControlTemplate& t = dialog.controls[i];
     if (t.id == kControlStatic) continue;
@@ -235,7 +250,8 @@ int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler) {
   }
   fake::RunningDialog* outer = fake::running;
   fake::running = &run;
-  if (handler(kDialogInitialise, 0, 0)) {
+  BeginModalDialog(&run.open);
+  if (TellDialog(&run.open, kDialogInitialise)) {
     for (int i = 0; i < dialog.control_count && run.focus == 0; ++i) {
       const ControlTemplate& t = dialog.controls[i];
       if (t.id != kControlStatic && (t.style & kStyleTabStop) && run.controls[t.id].enabled) {
@@ -245,30 +261,33 @@ int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler) {
   }
   const int first_focus = run.focus;
   const bool first_focus_selects_text = run.focus_selects_text;
-  if (!run.ended && !state.dialog_scripts.empty()) {
+  if (!run.open.ended && !state.dialog_scripts.empty()) {
     auto script = std::move(state.dialog_scripts.front());
     state.dialog_scripts.pop_front();
     script();
   }
-  if (!run.ended) handler(kDialogDestroy, 0, 0);
+  const bool ended = run.open.ended;
+  const int result = ended ? run.open.result : 0;
+  if (!ended) TellDialog(&run.open, kDialogDestroy);
+  FinishModalDialog();
   // The dialog goes away whatever the handler did.
-  state.dialogs.push_back({dialog.name, run.controls, run.ended ? run.result : 0, first_focus,
+  state.dialogs.push_back({dialog.name, run.controls, result, first_focus,
                            first_focus_selects_text});
   fake::running = outer;
-  fake::Log(fake::Format("dialog end %d", run.ended ? run.result : 0));
-  return run.ended ? run.result : 0;
+  fake::Log(fake::Format("dialog end %d", result));
+  return result;
 }
 
 void PlatformFocusControl(int control) {
-  if (!fake::running) return;
-  fake::running->focus = control;
-  fake::running->focus_selects_text = fake::Find(control).kind == ControlKind::kEdit;
+  OpenDialog* dialog = DialogActedOn();
+  if (!dialog || dialog == &state.performance.dialog) return;
+  auto* run = static_cast<fake::RunningDialog*>(dialog->window);
+  run->focus = control;
+  run->focus_selects_text = fake::Find(control).kind == ControlKind::kEdit;
 }
 
 void PlatformEndDialog(int result) {
-  if (!fake::running || fake::running->ended) return;
-  fake::running->ended = true;
-  fake::running->result = result;
+  EndRunningDialog(result);
 }
 
 void PlatformSetControlText(int control, const char* text) {
@@ -305,6 +324,10 @@ void PlatformFillFileList(int control, const char* pattern) {
 
 void PlatformAddListLine(int control, const char* text) {
   fake::Find(control).list.push_back(text);
+}
+
+int PlatformGetListIndex(int control) {
+  return fake::Find(control).selection;
 }
 
 void PlatformSelectListItem(int control, int index) {
@@ -455,7 +478,8 @@ void PlatformShowPerformanceWindow(const DialogTemplate& window, DialogHandler h
   w.shown = 1;
   if (w.made) return;
   w.made = 1;
-  w.handler = handler;
+  w.dialog = OpenDialog{handler, &w};
+  SetModelessDialog(&w.dialog);
   w.paint = paint;
   for (int i = 0; i < window.control_count; ++i) {
     const ControlTemplate& t = window.controls[i];
@@ -465,7 +489,7 @@ void PlatformShowPerformanceWindow(const DialogTemplate& window, DialogHandler h
     control.kind = t.kind;
     control.style = t.style;
   }
-  handler(kDialogInitialise, 0, 0);
+  TellDialog(&w.dialog, kDialogInitialise);
 }
 
 void PlatformHidePerformanceWindow() {
@@ -482,28 +506,4 @@ void PlatformRepaintPerformancePanel() {
   if (!w.shown) return;
   w.repaints += 1;
   if (w.surface && w.paint) w.paint(w.surface, w.area);
-}
-
-void PlatformSetPerformanceText(int control, const char* text) {
-  fake::FindPerformance(control).text = text;
-}
-
-int PlatformGetPerformanceText(int control, char* buffer, int size) {
-  return fake::CopyText(fake::FindPerformance(control).text, buffer, size);
-}
-
-void PlatformEnablePerformanceControl(int control, int enabled) {
-  fake::FindPerformance(control).enabled = enabled;
-}
-
-void PlatformAddPerformanceChoice(int control, const char* text) {
-  fake::FindPerformance(control).list.push_back(text);
-}
-
-void PlatformSetPerformanceChoice(int control, int index) {
-  fake::FindPerformance(control).selection = index;
-}
-
-int PlatformGetPerformanceChoice(int control) {
-  return fake::FindPerformance(control).selection;
 }

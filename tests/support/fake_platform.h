@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/open_dialogs.h"
 #include "boundary/window_services.h"
 #include "render/surface.h"
 #include "resources/templates.h"
@@ -45,7 +46,7 @@ struct PerformanceWindow {
   int made = 0;
   int shown = 0;
   int repaints = 0;  // panel repaints asked for while shown
-  DialogHandler handler = nullptr;
+  OpenDialog dialog;  // the core's record of it, from its making
   PanelPainter paint = nullptr;
   std::map<int, Control> controls;
   // Where a panel repaint paints (through the painter), when a test gives one.

@@ -284,10 +284,10 @@ TEST_F(EditorWindowTest, EveryResultFitsThePerformanceWindow) {
   const HGDIOBJ old = SelectObject(dc, HGDIOBJ(SendMessageA(result, WM_GETFONT, 0, 0)));
   for (int parameter = 0; parameter < kParameterInputCount; ++parameter) {
     for (int target : {kTargetMaxSpeed, kTargetMinSpeed}) {
-      PlatformSetPerformanceChoice(kIdParameterChoice, parameter);
+      SendDlgItemMessageA(window, kIdParameterChoice, CB_SETCURSEL, WPARAM(parameter), 0);
       SendMessageA(window, WM_COMMAND, MAKEWPARAM(kIdParameterChoice, CBN_SELCHANGE),
                    LPARAM(GetDlgItem(window, kIdParameterChoice)));
-      PlatformSetPerformanceChoice(kIdTargetSpeedChoice, target);
+      SendDlgItemMessageA(window, kIdTargetSpeedChoice, CB_SETCURSEL, WPARAM(target), 0);
       SetDlgItemTextA(window, kIdTargetSpeedBox, "2147483647");
       SendMessageA(window, WM_COMMAND, MAKEWPARAM(kIdFindTarget, BN_CLICKED), 0);
       char text[256] = "";
