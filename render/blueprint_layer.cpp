@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/plan_panel.h"
+#include "render/plan_panel_rect.h"
 #include "view/blueprint.h"
 #include "view/view_state.h"
 

@@ -13,11 +13,6 @@ constexpr int kDarkLineEvery = 5;  // the origin line and every fifth line from 
 
 }  // namespace
 
-ClientRect PlanPanelRect() {
-  return {LayoutToScreenX(view_state.panel_left), LayoutToScreenY(view_state.plan_top),
-          LayoutToScreenX(view_state.panel_right), LayoutToScreenY(view_state.plan_bottom)};
-}
-
 namespace {
 
 bool Panned() {

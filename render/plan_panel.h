@@ -3,10 +3,9 @@
 
 #include <cstdint>
 
+#include "render/plan_panel_rect.h"
 #include "render/surface.h"
 
-// The plan panel's white area on the client area.
-ClientRect PlanPanelRect();
 // Pixels between grid lines: a metre, or a fifth of a foot, at the current zoom.
 int32_t GridSpacing();
 // The panel's fill, the blueprint over it (when there is one), then (when show_grid is on) the four
