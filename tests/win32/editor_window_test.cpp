@@ -31,6 +31,7 @@
 #include "model/outline.h"
 #include "platform/win32/win32_performance_window.h"
 #include "platform/win32/win32_shared.h"
+#include "platform/win32/win32_text_font.h"
 #include "view/drag_state.h"
 #include "render/minimum_size.h"
 #include "resources/shell_resources.h"
@@ -547,6 +548,82 @@ TEST_F(EditorWindowTest, AScreenReaderReadsTheBoxesByTheirLabelsAndThePanelsRows
   EXPECT_EQ(0u, panel.description.rfind(L"Max speed ", 0));
   EXPECT_NE(std::wstring::npos, panel.description.find(L"+10%: max speed "));
   SendMessageA(Main(), WM_KEYDOWN, VK_F2, 0);
+}
+
+// The cell height of a font, as GDI makes it.
+LONG FontHeight(HFONT font) {
+  HDC dc = GetDC(nullptr);
+  const HGDIOBJ before = SelectObject(dc, font);
+  TEXTMETRICA metrics = {};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, before);
+  ReleaseDC(nullptr, dc);
+  return metrics.tmHeight;
+}
+
+TEST(TextFontRule, ASystemFontLengthScalesByTheDpiRoundedToTheNearestPixel) {
+  struct Case {
+    LONG length;
+    UINT system_dpi, dpi;
+    LONG expected;
+  };
+  for (const Case& c : {Case{16, 96, 96, 16}, Case{16, 96, 120, 20}, Case{16, 96, 144, 24},
+                        Case{16, 96, 192, 32}, Case{20, 120, 96, 16}, Case{24, 144, 120, 20},
+                        Case{-13, 96, 144, -20}, Case{7, 96, 120, 9}, Case{16, 0, 120, 16}}) {
+    EXPECT_EQ(c.expected, Win32FontLengthAt(c.length, c.system_dpi, c.dpi))
+        << c.length << " at " << c.system_dpi << " to " << c.dpi;
+  }
+}
+
+// Under Wine every monitor has the system's DPI, so a move to another monitor is played by
+// sending WM_DPICHANGED as Windows would: the window takes the suggested rectangle, its scale and
+// its texts' font follow the new DPI (the status texts then measure the same logical pixels),
+// and back at the system's DPI the font is the system font's size again.
+TEST_F(EditorWindowTest, AChangeOfDpiSizesTheWindowAsSuggestedAndItsFontByTheRule) {
+  const UINT system = Win32SystemDpi();
+  LOGFONTA stock = {};
+  GetObjectA(GetStockObject(SYSTEM_FONT), sizeof stock, &stock);
+  EXPECT_EQ(system, Win32WindowDpi(Main()));
+  EXPECT_EQ(FontHeight(HFONT(GetStockObject(SYSTEM_FONT))), FontHeight(Win32TextFont(Main())));
+  int32_t width_before = 0, height_before = 0;
+  // Small enough that twice its size fits the test's screen.
+  SetWindowPos(Main(), nullptr, 20, 20, 480, 360, SWP_NOZORDER);
+  RECT before;
+  GetWindowRect(Main(), &before);
+  PlatformMeasureText("Max speed", 9, &width_before, &height_before);
+  for (const UINT dpi : {120u, 144u, 192u, 96u}) {
+    const UINT now = dpi == system ? 2 * system : dpi;
+    RECT suggested = {before.left, before.top,
+                      before.left + MulDiv(before.right - before.left, int(now), int(system)),
+                      before.top + MulDiv(before.bottom - before.top, int(now), int(system))};
+    SendMessageA(Main(), WM_DPICHANGED, MAKEWPARAM(now, now), LPARAM(&suggested));
+    RECT after;
+    GetWindowRect(Main(), &after);
+    EXPECT_EQ(suggested.left, after.left) << now;
+    EXPECT_EQ(suggested.top, after.top) << now;
+    EXPECT_EQ(suggested.right - suggested.left, after.right - after.left) << now;
+    EXPECT_EQ(suggested.bottom - suggested.top, after.bottom - after.top) << now;
+    EXPECT_EQ(now, Win32WindowDpi(Main()));
+    EXPECT_DOUBLE_EQ(now / 96.0, Win32WindowScale(Main()));
+    LOGFONTA made = {};
+    GetObjectA(Win32TextFont(Main()), sizeof made, &made);
+    EXPECT_EQ(Win32FontLengthAt(stock.lfHeight, system, now), made.lfHeight) << now;
+    EXPECT_NEAR(double(FontHeight(HFONT(GetStockObject(SYSTEM_FONT)))) * now / system,
+                FontHeight(Win32TextFont(Main())), 1.0)
+        << now;
+    // Painted at the new scale without a fault, the texts laid out in logical pixels.
+    RedrawWindow(Main(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    int32_t width = 0, height = 0;
+    PlatformMeasureText("Max speed", 9, &width, &height);
+    EXPECT_NEAR(width_before, width, 0.15 * width_before) << now;
+    EXPECT_NEAR(height_before, height, 2) << now;
+  }
+  SendMessageA(Main(), WM_DPICHANGED, MAKEWPARAM(system, system), LPARAM(&before));
+  EXPECT_EQ(system, Win32WindowDpi(Main()));
+  EXPECT_EQ(FontHeight(HFONT(GetStockObject(SYSTEM_FONT))), FontHeight(Win32TextFont(Main())));
+  RECT back;
+  GetWindowRect(Main(), &back);
+  EXPECT_EQ(before.right - before.left, back.right - back.left);
 }
 
 }  // namespace
