@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -586,16 +587,18 @@ TEST_F(EditorWindowTest, AChangeOfDpiSizesTheWindowAsSuggestedAndItsFontByTheRul
   EXPECT_EQ(system, Win32WindowDpi(Main()));
   EXPECT_EQ(FontHeight(HFONT(GetStockObject(SYSTEM_FONT))), FontHeight(Win32TextFont(Main())));
   int32_t width_before = 0, height_before = 0;
-  // Small enough that twice its size fits the test's screen.
-  SetWindowPos(Main(), nullptr, 20, 20, 480, 360, SWP_NOZORDER);
-  RECT before;
-  GetWindowRect(Main(), &before);
+  // A frame of 480 x 360 logical pixels at each DPI: above the least size, and within the
+  // test's screen at the largest.
+  const auto frame_at = [&](UINT dpi) {
+    return RECT{20, 20, 20 + MulDiv(480, int(dpi), 96), 20 + MulDiv(360, int(dpi), 96)};
+  };
+  RECT before = frame_at(system);
+  SetWindowPos(Main(), nullptr, before.left, before.top, before.right - before.left,
+               before.bottom - before.top, SWP_NOZORDER);
   PlatformMeasureText("Max speed", 9, &width_before, &height_before);
   for (const UINT dpi : {120u, 144u, 192u, 96u}) {
-    const UINT now = dpi == system ? 2 * system : dpi;
-    RECT suggested = {before.left, before.top,
-                      before.left + MulDiv(before.right - before.left, int(now), int(system)),
-                      before.top + MulDiv(before.bottom - before.top, int(now), int(system))};
+    const UINT now = dpi == system ? system * 3 / 2 : dpi;
+    RECT suggested = frame_at(now);
     SendMessageA(Main(), WM_DPICHANGED, MAKEWPARAM(now, now), LPARAM(&suggested));
     RECT after;
     GetWindowRect(Main(), &after);
@@ -608,9 +611,9 @@ TEST_F(EditorWindowTest, AChangeOfDpiSizesTheWindowAsSuggestedAndItsFontByTheRul
     LOGFONTA made = {};
     GetObjectA(Win32TextFont(Main()), sizeof made, &made);
     EXPECT_EQ(Win32FontLengthAt(stock.lfHeight, system, now), made.lfHeight) << now;
-    EXPECT_NEAR(double(FontHeight(HFONT(GetStockObject(SYSTEM_FONT)))) * now / system,
-                FontHeight(Win32TextFont(Main())), 1.0)
-        << now;
+    // GDI makes it within a pixel or two of that (its cells are whole pixels).
+    const double scaled = double(FontHeight(HFONT(GetStockObject(SYSTEM_FONT)))) * now / system;
+    EXPECT_NEAR(scaled, FontHeight(Win32TextFont(Main())), std::max(1.0, 0.05 * scaled)) << now;
     // Painted at the new scale without a fault, the texts laid out in logical pixels.
     RedrawWindow(Main(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     int32_t width = 0, height = 0;
