@@ -347,6 +347,16 @@ TEST_F(EditorWindowTest, TheHelpWindowOpensBesideWithTheKeysInItsText) {
   EXPECT_TRUE(GetClassLongPtrA(help, GCLP_HICON) != 0);
   HWND text = GetFocus();
   ASSERT_EQ(help, GetParent(text));
+  // Its text in the window's font, which follows a change of DPI with the window's size.
+  EXPECT_EQ(WPARAM(Win32TextFont(help)), WPARAM(SendMessageA(text, WM_GETFONT, 0, 0)));
+  const UINT other = Win32SystemDpi() * 3 / 2;
+  RECT suggested = WindowRect(help);
+  suggested.right = suggested.left + MulDiv(suggested.right - suggested.left, 3, 2);
+  SendMessageA(help, WM_DPICHANGED, MAKEWPARAM(other, other), LPARAM(&suggested));
+  EXPECT_EQ(other, Win32WindowDpi(help));
+  EXPECT_EQ(suggested.right - suggested.left, WindowRect(help).right - WindowRect(help).left);
+  EXPECT_EQ(WPARAM(Win32TextFont(help)), WPARAM(SendMessageA(text, WM_GETFONT, 0, 0)));
+  EXPECT_NE(WPARAM(Win32TextFont(Main())), WPARAM(SendMessageA(text, WM_GETFONT, 0, 0)));
   const LRESULT first = SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0);
   SendMessageA(text, WM_KEYDOWN, VK_NEXT, 0);
   EXPECT_GT(SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0), first);
