@@ -389,9 +389,10 @@ constexpr SurfaceOps kGdiOps = {
 
 }  // namespace
 
-DrawingSurface* GdiSurfaceBegin(GdiSurface* gdi, HDC dc) {
+DrawingSurface* GdiSurfaceBegin(GdiSurface* gdi, HDC dc, HFONT font) {
   *gdi = GdiSurface{};
   gdi->dc = dc;
+  if (font) gdi->first_font = SelectObject(dc, font);
   gdi->first_pen = GetCurrentObject(dc, OBJ_PEN);
   gdi->pen = gdi->first_pen;
   gdi->first_brush = GetCurrentObject(dc, OBJ_BRUSH);
@@ -404,6 +405,7 @@ void GdiSurfaceEnd(GdiSurface* gdi) {
   SelectClipRgn(gdi->dc, nullptr);
   SelectObject(gdi->dc, gdi->first_pen);
   SelectObject(gdi->dc, gdi->first_brush);
+  if (gdi->first_font) SelectObject(gdi->dc, gdi->first_font);
   for (int i = 0; i < gdi->pen_count; ++i) DeleteObject(gdi->pens[i].object);
   for (int i = 0; i < gdi->brush_count; ++i) DeleteObject(gdi->brushes[i].object);
   gdi->pen_count = gdi->brush_count = 0;

@@ -1,6 +1,7 @@
 // The drawing surface over a GDI device context: the window's during a paint, the screen's
 // for the drag marker, or a memory one over a bitmap. Pens and brushes are made once per
-// colour for the surface's life; text is drawn in the device context's font, the system font.
+// colour for the surface's life; text is drawn in the font given at the start (the window's, at
+// its DPI), else in the device context's, the system font.
 #pragma once
 
 #include <windows.h>
@@ -20,6 +21,7 @@ struct GdiSurface {
   int brush_count = 0;
   HGDIOBJ first_pen = nullptr;  // what the device context held before
   HGDIOBJ first_brush = nullptr;
+  HGDIOBJ first_font = nullptr;  // held before the given font was selected; null if none was
   HGDIOBJ pen = nullptr;  // the pen selected, so that selecting it again costs no call
   // Lines drawn with that pen in copy mode, not yet given to GDI: drawn together by one
   // PolyPolyline before anything else is drawn or changed that they depend on.
@@ -32,7 +34,7 @@ struct GdiSurface {
   DrawingSurface surface = {};
 };
 
-// Starts drawing on dc through the returned surface.
-DrawingSurface* GdiSurfaceBegin(GdiSurface* gdi, HDC dc);
+// Starts drawing on dc through the returned surface, its texts in font if one is given.
+DrawingSurface* GdiSurfaceBegin(GdiSurface* gdi, HDC dc, HFONT font = nullptr);
 // Gives the device context back as it was, and deletes the pens and brushes.
 void GdiSurfaceEnd(GdiSurface* gdi);

@@ -9,7 +9,9 @@
 #include "app/help/help_text.h"
 #include "boundary/window_services.h"
 #include "platform/win32/win32_shared.h"
+#include "platform/win32/win32_text_font.h"
 #include "platform/win32/win32_window_placement.h"
+#include "render/device_scale.h"
 
 namespace {
 
@@ -39,11 +41,20 @@ LRESULT CALLBACK HelpWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
     case WM_SIZE:
       MoveWindow(TextOf(window), 0, 0, LOWORD(lparam), HIWORD(lparam), TRUE);
       return 0;
+    case WM_DPICHANGED: {  // on a monitor of another scale: its size and its text's font
+      Win32NoteWindowDpi(window, HIWORD(wparam));
+      const RECT* r = reinterpret_cast<const RECT*>(lparam);
+      SetWindowPos(window, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      SendMessageW(TextOf(window), WM_SETFONT, WPARAM(Win32TextFont(window)), TRUE);
+      return 0;
+    }
     case WM_SETFOCUS:  // activated again: the keys go on to its text
       SetFocus(TextOf(window));
       return 0;
     case WM_DESTROY:
       help_window = nullptr;
+      Win32ForgetWindowDpi(window);
       break;
     default:
       break;
@@ -60,15 +71,18 @@ HWND CreateHelpWindow() {
   help_class.hbrBackground = HBRUSH(COLOR_WINDOW + 1);
   help_class.lpszClassName = kHelpClass;
   RegisterClassA(&help_class);  // fails harmlessly when it is already registered
-  HWND window =
-      CreateWindowExA(0, kHelpClass, "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 460,
-                      420, Win32MainWindow(), nullptr, win32_instance, nullptr);
+  // 460 x 420 at 100 %, grown with the main window's scale as its text's font is.
+  const double scale = Win32WindowScale(Win32MainWindow());
+  HWND window = CreateWindowExA(0, kHelpClass, "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                                CW_USEDEFAULT, DeviceLength(460, scale), DeviceLength(420, scale),
+                                Win32MainWindow(), nullptr, win32_instance, nullptr);
   HWND text = CreateWindowExW(
       0, L"EDIT", L"",
       WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0, 0, 0,
       0, window, nullptr, win32_instance, nullptr);
   edit_procedure =
       reinterpret_cast<WNDPROC>(SetWindowLongPtrW(text, GWLP_WNDPROC, LONG_PTR(HelpTextProc)));
+  SendMessageW(text, WM_SETFONT, WPARAM(Win32TextFont(window)), FALSE);
   RECT client;
   GetClientRect(window, &client);
   MoveWindow(text, 0, 0, client.right, client.bottom, TRUE);

@@ -18,6 +18,7 @@
 #include "platform/win32/win32_box_names.h"
 #include "platform/win32/win32_dialog_template.h"
 #include "platform/win32/win32_shared.h"
+#include "platform/win32/win32_text_font.h"
 #include "platform/win32/win32_window_placement.h"
 #include "render/device_scale.h"
 #include "resources/shell_resources.h"
@@ -49,7 +50,7 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
     GdiSurface gdi;
     DeviceScaledSurface scaled;  // drawn in logical pixels, at the monitor's scale
     const double scale = Win32WindowScale(window);
-    DrawingSurface* surface = ScaleSurface(&scaled, GdiSurfaceBegin(&gdi, dc), scale);
+    DrawingSurface* surface = ScaleSurface(&scaled, GdiSurfaceBegin(&gdi, dc, Win32TextFont(window)), scale);
     panel_painter(surface, ClientRect{0, 0, Win32LogicalCover(client.right, scale),
                                       Win32LogicalCover(client.bottom, scale)});
     GdiSurfaceEnd(&gdi);

@@ -1,5 +1,6 @@
 #include "platform/win32/win32_shared.h"
 
+#include "platform/win32/win32_text_font.h"
 #include "render/device_scale.h"
 
 HINSTANCE win32_instance = nullptr;
@@ -28,19 +29,8 @@ std::wstring ToWide(const char* utf8) {
   return wide;
 }
 
-// GetDpiForWindow came with Windows 10 1607; before it (and for no window) the screen's
-// device context says the system's DPI.
 double Win32WindowScale(HWND window) {
-  using DpiForWindow = UINT(WINAPI*)(HWND);
-  static const auto dpi_for_window = reinterpret_cast<DpiForWindow>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
-  UINT dpi = window && dpi_for_window ? dpi_for_window(window) : 0;
-  if (dpi == 0) {
-    HDC screen = GetDC(nullptr);
-    dpi = UINT(GetDeviceCaps(screen, LOGPIXELSX));
-    ReleaseDC(nullptr, screen);
-  }
-  return DeviceScale(dpi > 0 ? dpi / 96.0 : 1.0);
+  return DeviceScale(Win32WindowDpi(window) / 96.0);
 }
 
 int32_t Win32LogicalCover(int32_t device, double scale) {

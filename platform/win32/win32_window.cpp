@@ -12,6 +12,7 @@
 #include "platform/win32/gdi_surface.h"
 #include "platform/win32/win32_accessible.h"
 #include "platform/win32/win32_performance_window.h"
+#include "platform/win32/win32_text_font.h"
 #include "render/device_scale.h"
 #include "render/minimum_size.h"
 #include "resources/templates.h"
@@ -75,13 +76,22 @@ void Paint(HWND window) {
   GetClientRect(window, &client);
   GdiSurface gdi;
   WindowEvent e{kWindowPaint};
-  e.surface = GdiSurfaceBegin(&gdi, dc);
+  e.surface = GdiSurfaceBegin(&gdi, dc, Win32TextFont(window));
   e.device_scale = Win32WindowScale(window);
   e.client = {0, 0, Win32LogicalCover(client.right, e.device_scale),
               Win32LogicalCover(client.bottom, e.device_scale)};
   MainWindowProc(e);
   GdiSurfaceEnd(&gdi);
   EndPaint(window, &paint);
+}
+
+// The client area's new size in device pixels, as the logical size the core lays out.
+WindowEvent SizeEvent(HWND window, int device_width, int device_height) {
+  WindowEvent e{kWindowSize};
+  const double scale = Win32WindowScale(window);
+  e.width = uint16_t(Win32LogicalCover(device_width, scale));
+  e.height = uint16_t(Win32LogicalCover(device_height, scale));
+  return e;
 }
 
 // The core's answer as the window procedure returns it: 0 for a message handled, TRUE or FALSE
@@ -158,15 +168,18 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
       KeepMinimumClientSize(window, reinterpret_cast<MINMAXINFO*>(lparam));
       return 0;
     case WM_SIZE:
-      e.message = kWindowSize;
-      e.width = uint16_t(Win32LogicalCover(LOWORD(lparam), Win32WindowScale(window)));
-      e.height = uint16_t(Win32LogicalCover(HIWORD(lparam), Win32WindowScale(window)));
-      return Answered(MainWindowProc(e));
+      return Answered(MainWindowProc(SizeEvent(window, LOWORD(lparam), HIWORD(lparam))));
     case WM_DPICHANGED: {
-      // Moved to a monitor of another scale: the size Windows suggests for it, painted anew.
+      // Moved to a monitor of another scale: its texts in the font of that DPI, the size
+      // Windows suggests for it, painted anew.
+      Win32NoteWindowDpi(window, HIWORD(wparam));
       const RECT* r = reinterpret_cast<const RECT*>(lparam);
       SetWindowPos(window, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
+      // The same device size is another logical one at the new scale.
+      RECT client;
+      GetClientRect(window, &client);
+      MainWindowProc(SizeEvent(window, int(client.right), int(client.bottom)));
       InvalidateRect(window, nullptr, FALSE);
       return 0;
     }
@@ -179,6 +192,7 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
       return Answered(MainWindowProc(WindowEvent{kWindowQueryEndSession}));
     case WM_DESTROY:
       Win32KeepMainWindow(nullptr);
+      Win32ForgetWindowDpi(window);
       return Answered(MainWindowProc(WindowEvent{kWindowDestroy}));
     case WM_COMMAND:
       e.message = kWindowCommand;
@@ -285,10 +299,10 @@ void PlatformRepaintNow() {
     RedrawWindow(Win32MainWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-// In the font a window's device context starts with, which the drawing keeps.
+// In the font the window's texts are drawn in, at its DPI.
 void PlatformMeasureText(const char* text, int length, int32_t* width, int32_t* height) {
   HDC dc = GetDC(Win32MainWindow());
-  const HGDIOBJ before = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  const HGDIOBJ before = SelectObject(dc, Win32TextFont(Win32MainWindow()));
   SIZE size = {0, 0};
   GetTextExtentPoint32A(dc, text, length, &size);
   SelectObject(dc, before);
@@ -362,7 +376,8 @@ DrawingSurface* PlatformBorrowSurface() {
   if (!Win32MainWindow() || borrowed_dc) return nullptr;
   borrowed_dc = GetDC(Win32MainWindow());
   if (!borrowed_dc) return nullptr;
-  lent_out = ScaleSurface(&borrowed_scaled, GdiSurfaceBegin(&borrowed, borrowed_dc),
+  lent_out = ScaleSurface(&borrowed_scaled,
+                          GdiSurfaceBegin(&borrowed, borrowed_dc, Win32TextFont(Win32MainWindow())),
                           Win32WindowScale(Win32MainWindow()));
   return lent_out;
 }

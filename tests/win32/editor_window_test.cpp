@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,7 @@
 #include "model/outline.h"
 #include "platform/win32/win32_performance_window.h"
 #include "platform/win32/win32_shared.h"
+#include "platform/win32/win32_text_font.h"
 #include "view/drag_state.h"
 #include "render/minimum_size.h"
 #include "resources/shell_resources.h"
@@ -345,6 +347,16 @@ TEST_F(EditorWindowTest, TheHelpWindowOpensBesideWithTheKeysInItsText) {
   EXPECT_TRUE(GetClassLongPtrA(help, GCLP_HICON) != 0);
   HWND text = GetFocus();
   ASSERT_EQ(help, GetParent(text));
+  // Its text in the window's font, which follows a change of DPI with the window's size.
+  EXPECT_EQ(WPARAM(Win32TextFont(help)), WPARAM(SendMessageA(text, WM_GETFONT, 0, 0)));
+  const UINT other = Win32SystemDpi() * 3 / 2;
+  RECT suggested = WindowRect(help);
+  suggested.right = suggested.left + MulDiv(suggested.right - suggested.left, 3, 2);
+  SendMessageA(help, WM_DPICHANGED, MAKEWPARAM(other, other), LPARAM(&suggested));
+  EXPECT_EQ(other, Win32WindowDpi(help));
+  EXPECT_EQ(suggested.right - suggested.left, WindowRect(help).right - WindowRect(help).left);
+  EXPECT_EQ(WPARAM(Win32TextFont(help)), WPARAM(SendMessageA(text, WM_GETFONT, 0, 0)));
+  EXPECT_NE(WPARAM(Win32TextFont(Main())), WPARAM(SendMessageA(text, WM_GETFONT, 0, 0)));
   const LRESULT first = SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0);
   SendMessageA(text, WM_KEYDOWN, VK_NEXT, 0);
   EXPECT_GT(SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0), first);
@@ -547,6 +559,84 @@ TEST_F(EditorWindowTest, AScreenReaderReadsTheBoxesByTheirLabelsAndThePanelsRows
   EXPECT_EQ(0u, panel.description.rfind(L"Max speed ", 0));
   EXPECT_NE(std::wstring::npos, panel.description.find(L"+10%: max speed "));
   SendMessageA(Main(), WM_KEYDOWN, VK_F2, 0);
+}
+
+// The cell height of a font, as GDI makes it.
+LONG FontHeight(HFONT font) {
+  HDC dc = GetDC(nullptr);
+  const HGDIOBJ before = SelectObject(dc, font);
+  TEXTMETRICA metrics = {};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, before);
+  ReleaseDC(nullptr, dc);
+  return metrics.tmHeight;
+}
+
+TEST(TextFontRule, ASystemFontLengthScalesByTheDpiRoundedToTheNearestPixel) {
+  struct Case {
+    LONG length;
+    UINT system_dpi, dpi;
+    LONG expected;
+  };
+  for (const Case& c : {Case{16, 96, 96, 16}, Case{16, 96, 120, 20}, Case{16, 96, 144, 24},
+                        Case{16, 96, 192, 32}, Case{20, 120, 96, 16}, Case{24, 144, 120, 20},
+                        Case{-13, 96, 144, -20}, Case{7, 96, 120, 9}, Case{16, 0, 120, 16}}) {
+    EXPECT_EQ(c.expected, Win32FontLengthAt(c.length, c.system_dpi, c.dpi))
+        << c.length << " at " << c.system_dpi << " to " << c.dpi;
+  }
+}
+
+// Under Wine every monitor has the system's DPI, so a move to another monitor is played by
+// sending WM_DPICHANGED as Windows would: the window takes the suggested rectangle, its scale and
+// its texts' font follow the new DPI (the status texts then measure the same logical pixels),
+// and back at the system's DPI the font is the system font's size again.
+TEST_F(EditorWindowTest, AChangeOfDpiSizesTheWindowAsSuggestedAndItsFontByTheRule) {
+  const UINT system = Win32SystemDpi();
+  LOGFONTA stock = {};
+  GetObjectA(GetStockObject(SYSTEM_FONT), sizeof stock, &stock);
+  EXPECT_EQ(system, Win32WindowDpi(Main()));
+  EXPECT_EQ(FontHeight(HFONT(GetStockObject(SYSTEM_FONT))), FontHeight(Win32TextFont(Main())));
+  int32_t width_before = 0, height_before = 0;
+  // A frame of 480 x 360 logical pixels at each DPI: above the least size, and within the
+  // test's screen at the largest.
+  const auto frame_at = [&](UINT dpi) {
+    return RECT{20, 20, 20 + MulDiv(480, int(dpi), 96), 20 + MulDiv(360, int(dpi), 96)};
+  };
+  RECT before = frame_at(system);
+  SetWindowPos(Main(), nullptr, before.left, before.top, before.right - before.left,
+               before.bottom - before.top, SWP_NOZORDER);
+  PlatformMeasureText("Max speed", 9, &width_before, &height_before);
+  for (const UINT dpi : {120u, 144u, 192u, 96u}) {
+    const UINT now = dpi == system ? system * 3 / 2 : dpi;
+    RECT suggested = frame_at(now);
+    SendMessageA(Main(), WM_DPICHANGED, MAKEWPARAM(now, now), LPARAM(&suggested));
+    RECT after;
+    GetWindowRect(Main(), &after);
+    EXPECT_EQ(suggested.left, after.left) << now;
+    EXPECT_EQ(suggested.top, after.top) << now;
+    EXPECT_EQ(suggested.right - suggested.left, after.right - after.left) << now;
+    EXPECT_EQ(suggested.bottom - suggested.top, after.bottom - after.top) << now;
+    EXPECT_EQ(now, Win32WindowDpi(Main()));
+    EXPECT_DOUBLE_EQ(now / 96.0, Win32WindowScale(Main()));
+    LOGFONTA made = {};
+    GetObjectA(Win32TextFont(Main()), sizeof made, &made);
+    EXPECT_EQ(Win32FontLengthAt(stock.lfHeight, system, now), made.lfHeight) << now;
+    // GDI makes it within a pixel or two of that (its cells are whole pixels).
+    const double scaled = double(FontHeight(HFONT(GetStockObject(SYSTEM_FONT)))) * now / system;
+    EXPECT_NEAR(scaled, FontHeight(Win32TextFont(Main())), std::max(1.0, 0.05 * scaled)) << now;
+    // Painted at the new scale without a fault, the texts laid out in logical pixels.
+    RedrawWindow(Main(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    int32_t width = 0, height = 0;
+    PlatformMeasureText("Max speed", 9, &width, &height);
+    EXPECT_NEAR(width_before, width, 0.15 * width_before) << now;
+    EXPECT_NEAR(height_before, height, 2) << now;
+  }
+  SendMessageA(Main(), WM_DPICHANGED, MAKEWPARAM(system, system), LPARAM(&before));
+  EXPECT_EQ(system, Win32WindowDpi(Main()));
+  EXPECT_EQ(FontHeight(HFONT(GetStockObject(SYSTEM_FONT))), FontHeight(Win32TextFont(Main())));
+  RECT back;
+  GetWindowRect(Main(), &back);
+  EXPECT_EQ(before.right - before.left, back.right - back.left);
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 # prefix, put back afterwards): the main window is 480 x 600 times the scale, centred by that
 # size; its plan view is drawn at the device's pixels (every pixel outside the texts of a colour
 # the picture at 100 % has: nothing stretched or blended, the axis a line of round(scale) device
-# pixels); the Aircraft Properties dialog grows with its font as the scale does.
-#   hidpi_test.sh EDITOR.exe WINE WINEPREFIX
+# pixels); the Aircraft Properties dialog grows with its font as the scale does. Given the
+# dialog tests' program, its DPI change test runs at each DPI too: the text font by its rule
+# from that system DPI, a WM_DPICHANGED to another resizing the window and its font.
+#   hidpi_test.sh EDITOR.exe WINE WINEPREFIX [DIALOG_TESTS.exe]
 set -euo pipefail
 editor="$(realpath "$1")"
 wine="$2"
 export WINEPREFIX="$3"
+dialog_tests="${4:+$(realpath "$4")}"
 export WINEDEBUG=-all
 work="$(mktemp -d)"
 xvfb_pid="" editor_pid=""
@@ -70,6 +73,11 @@ run_at() {  # DPI: starts the editor, checks it, leaves results in $work/*.DPI
   kill "$editor_pid" 2> /dev/null || true
   wait "$editor_pid" 2> /dev/null || true
   editor_pid=""
+  if [ -n "$dialog_tests" ]; then
+    "$wine" "$dialog_tests" --gtest_filter='EditorWindowTest.AChangeOfDpi*' > "$work/font.log" 2>&1 ||
+      { cat "$work/font.log"; fail "$dpi dpi: the text font does not follow the DPI"; }
+    grep -q "PASSED.*1 test" "$work/font.log" || fail "$dpi dpi: the DPI change test did not run"
+  fi
   echo "ok: $dpi dpi, window $scale_w x $scale_h, dialog $(cat "$work/dialog.$dpi") wide"
 }
 
