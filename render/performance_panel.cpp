@@ -235,11 +235,14 @@ int FormatSpeedChange(char* buffer, int size, int32_t change) {
 
 namespace {
 
-// Appends to the text, cut short at the buffer's end; returns the new length.
+// Appends to the text, cut short at the buffer's end; returns the new length. Copied, not
+// formatted: the rows are written out again at every paint that changes a figure, a drag's
+// every move.
 int Append(char* buffer, int size, int length, const char* text) {
-  const int wanted = std::snprintf(buffer + length, size_t(size - length), "%s", text);
-  if (wanted < 0) return length;
-  return std::min(length + wanted, size - 1);
+  const size_t count = std::min(std::strlen(text), size_t(size - 1 - length));
+  std::memcpy(buffer + length, text, count);
+  buffer[length + int(count)] = '\0';
+  return length + int(count);
 }
 
 int AppendChanges(char* buffer, int size, int length, const char* side, const SpeedPair& pair) {
@@ -247,9 +250,11 @@ int AppendChanges(char* buffer, int size, int length, const char* side, const Sp
   char min_change[16];
   FormatSpeedChange(max_change, sizeof max_change, Speed(pair, 0));
   FormatSpeedChange(min_change, sizeof min_change, Speed(pair, 1));
-  char text[64];
-  std::snprintf(text, sizeof text, "%s: max speed %s, min speed %s", side, max_change, min_change);
-  return Append(buffer, size, length, text);
+  const char* const parts[] = {side, ": max speed ", max_change, ", min speed ", min_change};
+  for (const char* part : parts) {
+    length = Append(buffer, size, length, part);
+  }
+  return length;
 }
 
 }  // namespace
@@ -260,10 +265,12 @@ int FormatPerformanceRows(char* buffer, int size, const PerformancePicture& p) {
   char min_speed[16];
   FormatSpeedValue(max_speed, sizeof max_speed, p.speeds.max_speed);
   FormatSpeedValue(min_speed, sizeof min_speed, p.speeds.min_speed);
-  char text[64];
-  std::snprintf(text, sizeof text, "Max speed %s, min speed %s.", max_speed, min_speed);
   buffer[0] = '\0';
-  int length = Append(buffer, size, 0, text);
+  int length = 0;
+  const char* const parts[] = {"Max speed ", max_speed, ", min speed ", min_speed, "."};
+  for (const char* part : parts) {
+    length = Append(buffer, size, length, part);
+  }
   for (int row = 0; row < kPerformanceInputCount; ++row) {
     length = Append(buffer, size, length, " ");
     length = Append(buffer, size, length, PerformanceInputName(row));

@@ -33,11 +33,24 @@ void EachRun(int64_t from, int64_t to, int32_t size, Visit visit) {
   if (first < count) visit(size_t{0}, first, count - first);
 }
 
+// The grey picture's pixels at one byte each, made once for the picture.
+const uint8_t* SourceLevels(KeptPicture* kept, const SurfaceImage& image) {
+  const KeptPictureKey of{image.pixels, image.id, image.width, image.height, 0};
+  if (!(kept->levels_of == of)) {
+    const size_t count = size_t(image.width) * size_t(image.height);
+    kept->source_levels.resize(count);
+    for (size_t i = 0; i < count; ++i) kept->source_levels[i] = uint8_t(image.pixels[i]);
+    kept->levels_of = of;
+  }
+  return kept->source_levels.data();
+}
+
 // Scales positions left..right-1 of rows top..bottom-1 (from the target's corner) into the room.
 void ScaleInto(KeptPicture* kept, const SurfaceImage& image, int64_t left, int64_t top,
                int64_t right, int64_t bottom) {
   if (left >= right) return;
   const int32_t width = kept->room_width;
+  const uint8_t* levels = kept->grey ? SourceLevels(kept, image) : nullptr;
   for (int64_t v = top; v < bottom; ++v) {
     int32_t source_row = 0;
     PictureSourceIndices(v, 1, kept->key.height, image.height, &source_row);
@@ -46,9 +59,10 @@ void ScaleInto(KeptPicture* kept, const SurfaceImage& image, int64_t left, int64
     EachRun(left, right, width, [&](size_t slot, size_t, size_t count) {
       const int32_t* columns = kept->columns.data() + slot;
       if (kept->grey) {
+        const uint8_t* level = levels + int64_t{source_row} * image.width;
         uint8_t* out = kept->levels.data() + row + slot;
         for (size_t i = 0; i < count; ++i) {
-          out[i] = static_cast<uint8_t>(kept->blend[in[columns[i]] & 0xFF]);
+          out[i] = static_cast<uint8_t>(kept->blend[level[columns[i]]]);
         }
         return;
       }

@@ -40,6 +40,11 @@ struct KeptPicture {
   std::vector<uint8_t> levels;        // grey: room_width x room_height
   std::vector<uint32_t> pixels;       // otherwise
   std::vector<int32_t> columns;       // the picture's column for each of the room's
+  // A grey picture's own pixels at one byte each (their blue, which is each channel), made at
+  // its first scaling and kept while the picture is the same: a zoom step reads a quarter of
+  // what the picture's words would take from memory.
+  std::vector<uint8_t> source_levels;
+  KeptPictureKey levels_of;           // the picture they are of (its size in width, height)
   int64_t held_left = 0, held_top = 0, held_right = 0, held_bottom = 0;  // from the target's corner
   int64_t origin_x = 0, origin_y = 0;  // where the target's corner lies on the client area
   int32_t left = 0, top = 0, right = 0, bottom = 0;  // the client area drawn

@@ -661,7 +661,7 @@ std::string LinesOverAPictureCoverItInOrder(RulePicture& p) {
 // Paint after paint of a view that moves (a pan of a pixel, of half the panel, of more than
 // the panel, the picture's edge coming into view and going, a zoom step and back, a narrower
 // clip), each paint gives the rule's pixels, with a grid line over the picture; so does a grey
-// picture kept at a byte a pixel, and one of colour.
+// picture kept at a byte a pixel, one of colour, and other grey pixels in the first's place.
 std::string AMovingPictureIsDrawnByTheRuleAtEveryPaint(RulePicture& p) {
   constexpr int w = 23, h = 17;
   static uint32_t grey[w * h], colour[w * h];
@@ -682,7 +682,12 @@ std::string AMovingPictureIsDrawnByTheRuleAtEveryPaint(RulePicture& p) {
       {-39, -25, 120, 90, {10, 8, 40, 30}}, {-38, -24, 120, 90, panel},
   };
   Faults f;
-  for (const uint32_t* pixels : {+grey, +colour}) {
+  // The third: other grey pixels in the same place, as a picture loaded anew there is.
+  int pass = 0;
+  for (const uint32_t* pixels : {+grey, +colour, +grey}) {
+    if (pass++ == 2) {
+      for (int i = 0; i < w * h; ++i) grey[i] = uint32_t((i * 31 + 7) % 256) * 0x010101u;
+    }
     const SurfaceImage picture = {pixels, w, h, ++id, pixels == grey};
     for (size_t m = 0; m < std::size(moves); ++m) {
       const auto& move = moves[m];

@@ -12,9 +12,11 @@
 #include "app/editing/keyboard_editing.h"
 #include "app/startup/main_window.h"
 #include "app/editing/mouse_editing.h"
+#include "estimate/performance_inputs.h"
 #include "estimate/speed_target.h"
 #include "model/flight_model.h"
 #include "model/outline.h"
+#include "render/performance_panel.h"
 #include "render/renderer.h"
 #include "resources/parameter_dialogs.h"
 #include "resources/shell_resources.h"
@@ -148,6 +150,35 @@ TEST_F(PerformanceWindowTest, TheRowsAreReadAsTheyAreShownAndHeardWhenTheyChange
   Paint();
   ASSERT_EQ(2u, fake::state.performance_descriptions.size());
   EXPECT_NE(rows, fake::state.performance_descriptions[1]);
+}
+
+// The whole text, word for word; a smaller buffer holds as much of it as fits.
+TEST_F(PerformanceWindowTest, TheRowsTextIsWholeAndCutShortToItsBuffer) {
+  const std::string whole =
+      "Max speed 244, min speed 61."
+      " Dry weight +10%: max speed 0, min speed +3; -10%: max speed 0, min speed -3."
+      " Airframe drag +10%: max speed -12, min speed 0; -10%: max speed +13, min speed 0."
+      " Stall angle +10%: max speed 0, min speed -3; -10%: max speed 0, min speed +4."
+      " Wing efficiency +10%: max speed 0, min speed -3; -10%: max speed 0, min speed +4."
+      " Thrust +10%: max speed +12, min speed 0; -10%: max speed -13, min speed 0."
+      " Engines +10%: max speed +101, min speed 0; -10%: max speed 0, min speed 0."
+      " Wing area +10%: max speed 0, min speed -3; -10%: max speed 0, min speed +3."
+      " Wing semi-span +10%: max speed -6, min speed 0; -10%: max speed +6, min speed +1."
+      " Tail semi-span +10%: max speed -3, min speed 0; -10%: max speed +2, min speed 0."
+      " Fin height +10%: max speed -4, min speed 0; -10%: max speed +3, min speed 0."
+      " Root chord +10%: max speed 0, min speed +1; -10%: max speed 0, min speed 0.";
+  PerformancePicture picture;
+  ComputePerformancePicture(CurrentPerformanceInputs(), kInputDryWeight, &picture);
+  char buffer[kPerformanceRowsTextSize];
+  EXPECT_EQ(int(whole.size()), FormatPerformanceRows(buffer, sizeof buffer, picture));
+  EXPECT_EQ(whole, buffer);
+  for (int size : {1, 2, 20, 28, 29, 30, 100, int(whole.size()), int(whole.size()) + 1}) {
+    std::string cut(size_t(size), 'x');
+    const int length = FormatPerformanceRows(cut.data(), size, picture);
+    EXPECT_EQ(std::min(size - 1, int(whole.size())), length) << size;
+    EXPECT_EQ(whole.substr(0, size_t(length)), std::string(cut.c_str())) << size;
+  }
+  EXPECT_EQ(0, FormatPerformanceRows(buffer, 0, picture));
 }
 
 // The panel follows the drag; the view's own texts wait for the release.
