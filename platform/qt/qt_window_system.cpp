@@ -61,22 +61,34 @@ bool UsesX11() {
   return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// The connection that found the X server answering, held until Qt has its own: an X server
+// resets itself when its last client leaves (a bare Xvfb does), and a connection made while it
+// resets is refused, so letting go of this one first could leave Qt without a display.
+xcb_connection_t* reaching_connection = nullptr;
+
 bool X11DisplayReachable() {
   const QByteArray display = qgetenv("DISPLAY");
   if (display.isEmpty()) {
     window_system_failure = "DISPLAY is not set";
     return false;
   }
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  const bool reached = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  if (!reached) window_system_failure = "no X server answers at " + display.toStdString();
+  reaching_connection = xcb_connect(nullptr, nullptr);
+  const bool reached = xcb_connection_has_error(reaching_connection) == 0;
+  if (!reached) {
+    xcb_disconnect(reaching_connection);
+    reaching_connection = nullptr;
+    window_system_failure = "no X server answers at " + display.toStdString();
+  }
   return reached;
 }
 
 void CreateApplication() {
   default_message_handler = qInstallMessageHandler(EndOnFatal);
   own_application = new QApplication(qt_argc, qt_argv);
+  if (reaching_connection) {
+    xcb_disconnect(reaching_connection);  // Qt is connected now
+    reaching_connection = nullptr;
+  }
   qInstallMessageHandler(default_message_handler);
   // Qt takes the user's numeric locale into the C library; model files and texts use '.'.
   std::setlocale(LC_NUMERIC, "C");
