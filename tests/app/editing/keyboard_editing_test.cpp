@@ -13,30 +13,14 @@
 #include "resources/shell_resources.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/keyboard_fixture.h"
 #include "tests/support/recording_surface.h"
 #include "view/view_state.h"
 
 namespace {
 
-MessageResult Key(int key, int modifiers = 0) {
-  WindowEvent e{kKeyDown};
-  e.key = key;
-  e.modifiers = modifiers;
-  return MainWindowProc(e);
-}
-
-// Every repaint is recorded afresh, so the status strip's text can be read after each key.
-class KeyboardEditingTest : public CoreFixture {
+class KeyboardEditingTest : public KeyboardFixture {
  protected:
-  void SetUp() override {
-    CoreFixture::SetUp();
-    UpdateLayout(464, 496);
-    fake::state.on_repaint = [this] {
-      painted.calls.clear();
-      PaintView(&painted.surface, ClientRect{0, 0, 464, 496});
-    };
-  }
-
   void Select(int i) {
     HandleButtonDown(ModelToScreenX(outline[i].x), ModelToScreenY(outline[i].y),
                      kLeftButton);
@@ -51,7 +35,6 @@ class KeyboardEditingTest : public CoreFixture {
     return "";
   }
 
-  RecordingSurface painted;
 };
 
 TEST_F(KeyboardEditingTest, ArrowsMoveTheSelectedPointByOneShiftByTenWithTheRules) {

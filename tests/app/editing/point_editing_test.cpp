@@ -15,30 +15,15 @@
 #include "resources/shell_resources.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/keyboard_fixture.h"
 #include "tests/support/recording_surface.h"
 #include "view/drag_state.h"
 #include "view/view_state.h"
 
 namespace {
 
-MessageResult Key(int key, int modifiers = 0) {
-  WindowEvent e{kKeyDown};
-  e.key = key;
-  e.modifiers = modifiers;
-  return MainWindowProc(e);
-}
-
-class PointEditingTest : public CoreFixture {
+class PointEditingTest : public KeyboardFixture {
  protected:
-  void SetUp() override {
-    CoreFixture::SetUp();
-    UpdateLayout(464, 496);
-    fake::state.on_repaint = [this] {
-      painted.calls.clear();
-      PaintView(&painted.surface, ClientRect{0, 0, 464, 496});
-    };
-  }
-
   // The status strip's point text in the last repaint.
   std::string PointText() const {
     for (const SurfaceCall& call : painted.Calls(SurfaceCallKind::kTextOut)) {
@@ -57,7 +42,6 @@ class PointEditingTest : public CoreFixture {
     EXPECT_EQ(MessageResult::kHandled, Key(kKeyEnter));
   }
 
-  RecordingSurface painted;
 };
 
 // Tab and Shift+Tab walk the 19 points the user can move, round at both ends, and what follows
