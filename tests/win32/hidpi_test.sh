@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # The Windows editor under Wine with the display's DPI at 120, 144 and 192 (LogPixels in the
-# prefix, put back afterwards): the main window is 480 x 600 times the scale, centred by that
-# size; its plan view is drawn at the device's pixels (every pixel outside the texts of a colour
+# prefix): the main window is 480 x 600 times the scale, centred by that size; its plan view is drawn at the device's pixels (every pixel outside the texts of a colour
 # the picture at 100 % has: nothing stretched or blended, the axis a line of round(scale) device
 # pixels); the Aircraft Properties dialog grows with its font as the scale does. Given the
 # dialog tests' program, its DPI change test runs at each DPI too: the text font by its rule
-# from that system DPI, a WM_DPICHANGED to another resizing the window and its font.
-#   hidpi_test.sh EDITOR.exe WINE WINEPREFIX [DIALOG_TESTS.exe]
+# from that system DPI, a WM_DPICHANGED to another resizing the window and its font. It runs in
+# a fresh prefix of its own, whose server it ends at each change of DPI: the other tests' prefix
+# keeps its persistent server and its desktop's screen.
+#   hidpi_test.sh EDITOR.exe WINE [DIALOG_TESTS.exe]
 set -euo pipefail
 editor="$(realpath "$1")"
 wine="$2"
-export WINEPREFIX="$3"
-dialog_tests="${4:+$(realpath "$4")}"
-export WINEDEBUG=-all
+dialog_tests="${3:+$(realpath "$3")}"
 work="$(mktemp -d)"
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+# No menu entries or file types of the desktop's made from the prefix's, nor Mono or Gecko.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 xvfb_pid="" editor_pid=""
 wineserver="$(dirname "$wine")/wineserver"
 [ -x "$wineserver" ] || wineserver=wineserver
@@ -24,7 +26,6 @@ set_dpi() {
 cleanup() {
   [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null || true
   "$wineserver" -k 2> /dev/null || true
-  set_dpi 96
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -37,6 +38,7 @@ fail() {
 screen=2048x1536x24
 . "$(dirname "$0")/drive_editor.sh"
 start_display
+timeout 120 "$wine" wineboot -i > /dev/null 2>&1 || fail "the fresh prefix was not made"
 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f > /dev/null 2>&1
 
 # The colours of the plan view at 100 %, and the Aircraft Properties dialog's width there.

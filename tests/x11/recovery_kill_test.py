@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The editor killed at random moments of an edit session loses nothing typed more than two
 seconds before: each round starts the editor, answers Yes to the offer of the last round's
-changes (the title then shows them unsaved), moves point 0 with an arrow key at random
-intervals and kills the editor (SIGKILL, or the Wine server's forced end) at a random moment.
+changes (the title then shows them unsaved), waits until a first move of point 0 is seen
+in the recovery file, then moves point 0 with an arrow key at random intervals and kills the
+editor (SIGKILL, or the Wine server's forced end) at a random moment.
 The recovery file left must hold at least every move made two seconds before the kill.
 
   recovery_kill_test.py [--wine WINE] EDITOR NEW_MODEL_FILE
@@ -88,6 +89,26 @@ def point0_x(path):
     sys.exit("FAIL: no point in " + path)
 
 
+def first_move_kept(env, folder, arrow, x_before, round_number):
+    """Moves the point until a recovery file shows a move, and returns where it then stands.
+
+    A window that has just taken the focus may not take keys yet (under Wine on a loaded
+    machine the first ones can be lost): the timed moves start once the editor is seen to take
+    them, from where the file then says the point is."""
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        key(env, arrow)
+        waited_until = time.monotonic() + 3
+        while time.monotonic() < waited_until:
+            files = recovery_files(folder)
+            if len(files) == 1 and point0_x(files[0]) != x_before:
+                # Any further key taken meanwhile is written within the recovery delay.
+                time.sleep(1.5)
+                return point0_x(recovery_files(folder)[0])
+            time.sleep(0.1)
+    sys.exit("FAIL: round %d: the editor took no key in 30 seconds" % round_number)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--wine")
@@ -141,6 +162,7 @@ def main():
             focus(env, main_window)
             # Back and forth, so that the point never meets the outline's limits.
             arrow, sign = ("Right", 1) if round_number % 2 == 0 else ("Left", -1)
+            expected_x = first_move_kept(env, folder, arrow, expected_x, round_number)
             presses = []
             kill_at = time.monotonic() + random.uniform(2.5, 5.0)
             while time.monotonic() < kill_at:
