@@ -72,22 +72,30 @@ void ShowPerformanceWindow(bool shown) {
 
 // Each iteration times the action with the window shown, then with it hidden: the floor, in the
 // same loop so that both see the same load of the machine. An action counts until the X server
-// has shown what it drew (offscreen, until it returned). The iteration's time is the one with
-// the window; the counters give both medians and their ratio.
+// has shown what it drew (offscreen, until it returned). After each show or hide the action runs
+// once untimed, so that each timed one follows an action of its own kind in the same state, as
+// in a drag or a pan, where a move follows a move: not the window's showing, its whole paint
+// and expose, which left the caches to the window's picture. The iteration's time is the one
+// with the window; the counters give both medians and their ratio.
 template <typename Action>
 void BesideNoWindow(benchmark::State& state, Action action) {
   std::vector<double> with, without;
-  const auto timed = [&](std::vector<double>* times) {
-    const auto start = std::chrono::steady_clock::now();
+  const auto shown = [&] {
     action();
     WaitForDisplay();
+  };
+  const auto timed = [&](std::vector<double>* times) {
+    const auto start = std::chrono::steady_clock::now();
+    shown();
     times->push_back(Microseconds(std::chrono::steady_clock::now() - start));
   };
   for (auto _ : state) {
     timed(&with);
     ShowPerformanceWindow(false);
+    shown();
     timed(&without);
     ShowPerformanceWindow(true);
+    shown();
     state.SetIterationTime(with.back() / 1e6);
   }
   state.counters["with_window_us"] = Median(with);
@@ -117,7 +125,7 @@ void BM_MainViewRepaintWithWindowBesideWithout(benchmark::State& state) {
   if (!OpenWindows(state, true)) return;
   int step = 0;
   BesideNoWindow(state, [&] {
-    view_state.pan_x = (step++ / 2) & 1;
+    view_state.pan_x = step++ & 1;
     PlatformRepaintNow();
   });
   view_state.pan_x = 0;
