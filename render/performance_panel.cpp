@@ -291,6 +291,37 @@ void ComputePerformancePicture(const PerformanceInputs& inputs, int curve_input,
   SampleSpeedCurve(inputs, curve_input, &picture->curve);
 }
 
+namespace {
+
+bool SamePair(const SpeedPair& a, const SpeedPair& b) {
+  return a.max_speed == b.max_speed && a.min_speed == b.min_speed;
+}
+
+bool SameCurve(const SpeedCurve& a, const SpeedCurve& b) {
+  if (a.range.low != b.range.low || a.range.high != b.range.high || a.count != b.count ||
+      a.current != b.current) {
+    return false;
+  }
+  for (int i = 0; i < a.count && i < kCurveSampleCount; ++i) {
+    if (a.values[i] != b.values[i] || !SamePair(a.speeds[i], b.speeds[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Field by field: the record has padding, which memcmp would read.
+bool SamePerformancePicture(const PerformancePicture& a, const PerformancePicture& b) {
+  if (!SamePair(a.speeds, b.speeds) || a.curve_input != b.curve_input) return false;
+  for (int i = 0; i < kPerformanceInputCount; ++i) {
+    if (!SamePair(a.sensitivities[i].higher, b.sensitivities[i].higher) ||
+        !SamePair(a.sensitivities[i].lower, b.sensitivities[i].lower)) {
+      return false;
+    }
+  }
+  return SameCurve(a.curve, b.curve);
+}
+
 void DrawPerformancePanel(DrawingSurface* s, const ClientRect& area, const PerformancePicture& p) {
   SurfaceSetClip(s, &area);
   SurfaceFillRect(s, area.left, area.top, area.right, area.bottom, kWhite);

@@ -17,6 +17,8 @@ struct PerformancePicture {
 
 void ComputePerformancePicture(const PerformanceInputs& inputs, int curve_input,
                                PerformancePicture* picture);
+// True when the two show the same: every figure the panel draws, and so every pixel at one size.
+bool SamePerformancePicture(const PerformancePicture& a, const PerformancePicture& b);
 
 // Fills the rectangle and draws the picture inside it: the texts in the surface's font, rows of
 // 16 pixels, the curve in what height is left below them.

@@ -49,16 +49,13 @@ struct PerformanceWindowState {
 
 PerformanceWindowState window_state;
 
-// What the panel's picture is worked out from, as its last paint had it: a refresh that would
-// show the same (a pan, a zoom, an expose of the main view; a drag move that changed no figure)
-// leaves the panel as it is. Every byte is set, so that two compare with memcmp.
+// What the panel's picture is worked out from. Every byte is set, so that two compare with
+// memcmp.
 struct PanelShown {
   int32_t painted;
   int32_t parameter;
   PerformanceInputs inputs;
 };
-
-PanelShown panel_shown{};
 
 PanelShown PanelNow() {
   PanelShown now;
@@ -67,6 +64,28 @@ PanelShown PanelNow() {
   now.parameter = window_state.parameter;
   now.inputs = CurrentPerformanceInputs();
   return now;
+}
+
+// A picture with what it was worked out from.
+struct PanelPicture {
+  PanelShown from;
+  PerformancePicture picture;
+};
+
+// What the panel shows, as its last paint had it or a refresh found it equal to: a refresh that
+// would show the same (a pan, a zoom, an expose of the main view; a drag move or an edit that
+// changed inputs but no figure) leaves the panel as it is.
+PanelPicture panel_shown{};
+// The picture last worked out, which the paint a refresh asks for draws without working it out
+// again.
+PanelPicture panel_worked_out{};
+
+const PerformancePicture& PictureOf(const PanelShown& from) {
+  if (std::memcmp(&from, &panel_worked_out.from, sizeof from) != 0) {
+    panel_worked_out.from = from;
+    ComputePerformancePicture(from.inputs, from.parameter, &panel_worked_out.picture);
+  }
+  return panel_worked_out.picture;
 }
 
 int ChosenTarget() {
@@ -183,7 +202,8 @@ void HidePerformanceWindow() {
 
 void ForgetPerformanceWindow() {
   window_state = PerformanceWindowState{};
-  panel_shown = PanelShown{};
+  panel_shown = PanelPicture{};
+  panel_worked_out = PanelPicture{};
 }
 
 void TogglePerformanceWindow() {
@@ -202,7 +222,12 @@ void RefreshPerformanceWindow() {
   ActOnDialog on(ModelessDialog());
   ForgetStaleResult();
   const PanelShown now = PanelNow();
-  if (std::memcmp(&now, &panel_shown, sizeof now) == 0) return;
+  if (std::memcmp(&now, &panel_shown.from, sizeof now) == 0) return;
+  const PerformancePicture& picture = PictureOf(now);
+  if (panel_shown.from.painted && SamePerformancePicture(picture, panel_shown.picture)) {
+    panel_shown.from = now;  // shown already: the same figures from other inputs
+    return;
+  }
   PlatformRepaintPerformancePanel();
 }
 
@@ -224,9 +249,9 @@ int HandlePerformanceWindow(int event, int control, int notification) {
 // The outline as it is now: during a drag, with the point where the drag has it. A screen
 // reader hears the rows whenever their text changes.
 void PaintPerformancePanel(DrawingSurface* surface, const ClientRect& area) {
-  panel_shown = PanelNow();
-  PerformancePicture picture;
-  ComputePerformancePicture(panel_shown.inputs, window_state.parameter, &picture);
+  const PanelShown now = PanelNow();
+  const PerformancePicture& picture = PictureOf(now);
+  panel_shown = PanelPicture{now, picture};
   DrawPerformancePanel(surface, area, picture);
   char rows[kPerformanceRowsTextSize];
   FormatPerformanceRows(rows, sizeof rows, picture);

@@ -4,14 +4,20 @@
 #include <QImage>
 #include <QPainter>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// Enough for the paint's five texts, the live drag text and a few points' worth of changes;
-// beyond it the cache starts again, so texts that changed long ago are not kept. So few are
-// looked through faster, by their bytes, than a QString is made and hashed for every text.
-constexpr size_t kCacheLimit = 64;
+// Texts are kept in two generations: those looked up since the last change of generation, and
+// those of the one before. When the current one is full it becomes the one before (whose texts
+// go), and a text found only in the one before comes into the current one. The texts of every
+// paint stay however many of them change (the Performance window alone draws some fifty, and a
+// drag changes a few at each move), so that no paint renders them all again; a text no paint has
+// used for a whole generation goes. So few are looked through faster, by their bytes, than a
+// QString is made and hashed for every text, and the texts of a paint lie in the order it draws
+// them.
+constexpr size_t kGenerationLimit = 96;
 
 struct CachedText {
   QFont font;
@@ -21,8 +27,20 @@ struct CachedText {
   std::shared_ptr<const RenderedText> rendered;
 };
 
-// Scratch: a cache, looked through at every text and started again when full.
-std::vector<CachedText> text_cache;
+using Generation = std::vector<CachedText>;
+
+// Scratch: the two generations.
+Generation current_texts;
+Generation earlier_texts;
+
+const CachedText* FindIn(const Generation& texts, const QFont& font, std::string_view text,
+                         Colour colour, bool opaque) {
+  for (const CachedText& c : texts) {
+    // A copy of the application's font shares its data, so the fonts compare at once.
+    if (c.text == text && c.colour == colour && c.opaque == opaque && c.font == font) return &c;
+  }
+  return nullptr;
+}
 
 // Painted by Qt straight into the text's own pixels.
 std::shared_ptr<const RenderedText> Render(const QFont& font, const QString& text, Colour colour,
@@ -58,15 +76,21 @@ std::shared_ptr<const RenderedText> Render(const QFont& font, const QString& tex
 const std::shared_ptr<const RenderedText>& FindRenderedText(const QFont& font,
                                                             std::string_view text, Colour colour,
                                                             bool opaque) {
-  std::vector<CachedText>& cache = text_cache;
-  for (const CachedText& c : cache) {
-    // A copy of the application's font shares its data, so the fonts compare at once.
-    if (c.text == text && c.colour == colour && c.opaque == opaque && c.font == font) {
-      return c.rendered;
-    }
+  if (const CachedText* found = FindIn(current_texts, font, text, colour, opaque)) {
+    return found->rendered;
   }
-  if (cache.size() >= kCacheLimit) cache.clear();
-  const QString string = QString::fromLatin1(text.data(), qsizetype(text.size()));
-  cache.push_back({font, std::string(text), colour, opaque, Render(font, string, colour, opaque)});
-  return cache.back().rendered;
+  std::shared_ptr<const RenderedText> rendered;
+  if (const CachedText* earlier = FindIn(earlier_texts, font, text, colour, opaque)) {
+    rendered = earlier->rendered;
+  }
+  if (current_texts.size() >= kGenerationLimit) {
+    earlier_texts = std::move(current_texts);
+    current_texts.clear();
+  }
+  if (!rendered) {
+    rendered = Render(font, QString::fromLatin1(text.data(), qsizetype(text.size())), colour,
+                      opaque);
+  }
+  current_texts.push_back({font, std::string(text), colour, opaque, std::move(rendered)});
+  return current_texts.back().rendered;
 }

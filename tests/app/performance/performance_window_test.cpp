@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "app/commands/commands.h"
@@ -135,6 +136,30 @@ TEST_F(PerformanceWindowTest, APaintOfTheViewPaintsThePanelWhenWhatItShowsChange
   EXPECT_TRUE(PanelShows("Speeds over Thrust"));
 }
 
+// An input the estimates do not read (the roll inertia) changes no figure: the panel is left as
+// it is, and a change of a figure after it still shows.
+TEST_F(PerformanceWindowTest, AChangeOfNoFigureLeavesThePanelAsItIs) {
+  TogglePerformanceWindow();
+  Paint();
+  EXPECT_EQ(1, fake::state.performance.repaints);
+  flight_model.roll_inertia += 1;
+  Paint();
+  EXPECT_EQ(1, fake::state.performance.repaints);
+  flight_model.num_engines += 1;
+  Paint();
+  EXPECT_EQ(2, fake::state.performance.repaints);
+  EXPECT_TRUE(PanelShows("Engines"));
+  const std::vector<std::string> two_engines = PanelTexts();
+  flight_model.roll_inertia -= 1;
+  Paint();
+  EXPECT_EQ(2, fake::state.performance.repaints);
+  flight_model.num_engines -= 1;  // the first picture again, from the first inputs
+  Paint();
+  EXPECT_EQ(3, fake::state.performance.repaints);
+  EXPECT_NE(two_engines, PanelTexts());
+  EXPECT_TRUE(PanelShows("Max speed = 244"));
+}
+
 // A screen reader hears the rows as the panel shows them, once for each change of them.
 TEST_F(PerformanceWindowTest, TheRowsAreReadAsTheyAreShownAndHeardWhenTheyChange) {
   TogglePerformanceWindow();
@@ -150,6 +175,36 @@ TEST_F(PerformanceWindowTest, TheRowsAreReadAsTheyAreShownAndHeardWhenTheyChange
   Paint();
   ASSERT_EQ(2u, fake::state.performance_descriptions.size());
   EXPECT_NE(rows, fake::state.performance_descriptions[1]);
+}
+
+// Two pictures are the same only when every figure the panel draws is: each one changed alone
+// makes them differ; samples past the curve's count are not drawn and do not count.
+TEST_F(PerformanceWindowTest, PicturesAreTheSameOnlyWithEveryFigureTheSame) {
+  PerformancePicture shown;
+  ComputePerformancePicture(CurrentPerformanceInputs(), kInputEngines, &shown);
+  ASSERT_LT(shown.curve.count, kCurveSampleCount);  // one sample an engine count
+  const std::function<void(PerformancePicture*)> changes[] = {
+      [](PerformancePicture* p) { p->speeds.max_speed += 1; },
+      [](PerformancePicture* p) { p->speeds.min_speed += 1; },
+      [](PerformancePicture* p) { p->sensitivities[0].higher.max_speed += 1; },
+      [](PerformancePicture* p) { p->sensitivities[kInputRootChord].lower.min_speed += 1; },
+      [](PerformancePicture* p) { p->curve_input = kInputThrust; },
+      [](PerformancePicture* p) { p->curve.range.low += 1; },
+      [](PerformancePicture* p) { p->curve.range.high += 1; },
+      [](PerformancePicture* p) { p->curve.count -= 1; },
+      [](PerformancePicture* p) { p->curve.values[p->curve.count - 1] += 1; },
+      [](PerformancePicture* p) { p->curve.speeds[0].min_speed += 1; },
+      [](PerformancePicture* p) { p->curve.current += 1; },
+  };
+  PerformancePicture now = shown;
+  EXPECT_TRUE(SamePerformancePicture(shown, now));
+  now.curve.values[kCurveSampleCount - 1] += 1;
+  EXPECT_TRUE(SamePerformancePicture(shown, now));
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    now = shown;
+    changes[i](&now);
+    EXPECT_FALSE(SamePerformancePicture(shown, now)) << "change " << i;
+  }
 }
 
 // The whole text, word for word; a smaller buffer holds as much of it as fits.
