@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "render/memory/grey_rows.h"
+#include "render/picture_rows.h"
 #include "render/scaled_picture.h"
 
 namespace {
@@ -46,31 +47,43 @@ const uint8_t* SourceLevels(KeptPicture* kept, const SurfaceImage& image) {
 }
 
 // Scales positions left..right-1 of rows top..bottom-1 (from the target's corner) into the room.
+// The part of the next row's source that it reads is asked for while this row is scaled: in a
+// large picture every row lies in other pages, where the processor's own look-ahead starts
+// afresh.
 void ScaleInto(KeptPicture* kept, const SurfaceImage& image, int64_t left, int64_t top,
                int64_t right, int64_t bottom) {
   if (left >= right) return;
   const int32_t width = kept->room_width;
   const uint8_t* levels = kept->grey ? SourceLevels(kept, image) : nullptr;
+  const size_t pixel_bytes = kept->grey ? 1 : sizeof(uint32_t);
+  const auto source_row = [&](int64_t v) {
+    int32_t row = 0;
+    PictureSourceIndices(v, 1, kept->key.height, image.height, &row);
+    const size_t at = size_t(row) * size_t(image.width);
+    return kept->grey ? static_cast<const void*>(levels + at)
+                      : static_cast<const void*>(image.pixels + at);
+  };
+  // The columns read lie between the first position's and the last's, the room wrapping or not.
+  const int32_t first = kept->columns[Slot(left, width)];
+  const int32_t last = kept->columns[Slot(right - 1, width)];
+  const size_t read_from = size_t(std::min(first, last)) * pixel_bytes;
+  const size_t read_bytes = (size_t(std::max(first, last)) + 1) * pixel_bytes - read_from;
+  const void* next = source_row(top);
   for (int64_t v = top; v < bottom; ++v) {
-    int32_t source_row = 0;
-    PictureSourceIndices(v, 1, kept->key.height, image.height, &source_row);
-    const uint32_t* in = image.pixels + int64_t{source_row} * image.width;
+    const void* in = next;
+    if (v + 1 < bottom) {
+      next = source_row(v + 1);
+      PrefetchPictureBytes(static_cast<const char*>(next) + read_from, read_bytes);
+    }
     const size_t row = Slot(v, kept->room_height) * size_t(width);
     EachRun(left, right, width, [&](size_t slot, size_t, size_t count) {
       const int32_t* columns = kept->columns.data() + slot;
       if (kept->grey) {
-        const uint8_t* level = levels + int64_t{source_row} * image.width;
-        uint8_t* out = kept->levels.data() + row + slot;
-        for (size_t i = 0; i < count; ++i) {
-          out[i] = static_cast<uint8_t>(kept->blend[level[columns[i]]]);
-        }
-        return;
-      }
-      uint32_t* out = kept->pixels.data() + row + slot;
-      for (size_t i = 0; i < count; ++i) {
-        const uint32_t c = in[columns[i]];
-        out[i] = 0xFF000000u | kept->blend[(c >> 16) & 0xFF] << 16 |
-                 kept->blend[(c >> 8) & 0xFF] << 8 | kept->blend[c & 0xFF];
+        ScaleGreyRow(kept->levels.data() + row + slot, static_cast<const uint8_t*>(in),
+                     image.width, columns, count, kept->blend);
+      } else {
+        ScaleColourRow(kept->pixels.data() + row + slot, static_cast<const uint32_t*>(in),
+                       image.width, columns, count, kept->blend);
       }
     });
   }

@@ -35,7 +35,7 @@ struct KeptPictureKey {
 struct KeptPicture {
   KeptPictureKey key;
   bool grey = false;
-  uint32_t blend[256] = {};
+  uint8_t blend[256] = {};
   int32_t room_width = 0, room_height = 0;
   std::vector<uint8_t> levels;        // grey: room_width x room_height
   std::vector<uint32_t> pixels;       // otherwise
