@@ -16,4 +16,8 @@ inline bool IsGrey(uint32_t pixel) {
 // Each of `count` levels as an opaque grey pixel. Streamed, the stores go past the cache, and
 // EndStreamedRows must follow the last such row before anything is drawn over them.
 void ExpandGreyRow(uint32_t* out, const uint8_t* in, size_t count, bool streamed);
+// The same with grey columns drawn over the row: each level is (in[i] & keep[i]) | set[i],
+// keep 0 and set the column's level where one passes, keep 0xFF and set 0 elsewhere.
+void ExpandGreyRowUnder(uint32_t* out, const uint8_t* in, const uint8_t* keep, const uint8_t* set,
+                        size_t count, bool streamed);
 void EndStreamedRows();

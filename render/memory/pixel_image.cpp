@@ -179,6 +179,22 @@ void SetColumnsInRow(const std::vector<PixelColumn>& inside, int32_t y, Set set)
   }
 }
 
+// When every column passes over all rows top..bottom-1, the columns as the keep and set of a
+// row of levels (ExpandGreyRowUnder), `width` across: set once, rather than at every row.
+bool ColumnsOverEveryRow(const std::vector<PixelColumn>& inside, int32_t top, int32_t bottom,
+                         size_t width, KeptPicture* kept) {
+  for (const PixelColumn& c : inside) {
+    if (c.top > top || c.bottom < bottom) return false;
+  }
+  kept->keep.assign(width, 0xFF);
+  kept->set.assign(width, 0);
+  for (const PixelColumn& c : inside) {
+    kept->keep[size_t(c.x)] = 0;
+    kept->set[size_t(c.x)] = static_cast<uint8_t>(c.value);
+  }
+  return true;
+}
+
 }  // namespace
 
 void DrawKeptPicture(const PixelTarget& target, KeptPicture* kept, const PixelColumn* columns,
@@ -189,20 +205,33 @@ void DrawKeptPicture(const PixelTarget& target, KeptPicture* kept, const PixelCo
   const int32_t right = std::min(kept->right, target.right);
   if (top >= bottom || left >= right) return;
   const size_t width = size_t(right - left);
-  // Past the cache, a grey picture's row is widened from its levels with the (grey) columns
-  // set in them first, as a store into a row just streamed would wait for the stream.
+  // A grey picture's row under grey columns is widened from its levels with the columns set in
+  // them first: a store into a row just written waits for the row's wide stores (and past the
+  // cache, for the stream), where a byte set in a row of levels costs nothing.
+  const bool grey_columns =
+      kept->grey && std::all_of(columns, columns + column_count,
+                                [](const PixelColumn& c) { return IsGrey(c.value); });
   const bool streamed =
-      kept->grey && size_t(bottom - top) * width * sizeof(uint32_t) > kStreamedBytes &&
-      std::all_of(columns, columns + column_count,
-                  [](const PixelColumn& c) { return IsGrey(c.value); });
+      grey_columns && size_t(bottom - top) * width * sizeof(uint32_t) > kStreamedBytes;
   const int32_t room_width = kept->room_width;
   const int64_t from = int64_t{left} - kept->origin_x, to = int64_t{right} - kept->origin_x;
-  if (streamed) kept->row.resize(width);
   ColumnsInside(columns, column_count, left, right, &kept->inside);
+  const bool under = grey_columns && !kept->inside.empty() &&
+                     ColumnsOverEveryRow(kept->inside, top, bottom, width, kept);
+  const bool columns_in_levels = grey_columns && !kept->inside.empty() && !under;
+  if (columns_in_levels) kept->row.resize(width);
   for (int32_t y = top; y < bottom; ++y) {
     uint32_t* out = target.pixels + y * target.row_pitch + left;
     const size_t row = Slot(int64_t{y} - kept->origin_y, kept->room_height) * size_t(room_width);
-    if (streamed) {
+    if (under) {
+      EachRun(from, to, room_width, [&](size_t slot, size_t offset, size_t count) {
+        ExpandGreyRowUnder(out + offset, kept->levels.data() + row + slot,
+                           kept->keep.data() + offset, kept->set.data() + offset, count,
+                           streamed);
+      });
+      continue;
+    }
+    if (columns_in_levels) {
       uint8_t* levels = kept->row.data();
       EachRun(from, to, room_width, [&](size_t slot, size_t offset, size_t count) {
         std::memcpy(levels + offset, kept->levels.data() + row + slot, count);
@@ -210,12 +239,12 @@ void DrawKeptPicture(const PixelTarget& target, KeptPicture* kept, const PixelCo
       SetColumnsInRow(kept->inside, y, [&](int32_t x, uint32_t value) {
         levels[x] = static_cast<uint8_t>(value);
       });
-      ExpandGreyRow(out, levels, width, true);
+      ExpandGreyRow(out, levels, width, streamed);
       continue;
     }
     EachRun(from, to, room_width, [&](size_t slot, size_t offset, size_t count) {
       if (kept->grey) {
-        ExpandGreyRow(out + offset, kept->levels.data() + row + slot, count, false);
+        ExpandGreyRow(out + offset, kept->levels.data() + row + slot, count, streamed);
       } else {
         std::memcpy(out + offset, kept->pixels.data() + row + slot, count * sizeof(uint32_t));
       }

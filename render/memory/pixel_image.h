@@ -49,6 +49,7 @@ struct KeptPicture {
   int64_t origin_x = 0, origin_y = 0;  // where the target's corner lies on the client area
   int32_t left = 0, top = 0, right = 0, bottom = 0;  // the client area drawn
   std::vector<uint8_t> row;           // scratch: one row's levels with the columns set
+  std::vector<uint8_t> keep, set;     // scratch: grey columns over every row (ExpandGreyRowUnder)
   std::vector<PixelColumn> inside;    // scratch: the columns over the part drawn
 };
 
