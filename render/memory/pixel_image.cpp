@@ -46,46 +46,74 @@ const uint8_t* SourceLevels(KeptPicture* kept, const SurfaceImage& image) {
   return kept->source_levels.data();
 }
 
-// Scales positions left..right-1 of rows top..bottom-1 (from the target's corner) into the room.
-// The part of the next row's source that it reads is asked for while this row is scaled: in a
-// large picture every row lies in other pages, where the processor's own look-ahead starts
-// afresh.
-void ScaleInto(KeptPicture* kept, const SurfaceImage& image, int64_t left, int64_t top,
-               int64_t right, int64_t bottom) {
-  if (left >= right) return;
-  const int32_t width = kept->room_width;
-  const uint8_t* levels = kept->grey ? SourceLevels(kept, image) : nullptr;
+// What a row of the room waits for, until it is drawn (or the picture is placed again): the
+// whole of the part held, or the strips beside the columns it kept.
+constexpr uint8_t kWholeRow = 1, kLeftStrip = 2, kRightStrip = 4;
+
+// Each run of positions (from, to) that row v waits for.
+template <typename Visit>
+void EachWaitingRun(const KeptPicture& kept, int64_t v, Visit visit) {
+  const uint8_t waits = kept.waiting[Slot(v, kept.room_height)];
+  if (waits & kWholeRow) visit(kept.held_left, kept.held_right);
+  if (waits & kLeftStrip) visit(kept.held_left, kept.kept_left);
+  if (waits & kRightStrip) visit(kept.kept_right, kept.held_right);
+}
+
+// The picture's row for row v of the target, at one byte a pixel for a grey picture.
+const void* SourceRow(KeptPicture* kept, int64_t v) {
+  const SurfaceImage& image = kept->image;
+  int32_t row = 0;
+  PictureSourceIndices(v, 1, kept->key.height, image.height, &row);
+  const size_t at = size_t(row) * size_t(image.width);
+  if (kept->grey) return SourceLevels(kept, image) + at;
+  return image.pixels + at;
+}
+
+// Asks for the part of the source that row v will read: in a large picture every row lies in
+// other pages, where the processor's own look-ahead starts afresh.
+void FetchWaitingRow(KeptPicture* kept, int64_t v) {
+  if (kept->waiting[Slot(v, kept->room_height)] == 0) return;
+  const char* in = static_cast<const char*>(SourceRow(kept, v));
   const size_t pixel_bytes = kept->grey ? 1 : sizeof(uint32_t);
-  const auto source_row = [&](int64_t v) {
-    int32_t row = 0;
-    PictureSourceIndices(v, 1, kept->key.height, image.height, &row);
-    const size_t at = size_t(row) * size_t(image.width);
-    return kept->grey ? static_cast<const void*>(levels + at)
-                      : static_cast<const void*>(image.pixels + at);
-  };
-  // The columns read lie between the first position's and the last's, the room wrapping or not.
-  const int32_t first = kept->columns[Slot(left, width)];
-  const int32_t last = kept->columns[Slot(right - 1, width)];
-  const size_t read_from = size_t(std::min(first, last)) * pixel_bytes;
-  const size_t read_bytes = (size_t(std::max(first, last)) + 1) * pixel_bytes - read_from;
-  const void* next = source_row(top);
-  for (int64_t v = top; v < bottom; ++v) {
-    const void* in = next;
-    if (v + 1 < bottom) {
-      next = source_row(v + 1);
-      PrefetchPictureBytes(static_cast<const char*>(next) + read_from, read_bytes);
-    }
-    const size_t row = Slot(v, kept->room_height) * size_t(width);
-    EachRun(left, right, width, [&](size_t slot, size_t, size_t count) {
+  EachWaitingRun(*kept, v, [&](int64_t from, int64_t to) {
+    if (from >= to) return;
+    // The columns read lie between the first position's and the last's, wrapped or not.
+    const int32_t first = kept->columns[Slot(from, kept->room_width)];
+    const int32_t last = kept->columns[Slot(to - 1, kept->room_width)];
+    const size_t start = size_t(std::min(first, last)) * pixel_bytes;
+    PrefetchPictureBytes(in + start, (size_t(std::max(first, last)) + 1) * pixel_bytes - start);
+  });
+}
+
+// Scales what row v waits for into the room.
+void ScaleWaitingRow(KeptPicture* kept, int64_t v) {
+  uint8_t& waits = kept->waiting[Slot(v, kept->room_height)];
+  if (waits == 0) return;
+  const void* in = SourceRow(kept, v);
+  const size_t row = Slot(v, kept->room_height) * size_t(kept->room_width);
+  const int32_t width = kept->image.width;
+  EachWaitingRun(*kept, v, [&](int64_t from, int64_t to) {
+    if (from >= to) return;
+    EachRun(from, to, kept->room_width, [&](size_t slot, size_t, size_t count) {
       const int32_t* columns = kept->columns.data() + slot;
       if (kept->grey) {
-        ScaleGreyRow(kept->levels.data() + row + slot, static_cast<const uint8_t*>(in),
-                     image.width, columns, count, kept->blend);
+        ScaleGreyRow(kept->levels.data() + row + slot, static_cast<const uint8_t*>(in), width,
+                     columns, count, kept->blend);
       } else {
         ScaleColourRow(kept->pixels.data() + row + slot, static_cast<const uint32_t*>(in),
-                       image.width, columns, count, kept->blend);
+                       width, columns, count, kept->blend);
       }
     });
+  });
+  waits = 0;
+}
+
+// Scales every row that still waits (rows the last paint did not draw), the next one's source
+// asked for while one is scaled.
+void ScaleWaitingRows(KeptPicture* kept) {
+  for (int64_t v = kept->held_top; v < kept->held_bottom; ++v) {
+    if (v + 1 < kept->held_bottom) FetchWaitingRow(kept, v + 1);
+    ScaleWaitingRow(kept, v);
   }
 }
 
@@ -106,6 +134,7 @@ void Reset(KeptPicture* kept, const SurfaceImage& image, const KeptPictureKey& k
     std::vector<uint8_t>().swap(kept->levels);
   }
   kept->columns.resize(size_t(room_width));
+  kept->waiting.assign(size_t(room_height), 0);
   kept->held_left = kept->held_top = kept->held_right = kept->held_bottom = 0;
 }
 
@@ -124,7 +153,10 @@ void PlaceKeptPicture(KeptPicture* kept, const SurfaceImage& image, const Client
   const KeptPictureKey key = KeyOf(image, t, opacity);
   if (!(kept->key == key) || kept->room_width != room_width || kept->room_height != room_height) {
     Reset(kept, image, key, room_width, room_height);
+  } else {
+    ScaleWaitingRows(kept);  // what it holds is then all scaled
   }
+  kept->image = image;
   // What is wanted now, and what of it is held already (nothing, when the two do not meet).
   const int64_t left = int64_t{area.left} - t.left, right = int64_t{area.right} - t.left;
   const int64_t top = int64_t{area.top} - t.top, bottom = int64_t{area.bottom} - t.top;
@@ -143,10 +175,14 @@ void PlaceKeptPicture(KeptPicture* kept, const SurfaceImage& image, const Client
   };
   set_columns(left, held_left);
   set_columns(held_right, right);
-  ScaleInto(kept, image, left, top, right, held_top);
-  ScaleInto(kept, image, left, held_bottom, right, bottom);
-  ScaleInto(kept, image, left, held_top, held_left, held_bottom);
-  ScaleInto(kept, image, held_right, held_top, right, held_bottom);
+  // The rows are scaled as they are drawn, each just before it is copied out.
+  const uint8_t strips = uint8_t((left < held_left ? kLeftStrip : 0) |
+                                 (held_right < right ? kRightStrip : 0));
+  for (int64_t v = top; v < bottom; ++v) {
+    kept->waiting[Slot(v, room_height)] = v < held_top || v >= held_bottom ? kWholeRow : strips;
+  }
+  kept->kept_left = held_left;
+  kept->kept_right = held_right;
   kept->held_left = left;
   kept->held_right = right;
   kept->held_top = top;
@@ -221,8 +257,11 @@ void DrawKeptPicture(const PixelTarget& target, KeptPicture* kept, const PixelCo
   const bool columns_in_levels = grey_columns && !kept->inside.empty() && !under;
   if (columns_in_levels) kept->row.resize(width);
   for (int32_t y = top; y < bottom; ++y) {
+    const int64_t v = int64_t{y} - kept->origin_y;
+    if (y + 1 < bottom) FetchWaitingRow(kept, v + 1);
+    ScaleWaitingRow(kept, v);
     uint32_t* out = target.pixels + y * target.row_pitch + left;
-    const size_t row = Slot(int64_t{y} - kept->origin_y, kept->room_height) * size_t(room_width);
+    const size_t row = Slot(v, kept->room_height) * size_t(room_width);
     if (under) {
       EachRun(from, to, room_width, [&](size_t slot, size_t offset, size_t count) {
         ExpandGreyRowUnder(out + offset, kept->levels.data() + row + slot,

@@ -46,6 +46,13 @@ struct KeptPicture {
   std::vector<uint8_t> source_levels;
   KeptPictureKey levels_of;           // the picture they are of (its size in width, height)
   int64_t held_left = 0, held_top = 0, held_right = 0, held_bottom = 0;  // from the target's corner
+  // The rows are scaled as they are drawn (a row just scaled is copied out from the cache):
+  // what each of the room's rows still waits for, the columns the last placing kept (a row
+  // that waits for strips waits for those beside them), and the picture they are scaled from,
+  // whose pixels the caller keeps while it is the picture drawn.
+  std::vector<uint8_t> waiting;
+  int64_t kept_left = 0, kept_right = 0;
+  SurfaceImage image = {};
   int64_t origin_x = 0, origin_y = 0;  // where the target's corner lies on the client area
   int32_t left = 0, top = 0, right = 0, bottom = 0;  // the client area drawn
   std::vector<uint8_t> row;           // scratch: one row's levels with the columns set

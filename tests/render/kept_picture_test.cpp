@@ -1,7 +1,8 @@
 // A picture large enough that its rows are scaled many pixels at a time (and past the row's
-// end of the picture's pixels), kept from paint to paint while the view pans and zooms: every
-// pixel drawn is the rule's, worked out here pixel by pixel, for the memory surface's kept
-// picture and for the scaled picture the Windows surface draws.
+// end of the picture's pixels), kept from paint to paint while the view pans and zooms, some
+// paints drawing only part of its rows: every pixel drawn is the rule's, worked out here pixel
+// by pixel, for the memory surface's kept picture and for the scaled picture the Windows
+// surface draws.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -85,6 +86,7 @@ TEST_P(KeptPictureTest, PansAndZoomsGiveTheRulesPixels) {
   for (const int opacity : {100, 37}) {
     KeptPicture kept;
     ScaledPicture scaled;
+    int drawn_views = 0;
     for (const View& view : kViews) {
       const ClientRect t = {view.left, view.top, view.left + view.width, view.top + view.height};
       const ClientRect area = DrawnPictureArea(t, kClip, kImageWidth, kImageHeight);
@@ -97,6 +99,12 @@ TEST_P(KeptPictureTest, PansAndZoomsGiveTheRulesPixels) {
                        std::min(view.width, kClip.right - kClip.left),
                        std::min(view.height, kClip.bottom - kClip.top));
       std::vector<uint32_t> image(size_t(kImageWidth) * kImageHeight, kUntouched);
+      if (++drawn_views % 3 == 0) {
+        // A paint that draws only the upper rows: the next placing finds the rest unscaled.
+        DrawKeptPicture({image.data(), 0, kImageWidth, kImageWidth, 0, kImageHeight / 2}, &kept,
+                        nullptr, 0);
+        continue;
+      }
       DrawKeptPicture({image.data(), 0, kImageWidth, kImageWidth, 0, kImageHeight}, &kept,
                       nullptr, 0);
       EXPECT_EQ(FirstWrong(image, picture.image, t, area, opacity), "") << "kept, " << name;
