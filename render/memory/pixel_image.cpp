@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "render/memory/grey_rows.h"
+#include "render/memory/kept_rows.h"
 #include "render/picture_rows.h"
 #include "render/scaled_picture.h"
 
@@ -215,20 +215,62 @@ void SetColumnsInRow(const std::vector<PixelColumn>& inside, int32_t y, Set set)
   }
 }
 
-// When every column passes over all rows top..bottom-1, the columns as the keep and set of a
-// row of levels (ExpandGreyRowUnder), `width` across: set once, rather than at every row.
-bool ColumnsOverEveryRow(const std::vector<PixelColumn>& inside, int32_t top, int32_t bottom,
-                         size_t width, KeptPicture* kept) {
+// When every column passes over all rows top..bottom-1, the columns as the keep and set masks
+// of a row `width` across (kept_rows.h): of levels for a grey picture, whose columns must then
+// be grey, of pixels for a colour one. Made once, rather than set at every row.
+bool MasksForColumns(const std::vector<PixelColumn>& inside, int32_t top, int32_t bottom,
+                     size_t width, KeptPicture* kept) {
   for (const PixelColumn& c : inside) {
-    if (c.top > top || c.bottom < bottom) return false;
+    if (c.top > top || c.bottom < bottom || (kept->grey && !IsGrey(c.value))) return false;
   }
-  kept->keep.assign(width, 0xFF);
-  kept->set.assign(width, 0);
+  if (kept->grey) {
+    kept->keep.assign(width, 0xFF);
+    kept->set.assign(width, 0);
+  } else {
+    kept->keep_pixels.assign(width, ~uint32_t{0});
+    kept->set_pixels.assign(width, 0);
+  }
   for (const PixelColumn& c : inside) {
-    kept->keep[size_t(c.x)] = 0;
-    kept->set[size_t(c.x)] = static_cast<uint8_t>(c.value);
+    const size_t x = size_t(c.x);
+    if (kept->grey) {
+      kept->keep[x] = 0;
+      kept->set[x] = static_cast<uint8_t>(c.value);
+    } else {
+      kept->keep_pixels[x] = 0;
+      kept->set_pixels[x] = c.value;
+    }
   }
   return true;
+}
+
+// How the rows go out: under the columns' masks (or with none), as a row of levels with the
+// columns set in it (grey columns over some rows only), or copied with the columns stored
+// after (a colour column over a grey picture, columns over some rows of a colour one).
+enum class RowsOut { kUnderMasks, kThroughLevels, kColumnsAfter };
+
+// Row v of the room into out, for positions from..to-1, under the masks or without them.
+void PutRow(KeptPicture* kept, bool masked, bool streamed, int64_t v, int64_t from, int64_t to,
+            uint32_t* out) {
+  const size_t row = Slot(v, kept->room_height) * size_t(kept->room_width);
+  EachRun(from, to, kept->room_width, [&](size_t slot, size_t offset, size_t count) {
+    if (kept->grey) {
+      const uint8_t* in = kept->levels.data() + row + slot;
+      if (masked) {
+        ExpandGreyRowUnder(out + offset, in, kept->keep.data() + offset,
+                           kept->set.data() + offset, count, streamed);
+      } else {
+        ExpandGreyRow(out + offset, in, count, streamed);
+      }
+      return;
+    }
+    const uint32_t* in = kept->pixels.data() + row + slot;
+    if (masked) {
+      CopyPictureRowUnder(out + offset, in, kept->keep_pixels.data() + offset,
+                          kept->set_pixels.data() + offset, count, streamed);
+    } else {
+      CopyPictureRow(out + offset, in, count, streamed);
+    }
+  });
 }
 
 }  // namespace
@@ -241,54 +283,42 @@ void DrawKeptPicture(const PixelTarget& target, KeptPicture* kept, const PixelCo
   const int32_t right = std::min(kept->right, target.right);
   if (top >= bottom || left >= right) return;
   const size_t width = size_t(right - left);
-  // A grey picture's row under grey columns is widened from its levels with the columns set in
-  // them first: a store into a row just written waits for the row's wide stores (and past the
-  // cache, for the stream), where a byte set in a row of levels costs nothing.
-  const bool grey_columns =
-      kept->grey && std::all_of(columns, columns + column_count,
-                                [](const PixelColumn& c) { return IsGrey(c.value); });
-  const bool streamed =
-      grey_columns && size_t(bottom - top) * width * sizeof(uint32_t) > kStreamedBytes;
-  const int32_t room_width = kept->room_width;
-  const int64_t from = int64_t{left} - kept->origin_x, to = int64_t{right} - kept->origin_x;
   ColumnsInside(columns, column_count, left, right, &kept->inside);
-  const bool under = grey_columns && !kept->inside.empty() &&
-                     ColumnsOverEveryRow(kept->inside, top, bottom, width, kept);
-  const bool columns_in_levels = grey_columns && !kept->inside.empty() && !under;
-  if (columns_in_levels) kept->row.resize(width);
+  const std::vector<PixelColumn>& inside = kept->inside;
+  const bool masked = !inside.empty() && MasksForColumns(inside, top, bottom, width, kept);
+  RowsOut way = RowsOut::kUnderMasks;
+  if (!inside.empty() && !masked) {
+    const bool grey_columns = std::all_of(inside.begin(), inside.end(),
+                                          [](const PixelColumn& c) { return IsGrey(c.value); });
+    way = kept->grey && grey_columns ? RowsOut::kThroughLevels : RowsOut::kColumnsAfter;
+  }
+  // Past the cache, rows are streamed, unless a column's store is to follow.
+  const bool streamed = way != RowsOut::kColumnsAfter &&
+                        size_t(bottom - top) * width * sizeof(uint32_t) > kStreamedBytes;
+  if (way == RowsOut::kThroughLevels) kept->row.resize(width);
+  const int64_t from = int64_t{left} - kept->origin_x, to = int64_t{right} - kept->origin_x;
   for (int32_t y = top; y < bottom; ++y) {
     const int64_t v = int64_t{y} - kept->origin_y;
     if (y + 1 < bottom) FetchWaitingRow(kept, v + 1);
     ScaleWaitingRow(kept, v);
     uint32_t* out = target.pixels + y * target.row_pitch + left;
-    const size_t row = Slot(v, kept->room_height) * size_t(room_width);
-    if (under) {
-      EachRun(from, to, room_width, [&](size_t slot, size_t offset, size_t count) {
-        ExpandGreyRowUnder(out + offset, kept->levels.data() + row + slot,
-                           kept->keep.data() + offset, kept->set.data() + offset, count,
-                           streamed);
-      });
-      continue;
-    }
-    if (columns_in_levels) {
+    if (way == RowsOut::kThroughLevels) {
+      // The columns set in the levels before they are widened.
       uint8_t* levels = kept->row.data();
-      EachRun(from, to, room_width, [&](size_t slot, size_t offset, size_t count) {
+      const size_t row = Slot(v, kept->room_height) * size_t(kept->room_width);
+      EachRun(from, to, kept->room_width, [&](size_t slot, size_t offset, size_t count) {
         std::memcpy(levels + offset, kept->levels.data() + row + slot, count);
       });
-      SetColumnsInRow(kept->inside, y, [&](int32_t x, uint32_t value) {
+      SetColumnsInRow(inside, y, [&](int32_t x, uint32_t value) {
         levels[x] = static_cast<uint8_t>(value);
       });
       ExpandGreyRow(out, levels, width, streamed);
       continue;
     }
-    EachRun(from, to, room_width, [&](size_t slot, size_t offset, size_t count) {
-      if (kept->grey) {
-        ExpandGreyRow(out + offset, kept->levels.data() + row + slot, count, streamed);
-      } else {
-        std::memcpy(out + offset, kept->pixels.data() + row + slot, count * sizeof(uint32_t));
-      }
-    });
-    SetColumnsInRow(kept->inside, y, [&](int32_t x, uint32_t value) { out[x] = value; });
+    PutRow(kept, masked, streamed, v, from, to, out);
+    if (way == RowsOut::kColumnsAfter) {
+      SetColumnsInRow(inside, y, [&](int32_t x, uint32_t value) { out[x] = value; });
+    }
   }
   if (streamed) EndStreamedRows();  // before whatever is drawn over them
 }

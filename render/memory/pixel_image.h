@@ -56,7 +56,8 @@ struct KeptPicture {
   int64_t origin_x = 0, origin_y = 0;  // where the target's corner lies on the client area
   int32_t left = 0, top = 0, right = 0, bottom = 0;  // the client area drawn
   std::vector<uint8_t> row;           // scratch: one row's levels with the columns set
-  std::vector<uint8_t> keep, set;     // scratch: grey columns over every row (ExpandGreyRowUnder)
+  std::vector<uint8_t> keep, set;     // scratch: the columns over every row, as masks of levels
+  std::vector<uint32_t> keep_pixels, set_pixels;  // and of pixels (kept_rows.h)
   std::vector<PixelColumn> inside;    // scratch: the columns over the part drawn
 };
 

@@ -50,14 +50,20 @@ uint32_t RulePixel(const SurfaceImage& picture, const ClientRect& t, int opacity
          blend(c & 0xFF);
 }
 
-// The first pixel of the image that is not the rule's inside the area, or left alone outside.
+// The first pixel of the image that is not the rule's inside the area (or a column's, where
+// one passes), or left alone outside.
 std::string FirstWrong(const std::vector<uint32_t>& image, const SurfaceImage& picture,
-                       const ClientRect& t, const ClientRect& area, int opacity) {
-  for (int y = 0; y < kImageHeight; ++y) {
-    for (int x = 0; x < kImageWidth; ++x) {
+                       const ClientRect& t, const ClientRect& area, int opacity,
+                       int image_width = kImageWidth, const std::vector<PixelColumn>& columns = {}) {
+  const int image_height = int(image.size() / size_t(image_width));
+  for (int y = 0; y < image_height; ++y) {
+    for (int x = 0; x < image_width; ++x) {
       const bool inside = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
-      const uint32_t want = inside ? RulePixel(picture, t, opacity, x, y) : kUntouched;
-      if (image[size_t(y) * kImageWidth + x] != want) {
+      uint32_t want = inside ? RulePixel(picture, t, opacity, x, y) : kUntouched;
+      for (const PixelColumn& c : columns) {
+        if (c.x == x && c.top <= y && y < c.bottom) want = c.value;
+      }
+      if (image[size_t(y) * size_t(image_width) + x] != want) {
         return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
       }
     }
@@ -118,6 +124,30 @@ TEST_P(KeptPictureTest, PansAndZoomsGiveTheRulesPixels) {
       }
       EXPECT_EQ(FirstWrong(drawn, picture.image, t, area, opacity), "") << "scaled, " << name;
     }
+  }
+}
+
+// A drawn part larger than the cache goes out past it: the same pixels, with a grid's lines
+// over every row, and with one over some rows only.
+TEST_P(KeptPictureTest, RowsPastTheCacheAreTheRulesToo) {
+  const bool grey = GetParam();
+  const Picture picture = MakePicture(grey, grey ? 503 : 504);
+  constexpr int32_t kWide = 2400, kHigh = 1800;  // 17 MB of pixels drawn
+  const ClientRect t = {-100, -10, 2500, 1810};
+  const ClientRect area = DrawnPictureArea(t, {0, 0, kWide, kHigh}, kWide, kHigh);
+  const uint32_t pale = 0xFFC0C0C0u, dark = 0xFF808080u;
+  std::vector<PixelColumn> grid = {{16, 0, kHigh, pale}, {17, 0, kHigh, dark},
+                                  {1333, 0, kHigh, pale}, {2399, 0, kHigh, dark}};
+  std::vector<PixelColumn> part_way = grid;
+  part_way.push_back({700, 300, 900, dark});
+  KeptPicture kept;
+  for (const std::vector<PixelColumn>* columns : {&grid, &part_way}) {
+    PlaceKeptPicture(&kept, picture.image, t, area, 60, kWide, kHigh);
+    std::vector<uint32_t> image(size_t(kWide) * kHigh, kUntouched);
+    DrawKeptPicture({image.data(), 0, kWide, kWide, 0, kHigh}, &kept, columns->data(),
+                    columns->size());
+    EXPECT_EQ(FirstWrong(image, picture.image, t, area, 60, kWide, *columns), "")
+        << columns->size() << " columns";
   }
 }
 
