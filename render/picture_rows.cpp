@@ -25,22 +25,36 @@ void ScaleGreyRowNarrow(uint8_t* out, const uint8_t* row, const int32_t* columns
 #if defined(KVN_BYTE_PERMUTES)
 #define KVN_WIDE __attribute__((target("avx512f,avx512bw,avx512vbmi")))
 
-// The table as four registers of 64 bytes.
+// The table as four registers of 64 bytes, held in registers through a row.
 struct WideTable {
-  __m512i quarter[4];
+  __m512i q0, q1, q2, q3;
 };
 
 KVN_WIDE WideTable LoadTable(const uint8_t (&table)[256]) {
-  WideTable t;
-  for (int q = 0; q < 4; ++q) t.quarter[q] = _mm512_loadu_si512(table + 64 * q);
-  return t;
+  return {_mm512_loadu_si512(table), _mm512_loadu_si512(table + 64),
+          _mm512_loadu_si512(table + 128), _mm512_loadu_si512(table + 192)};
 }
 
 // Every byte b of v as table[b]: two permutes over 128 bytes each, the top bit choosing.
 KVN_WIDE __m512i Blend(__m512i v, const WideTable& t) {
-  const __m512i low = _mm512_permutex2var_epi8(t.quarter[0], v, t.quarter[1]);
-  const __m512i high = _mm512_permutex2var_epi8(t.quarter[2], v, t.quarter[3]);
+  const __m512i low = _mm512_permutex2var_epi8(t.q0, v, t.q1);
+  const __m512i high = _mm512_permutex2var_epi8(t.q2, v, t.q3);
   return _mm512_mask_blend_epi8(_mm512_movepi8_mask(v), low, high);
+}
+
+// Sixteen columns less the base, narrowed to bytes.
+KVN_WIDE __m128i Narrowed(const int32_t* columns, __m512i base) {
+  return _mm512_maskz_cvtepi32_epi8(0xFFFF,
+                                    _mm512_sub_epi32(_mm512_loadu_si512(columns), base));
+}
+
+// Sixty-four columns less the first, as bytes (they lie within 128 of it).
+KVN_WIDE __m512i ByteOffsets(const int32_t* columns, int32_t first) {
+  const __m512i base = _mm512_set1_epi32(first);
+  __m512i offsets = _mm512_zextsi128_si512(Narrowed(columns, base));
+  offsets = _mm512_inserti32x4(offsets, Narrowed(columns + 16, base), 1);
+  offsets = _mm512_inserti32x4(offsets, Narrowed(columns + 32, base), 2);
+  return _mm512_inserti32x4(offsets, Narrowed(columns + 48, base), 3);
 }
 
 // The mask of the first n of `lanes` lanes (n may be negative or beyond them).
@@ -89,7 +103,6 @@ KVN_WIDE void ScaleGreyRowWide(uint8_t* out, const uint8_t* row, int32_t row_wid
                                const int32_t* columns, size_t count,
                                const uint8_t (&table)[256]) {
   const WideTable t = LoadTable(table);
-  constexpr __mmask16 kAll = 0xFFFF;
   size_t i = 0;
   for (; i + 64 <= count; i += 64) {
     const int32_t first = columns[i];
@@ -97,16 +110,7 @@ KVN_WIDE void ScaleGreyRowWide(uint8_t* out, const uint8_t* row, int32_t row_wid
       ScaleGreyRowNarrow(out + i, row, columns + i, 64, table);
       continue;
     }
-    const __m512i base = _mm512_set1_epi32(first);
-    __m128i quarter[4];
-    for (int q = 0; q < 4; ++q) {
-      const __m512i at = _mm512_loadu_si512(columns + i + 16 * q);
-      quarter[q] = _mm512_maskz_cvtepi32_epi8(kAll, _mm512_sub_epi32(at, base));
-    }
-    __m512i index = _mm512_zextsi128_si512(quarter[0]);
-    index = _mm512_inserti32x4(index, quarter[1], 1);
-    index = _mm512_inserti32x4(index, quarter[2], 2);
-    index = _mm512_inserti32x4(index, quarter[3], 3);
+    const __m512i index = ByteOffsets(columns + i, first);
     const int64_t left = int64_t{row_width} - first;
     __m512i low, high;
     if (left >= 128) {
