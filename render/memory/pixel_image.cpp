@@ -70,7 +70,10 @@ const void* SourceRow(KeptPicture* kept, int64_t v) {
 }
 
 // Asks for the part of the source that row v will read: in a large picture every row lies in
-// other pages, where the processor's own look-ahead starts afresh.
+// other pages, where the processor's own look-ahead starts afresh. Asked for two rows ahead:
+// one row's scaling is too short to hide a colour row's wait on memory (measured: a colour
+// zoom step's paint a fifth shorter than one row ahead, a grey one's the same).
+constexpr int64_t kRowsAhead = 2;
 void FetchWaitingRow(KeptPicture* kept, int64_t v) {
   if (kept->waiting[Slot(v, kept->room_height)] == 0) return;
   const char* in = static_cast<const char*>(SourceRow(kept, v));
@@ -108,11 +111,11 @@ void ScaleWaitingRow(KeptPicture* kept, int64_t v) {
   waits = 0;
 }
 
-// Scales every row that still waits (rows the last paint did not draw), the next one's source
+// Scales every row that still waits (rows the last paint did not draw), a later one's source
 // asked for while one is scaled.
 void ScaleWaitingRows(KeptPicture* kept) {
   for (int64_t v = kept->held_top; v < kept->held_bottom; ++v) {
-    if (v + 1 < kept->held_bottom) FetchWaitingRow(kept, v + 1);
+    if (v + kRowsAhead < kept->held_bottom) FetchWaitingRow(kept, v + kRowsAhead);
     ScaleWaitingRow(kept, v);
   }
 }
@@ -299,7 +302,7 @@ void DrawKeptPicture(const PixelTarget& target, KeptPicture* kept, const PixelCo
   const int64_t from = int64_t{left} - kept->origin_x, to = int64_t{right} - kept->origin_x;
   for (int32_t y = top; y < bottom; ++y) {
     const int64_t v = int64_t{y} - kept->origin_y;
-    if (y + 1 < bottom) FetchWaitingRow(kept, v + 1);
+    if (y + kRowsAhead < bottom) FetchWaitingRow(kept, v + kRowsAhead);
     ScaleWaitingRow(kept, v);
     uint32_t* out = target.pixels + y * target.row_pitch + left;
     if (way == RowsOut::kThroughLevels) {
