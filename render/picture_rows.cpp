@@ -138,7 +138,7 @@ bool HasBytePermutes() {
 void ScaleColourRow(uint32_t* out, const uint32_t* row, int32_t row_width, const int32_t* columns,
                     size_t count, const uint8_t (&table)[256]) {
 #if defined(KVN_BYTE_PERMUTES)
-  if (HasBytePermutes()) {
+  if (count >= 16 && HasBytePermutes()) {  // a pan's strip is a pixel or two a row
     ScaleColourRowWide(out, row, row_width, columns, count, table);
     return;
   }
@@ -150,7 +150,7 @@ void ScaleColourRow(uint32_t* out, const uint32_t* row, int32_t row_width, const
 void ScaleGreyRow(uint8_t* out, const uint8_t* row, int32_t row_width, const int32_t* columns,
                   size_t count, const uint8_t (&table)[256]) {
 #if defined(KVN_BYTE_PERMUTES)
-  if (HasBytePermutes()) {
+  if (count >= 64 && HasBytePermutes()) {
     ScaleGreyRowWide(out, row, row_width, columns, count, table);
     return;
   }

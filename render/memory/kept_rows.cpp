@@ -1,7 +1,5 @@
 #include "render/memory/kept_rows.h"
 
-#include <cstring>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -117,67 +115,6 @@ void Expand(uint32_t* out, const Levels& in, size_t count, bool streamed) {
   streamed ? ExpandGreyRowNarrow<true>(out, in, count) : ExpandGreyRowNarrow<false>(out, in, count);
 }
 
-// A colour row's pixel at i, under the columns when there are any.
-struct Pixels {
-  const uint32_t* in;
-  const uint32_t* keep;  // null: no columns
-  const uint32_t* set;
-  uint32_t operator[](size_t i) const { return keep ? (in[i] & keep[i]) | set[i] : in[i]; }
-};
-
-// Four pixels at a time where the processor has SSE2.
-template <bool kStreamed>
-void CopyRowNarrow(uint32_t* out, const Pixels& in, size_t count) {
-  size_t i = 0;
-#if defined(__SSE2__)
-  if (kStreamed) {
-    for (; i < count && (reinterpret_cast<uintptr_t>(out + i) & 15) != 0; ++i) out[i] = in[i];
-  }
-  for (; i + 4 <= count; i += 4) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in.in + i));
-    if (in.keep) {
-      const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in.keep + i));
-      const __m128i set = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in.set + i));
-      v = _mm_or_si128(_mm_and_si128(v, keep), set);
-    }
-    Store<kStreamed>(reinterpret_cast<__m128i*>(out + i), v);
-  }
-#endif
-  for (; i < count; ++i) out[i] = in[i];
-}
-
-#if defined(KVN_WIDE_STORES)
-template <bool kStreamed>
-__attribute__((target("avx512f"))) void CopyRowWide(uint32_t* out, const Pixels& in,
-                                                    size_t count) {
-  size_t i = 0;
-  for (; i < count && (reinterpret_cast<uintptr_t>(out + i) & 63) != 0; ++i) out[i] = in[i];
-  for (; i + 16 <= count; i += 16) {
-    __m512i v = _mm512_loadu_si512(in.in + i);
-    if (in.keep) {
-      v = _mm512_or_si512(_mm512_and_si512(v, _mm512_loadu_si512(in.keep + i)),
-                          _mm512_loadu_si512(in.set + i));
-    }
-    if constexpr (kStreamed) {
-      _mm512_stream_si512(reinterpret_cast<__m512i*>(out + i), v);
-    } else {
-      _mm512_store_si512(out + i, v);
-    }
-  }
-  for (; i < count; ++i) out[i] = in[i];
-}
-#endif
-
-void Copy(uint32_t* out, const Pixels& in, size_t count, bool streamed) {
-#if defined(KVN_WIDE_STORES)
-  if (HasWideStores()) {
-    streamed ? CopyRowWide<true>(out, in, count) : CopyRowWide<false>(out, in, count);
-    return;
-  }
-#endif
-  streamed ? CopyRowNarrow<true>(out, in, count) : CopyRowNarrow<false>(out, in, count);
-}
-
 }  // namespace
 
 void ExpandGreyRow(uint32_t* out, const uint8_t* in, size_t count, bool streamed) {
@@ -193,17 +130,4 @@ void EndStreamedRows() {
 #if defined(__SSE2__)
   _mm_sfence();
 #endif
-}
-
-void CopyPictureRow(uint32_t* out, const uint32_t* in, size_t count, bool streamed) {
-  if (!streamed) {
-    std::memcpy(out, in, count * sizeof(uint32_t));
-    return;
-  }
-  Copy(out, Pixels{in, nullptr, nullptr}, count, true);
-}
-
-void CopyPictureRowUnder(uint32_t* out, const uint32_t* in, const uint32_t* keep,
-                         const uint32_t* set, size_t count, bool streamed) {
-  Copy(out, Pixels{in, keep, set}, count, streamed);
 }

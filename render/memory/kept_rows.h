@@ -1,7 +1,7 @@
-// The kept picture's rows put into 32-bit pixels with the widest stores the processor has: a
-// grey picture's widened from one byte a pixel (it is kept at a quarter of its size), a colour
-// one's copied; either with the columns drawn over every row (a grid) set as it goes, where a
-// store into a row just written would wait for the row's wide stores.
+// A grey kept picture's rows widened into 32-bit pixels with the widest stores the processor
+// has (it is kept at one byte a pixel, a quarter of its size), with the columns drawn over every
+// row (a grid) set as it goes, where a store into a row just written would wait for the row's
+// wide stores.
 #pragma once
 
 #include <cstddef>
@@ -23,10 +23,3 @@ void ExpandGreyRow(uint32_t* out, const uint8_t* in, size_t count, bool streamed
 void ExpandGreyRowUnder(uint32_t* out, const uint8_t* in, const uint8_t* keep, const uint8_t* set,
                         size_t count, bool streamed);
 void EndStreamedRows();
-
-// A colour row copied, streamed as above or not.
-void CopyPictureRow(uint32_t* out, const uint32_t* in, size_t count, bool streamed);
-// The same with columns over it: each pixel is (in[i] & keep[i]) | set[i], keep 0 and set the
-// column's pixel where one passes, keep all ones and set 0 elsewhere.
-void CopyPictureRowUnder(uint32_t* out, const uint32_t* in, const uint32_t* keep,
-                         const uint32_t* set, size_t count, bool streamed);

@@ -62,9 +62,7 @@ void EachWaitingRun(const KeptPicture& kept, int64_t v, Visit visit) {
 // The picture's row for row v of the target, at one byte a pixel for a grey picture.
 const void* SourceRow(KeptPicture* kept, int64_t v) {
   const SurfaceImage& image = kept->image;
-  int32_t row = 0;
-  PictureSourceIndices(v, 1, kept->key.height, image.height, &row);
-  const size_t at = size_t(row) * size_t(image.width);
+  const size_t at = size_t(kept->rows[Slot(v, kept->room_height)]) * size_t(image.width);
   if (kept->grey) return SourceLevels(kept, image) + at;
   return image.pixels + at;
 }
@@ -137,6 +135,7 @@ void Reset(KeptPicture* kept, const SurfaceImage& image, const KeptPictureKey& k
     std::vector<uint8_t>().swap(kept->levels);
   }
   kept->columns.resize(size_t(room_width));
+  kept->rows.resize(size_t(room_height));
   kept->waiting.assign(size_t(room_height), 0);
   kept->held_left = kept->held_top = kept->held_right = kept->held_bottom = 0;
 }
@@ -169,15 +168,18 @@ void PlaceKeptPicture(KeptPicture* kept, const SurfaceImage& image, const Client
     held_left = held_right = left;
     held_top = held_bottom = top;
   }
-  const auto set_columns = [&](int64_t from, int64_t to) {
+  // The picture's columns and rows for the positions new to the room.
+  const auto set_indices = [](int64_t from, int64_t to, int32_t room, int64_t span, int32_t size,
+                              int32_t* indices) {
     if (from >= to) return;
-    EachRun(from, to, room_width, [&](size_t slot, size_t offset, size_t count) {
-      PictureSourceIndices(from + int64_t(offset), int64_t(count), key.width, image.width,
-                           kept->columns.data() + slot);
+    EachRun(from, to, room, [&](size_t slot, size_t offset, size_t count) {
+      PictureSourceIndices(from + int64_t(offset), int64_t(count), span, size, indices + slot);
     });
   };
-  set_columns(left, held_left);
-  set_columns(held_right, right);
+  set_indices(left, held_left, room_width, key.width, image.width, kept->columns.data());
+  set_indices(held_right, right, room_width, key.width, image.width, kept->columns.data());
+  set_indices(top, held_top, room_height, key.height, image.height, kept->rows.data());
+  set_indices(held_bottom, bottom, room_height, key.height, image.height, kept->rows.data());
   // The rows are scaled as they are drawn, each just before it is copied out.
   const uint8_t strips = uint8_t((left < held_left ? kLeftStrip : 0) |
                                  (held_right < right ? kRightStrip : 0));
@@ -218,37 +220,28 @@ void SetColumnsInRow(const std::vector<PixelColumn>& inside, int32_t y, Set set)
   }
 }
 
-// When every column passes over all rows top..bottom-1, the columns as the keep and set masks
-// of a row `width` across (kept_rows.h): of levels for a grey picture, whose columns must then
-// be grey, of pixels for a colour one. Made once, rather than set at every row.
+// When every column passes over all rows top..bottom-1 of a grey picture, and is grey, the
+// columns as the keep and set masks of a row of levels `width` across (kept_rows.h): made
+// once, rather than set at every row. (A colour picture's rows are copied whole, and the
+// columns stored after: a copy with masks writes no faster than the copy and the stores.)
 bool MasksForColumns(const std::vector<PixelColumn>& inside, int32_t top, int32_t bottom,
                      size_t width, KeptPicture* kept) {
+  if (!kept->grey) return false;
   for (const PixelColumn& c : inside) {
-    if (c.top > top || c.bottom < bottom || (kept->grey && !IsGrey(c.value))) return false;
+    if (c.top > top || c.bottom < bottom || !IsGrey(c.value)) return false;
   }
-  if (kept->grey) {
-    kept->keep.assign(width, 0xFF);
-    kept->set.assign(width, 0);
-  } else {
-    kept->keep_pixels.assign(width, ~uint32_t{0});
-    kept->set_pixels.assign(width, 0);
-  }
+  kept->keep.assign(width, 0xFF);
+  kept->set.assign(width, 0);
   for (const PixelColumn& c : inside) {
-    const size_t x = size_t(c.x);
-    if (kept->grey) {
-      kept->keep[x] = 0;
-      kept->set[x] = static_cast<uint8_t>(c.value);
-    } else {
-      kept->keep_pixels[x] = 0;
-      kept->set_pixels[x] = c.value;
-    }
+    kept->keep[size_t(c.x)] = 0;
+    kept->set[size_t(c.x)] = static_cast<uint8_t>(c.value);
   }
   return true;
 }
 
 // How the rows go out: under the columns' masks (or with none), as a row of levels with the
-// columns set in it (grey columns over some rows only), or copied with the columns stored
-// after (a colour column over a grey picture, columns over some rows of a colour one).
+// columns set in it (grey columns over some rows only), or with the columns stored after (a
+// colour picture's, a grey one's under a colour column).
 enum class RowsOut { kUnderMasks, kThroughLevels, kColumnsAfter };
 
 // Row v of the room into out, for positions from..to-1, under the masks or without them.
@@ -266,13 +259,7 @@ void PutRow(KeptPicture* kept, bool masked, bool streamed, int64_t v, int64_t fr
       }
       return;
     }
-    const uint32_t* in = kept->pixels.data() + row + slot;
-    if (masked) {
-      CopyPictureRowUnder(out + offset, in, kept->keep_pixels.data() + offset,
-                          kept->set_pixels.data() + offset, count, streamed);
-    } else {
-      CopyPictureRow(out + offset, in, count, streamed);
-    }
+    std::memcpy(out + offset, kept->pixels.data() + row + slot, count * sizeof(uint32_t));
   });
 }
 
@@ -290,13 +277,15 @@ void DrawKeptPicture(const PixelTarget& target, KeptPicture* kept, const PixelCo
   const std::vector<PixelColumn>& inside = kept->inside;
   const bool masked = !inside.empty() && MasksForColumns(inside, top, bottom, width, kept);
   RowsOut way = RowsOut::kUnderMasks;
-  if (!inside.empty() && !masked) {
+  if (!kept->grey && !inside.empty()) {
+    way = RowsOut::kColumnsAfter;
+  } else if (!inside.empty() && !masked) {
     const bool grey_columns = std::all_of(inside.begin(), inside.end(),
                                           [](const PixelColumn& c) { return IsGrey(c.value); });
     way = kept->grey && grey_columns ? RowsOut::kThroughLevels : RowsOut::kColumnsAfter;
   }
-  // Past the cache, rows are streamed, unless a column's store is to follow.
-  const bool streamed = way != RowsOut::kColumnsAfter &&
+  // Past the cache, a grey picture's rows are streamed, unless a column's store is to follow.
+  const bool streamed = kept->grey && way != RowsOut::kColumnsAfter &&
                         size_t(bottom - top) * width * sizeof(uint32_t) > kStreamedBytes;
   if (way == RowsOut::kThroughLevels) kept->row.resize(width);
   const int64_t from = int64_t{left} - kept->origin_x, to = int64_t{right} - kept->origin_x;

@@ -40,6 +40,7 @@ struct KeptPicture {
   std::vector<uint8_t> levels;        // grey: room_width x room_height
   std::vector<uint32_t> pixels;       // otherwise
   std::vector<int32_t> columns;       // the picture's column for each of the room's
+  std::vector<int32_t> rows;          // and its row for each of the room's
   // A grey picture's own pixels at one byte each (their blue, which is each channel), made at
   // its first scaling and kept while the picture is the same: a zoom step reads a quarter of
   // what the picture's words would take from memory.
@@ -56,8 +57,7 @@ struct KeptPicture {
   int64_t origin_x = 0, origin_y = 0;  // where the target's corner lies on the client area
   int32_t left = 0, top = 0, right = 0, bottom = 0;  // the client area drawn
   std::vector<uint8_t> row;           // scratch: one row's levels with the columns set
-  std::vector<uint8_t> keep, set;     // scratch: the columns over every row, as masks of levels
-  std::vector<uint32_t> keep_pixels, set_pixels;  // and of pixels (kept_rows.h)
+  std::vector<uint8_t> keep, set;     // scratch: grey columns over every row (kept_rows.h)
   std::vector<PixelColumn> inside;    // scratch: the columns over the part drawn
 };
 
