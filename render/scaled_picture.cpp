@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "render/picture_rows.h"
+
 // 255 - ((255 - c) * opacity + 50) / 100 for every c.
-void PictureBlendTable(int32_t opacity, uint32_t (&table)[256]) {
-  for (uint32_t c = 0; c < 256; ++c) table[c] = 255 - ((255 - c) * uint32_t(opacity) + 50) / 100;
+void PictureBlendTable(int32_t opacity, uint8_t (&table)[256]) {
+  for (uint32_t c = 0; c < 256; ++c) {
+    table[c] = static_cast<uint8_t>(255 - ((255 - c) * uint32_t(opacity) + 50) / 100);
+  }
 }
 
 // ((2 * at + 1) * size) / (2 * span) for each position: the numerator grows by 2 * size a step,
@@ -62,7 +66,7 @@ void ScalePicture(ScaledPicture* s, const SurfaceImage& image, const ClientRect&
   const int64_t width = int64_t{area.right} - area.left;
   const int64_t rows = int64_t{area.bottom} - area.top;
   s->pixels.resize(size_t(width * rows));
-  uint32_t table[256];
+  uint8_t table[256];
   PictureBlendTable(opacity, table);
   std::vector<int32_t> columns(static_cast<size_t>(width));
   PictureSourceIndices(int64_t{area.left} - t.left, width, int64_t{t.right} - t.left, image.width,
@@ -72,11 +76,8 @@ void ScalePicture(ScaledPicture* s, const SurfaceImage& image, const ClientRect&
     int32_t v = 0;
     PictureSourceIndices(int64_t{area.top} + y - t.top, 1, int64_t{t.bottom} - t.top,
                          image.height, &v);
-    const uint32_t* row = image.pixels + int64_t{v} * image.width;
-    for (int64_t i = 0; i < width; ++i) {
-      const uint32_t c = row[columns[size_t(i)]];
-      *out++ = 0xFF000000u | table[(c >> 16) & 0xFF] << 16 | table[(c >> 8) & 0xFF] << 8 |
-               table[c & 0xFF];
-    }
+    ScaleColourRow(out, image.pixels + int64_t{v} * image.width, image.width, columns.data(),
+                   size_t(width), table);
+    out += width;
   }
 }

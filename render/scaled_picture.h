@@ -32,7 +32,7 @@ ClientRect DrawnPictureArea(const ClientRect& target, const ClientRect& clip, in
 bool ScaledPictureFits(const ScaledPicture& scaled, const SurfaceImage& image,
                        const ClientRect& target, const ClientRect& area, int32_t opacity);
 // The rule's blend toward white at the opacity (0..100) of every channel value c: table[c].
-void PictureBlendTable(int32_t opacity, uint32_t (&table)[256]);
+void PictureBlendTable(int32_t opacity, uint8_t (&table)[256]);
 // The picture's columns (or rows) for `count` positions from `first` on, counted from the
 // target's left (top) side, of a target `span` pixels across over a picture `size` pixels across.
 void PictureSourceIndices(int64_t first, int64_t count, int64_t span, int32_t size, int32_t* out);

@@ -35,20 +35,29 @@ struct KeptPictureKey {
 struct KeptPicture {
   KeptPictureKey key;
   bool grey = false;
-  uint32_t blend[256] = {};
+  uint8_t blend[256] = {};
   int32_t room_width = 0, room_height = 0;
   std::vector<uint8_t> levels;        // grey: room_width x room_height
   std::vector<uint32_t> pixels;       // otherwise
   std::vector<int32_t> columns;       // the picture's column for each of the room's
+  std::vector<int32_t> rows;          // and its row for each of the room's
   // A grey picture's own pixels at one byte each (their blue, which is each channel), made at
   // its first scaling and kept while the picture is the same: a zoom step reads a quarter of
   // what the picture's words would take from memory.
   std::vector<uint8_t> source_levels;
   KeptPictureKey levels_of;           // the picture they are of (its size in width, height)
   int64_t held_left = 0, held_top = 0, held_right = 0, held_bottom = 0;  // from the target's corner
+  // The rows are scaled as they are drawn (a row just scaled is copied out from the cache):
+  // what each of the room's rows still waits for, the columns the last placing kept (a row
+  // that waits for strips waits for those beside them), and the picture they are scaled from,
+  // whose pixels the caller keeps while it is the picture drawn.
+  std::vector<uint8_t> waiting;
+  int64_t kept_left = 0, kept_right = 0;
+  SurfaceImage image = {};
   int64_t origin_x = 0, origin_y = 0;  // where the target's corner lies on the client area
   int32_t left = 0, top = 0, right = 0, bottom = 0;  // the client area drawn
   std::vector<uint8_t> row;           // scratch: one row's levels with the columns set
+  std::vector<uint8_t> keep, set;     // scratch: grey columns over every row (kept_rows.h)
   std::vector<PixelColumn> inside;    // scratch: the columns over the part drawn
 };
 

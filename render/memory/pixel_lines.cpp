@@ -1,5 +1,9 @@
 #include "render/memory/pixel_lines.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cwchar>
 
@@ -140,8 +144,21 @@ void DrawPixelLine(const PixelTarget& target, int32_t x0, int32_t y0, int32_t x1
   }
 }
 
+// Four pixels at a time where the processor has SSE2 (a see-through fill over a blueprint
+// covers much of the panel), by the same formula.
 void MeanPixels(uint32_t* p, int64_t count, uint32_t value) {
-  for (int64_t i = 0; i < count; ++i) p[i] = MeanOfChannels(p[i], value);
+  int64_t i = 0;
+#if defined(__SSE2__)
+  const __m128i b = _mm_set1_epi32(static_cast<int>(value));
+  const __m128i low_bits_off = _mm_set1_epi32(static_cast<int>(0xFEFEFEFEu));
+  for (; i + 4 <= count; i += 4) {
+    __m128i* at = reinterpret_cast<__m128i*>(p + i);
+    const __m128i a = _mm_loadu_si128(at);
+    const __m128i half = _mm_srli_epi32(_mm_and_si128(_mm_xor_si128(a, b), low_bits_off), 1);
+    _mm_storeu_si128(at, _mm_add_epi32(_mm_and_si128(a, b), half));
+  }
+#endif
+  for (; i < count; ++i) p[i] = MeanOfChannels(p[i], value);
 }
 
 // wmemset, where wchar_t is a 32-bit unit, is the C library's fill of 32-bit values, chosen for
