@@ -23,11 +23,32 @@ struct GdiSurface {
   HGDIOBJ first_brush = nullptr;
   HGDIOBJ first_font = nullptr;  // held before the given font was selected; null if none was
   HGDIOBJ pen = nullptr;  // the pen selected, so that selecting it again costs no call
+  bool pen_chosen = false;  // a pen of pen_colour was selected through the surface
+  Colour pen_colour = 0;
   // Lines drawn with that pen in copy mode, not yet given to GDI: drawn together by one
   // PolyPolyline before anything else is drawn or changed that they depend on.
   static constexpr int kLineBatch = 64;
   POINT lines[2 * kLineBatch] = {};
   int line_count = 0;
+  // A fill held back with the one-pixel columns drawn over it just after it, all of the same
+  // rows (the plan panel with the grid's vertical lines): those rows are alike, so one is drawn
+  // and copied into the others, where GDI would walk down every column (gdi_surface.cpp).
+  struct BandFill {
+    LONG left, right;  // within the band's columns
+    Colour colour;
+  };
+  struct BandColumn {
+    LONG x;
+    Colour colour;
+  };
+  static constexpr int kBandFills = 4;
+  static constexpr int kBandColumns = 256;
+  bool band_waiting = false;
+  RECT band = {};  // the first fill's rectangle: every fill and column of the band lies in it
+  BandFill band_fills[kBandFills] = {};
+  BandColumn band_columns[kBandColumns] = {};
+  int band_fill_count = 0;
+  int band_column_count = 0;
   POINT position = {0, 0};  // the current position, which may lie beyond GDI's range
   Colour brush = 0;         // the brush's colour, which a kMean polygon blends
   MixMode mix = MixMode::kCopy;
