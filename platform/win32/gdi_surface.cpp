@@ -21,10 +21,16 @@ GdiSurface& Of(void* impl) {
   return *static_cast<GdiSurface*>(impl);
 }
 
-// The lines waiting, each a polyline of two points: the pixels of a LineTo of each, in order
+void SelectDcPen(GdiSurface& g, HGDIOBJ pen) {
+  if (pen == g.pen) return;
+  SelectObject(g.dc, pen);
+  g.pen = pen;
+}
+
+// The batch's lines, each a polyline of two points: the pixels of a LineTo of each, in order
 // (in copy mode, where a pixel two of them share ends the same either way).
-void FlushLines(GdiSurface& g) {
-  if (g.line_count == 0) return;
+void FlushBatch(GdiSurface& g, GdiSurface::LineBatch& batch) {
+  if (batch.count == 0) return;
   struct Twos {
     DWORD points[GdiSurface::kLineBatch] = {};
     constexpr Twos() {
@@ -32,8 +38,17 @@ void FlushLines(GdiSurface& g) {
     }
   };
   static constexpr Twos kTwo;
-  PolyPolyline(g.dc, g.lines, kTwo.points, DWORD(g.line_count));
-  g.line_count = 0;
+  SelectDcPen(g, batch.pen);
+  PolyPolyline(g.dc, batch.ends, kTwo.points, DWORD(batch.count));
+  batch.count = 0;
+}
+
+// Every line waiting, and the chosen pen selected. The batches share no pixel, so their order
+// does not count.
+void FlushLines(GdiSurface& g) {
+  FlushBatch(g, g.lines[1]);
+  FlushBatch(g, g.lines[0]);
+  SelectDcPen(g, g.chosen_pen);
 }
 
 // The surface's pen or brush of the colour, made when first asked for.
@@ -51,24 +66,35 @@ HGDIOBJ Cached(GdiSurface& g, Colour colour, bool pen) {
   }
   // More colours than any paint uses: the oldest goes, once it is no longer selected (and
   // the lines waiting with it are drawn).
-  if (pen) FlushLines(g);
-  SelectObject(g.dc, pen ? g.first_pen : g.first_brush);
-  if (pen) g.pen = g.first_pen;
+  if (pen) {
+    FlushLines(g);
+    SelectDcPen(g, g.first_pen);
+    g.chosen_pen = g.lines[0].pen = g.lines[1].pen = g.first_pen;
+  } else {
+    SelectObject(g.dc, g.first_brush);
+  }
   DeleteObject(cache[0].object);
   cache[0] = {colour, made};
   return made;
 }
 
-// The grid selects a pen for each of its lines, mostly the one already selected.
+// The chosen pen; the lines of the one chosen before it wait beside its own, and those of any
+// other are drawn. The grid chooses a pen for each of its lines, of two colours.
+void ChoosePen(GdiSurface& g, HGDIOBJ pen) {
+  g.chosen_pen = pen;
+  if (pen == g.lines[0].pen) return;
+  if (pen != g.lines[1].pen) {
+    FlushBatch(g, g.lines[1]);
+    g.lines[1].pen = pen;
+  }
+  std::swap(g.lines[0], g.lines[1]);
+}
+
 void SelectPen(void* impl, Colour c) {
   GdiSurface& g = Of(impl);
   g.pen_chosen = true;
   g.pen_colour = c;
-  const HGDIOBJ pen = Cached(g, c, true);
-  if (pen == g.pen) return;
-  FlushLines(g);
-  SelectObject(g.dc, pen);
-  g.pen = pen;
+  ChoosePen(g, Cached(g, c, true));
 }
 
 void SelectBrush(void* impl, Colour c) {
@@ -106,11 +132,26 @@ bool ClipLine(double& ax, double& ay, double& bx, double& by) {
   return true;
 }
 
+bool Crosses(POINT a, POINT b, POINT c, POINT d) {
+  return std::max(a.x, b.x) >= std::min(c.x, d.x) && std::max(c.x, d.x) >= std::min(a.x, b.x) &&
+         std::max(a.y, b.y) >= std::min(c.y, d.y) && std::max(c.y, d.y) >= std::min(a.y, b.y);
+}
+
+// The line waits with the chosen pen's; the other pen's are drawn first when one of them may
+// share a pixel with it.
 void BatchLine(GdiSurface& g, POINT a, POINT b) {
-  if (g.line_count == GdiSurface::kLineBatch) FlushLines(g);
-  g.lines[2 * g.line_count] = a;
-  g.lines[2 * g.line_count + 1] = b;
-  ++g.line_count;
+  GdiSurface::LineBatch& other = g.lines[1];
+  for (int i = 0; i < other.count; ++i) {
+    if (Crosses(a, b, other.ends[2 * i], other.ends[2 * i + 1])) {
+      FlushBatch(g, other);
+      break;
+    }
+  }
+  GdiSurface::LineBatch& own = g.lines[0];
+  if (own.count == GdiSurface::kLineBatch) FlushBatch(g, own);
+  own.ends[2 * own.count] = a;
+  own.ends[2 * own.count + 1] = b;
+  ++own.count;
 }
 
 // Rows alike. A fill waits, and the fills of the same rows inside it and then the one-pixel
@@ -152,9 +193,8 @@ void DrawBandColumns(GdiSurface& g, LONG top, LONG bottom) {
   FlushLines(g);
   if (pen_chosen) {
     SelectPen(&g, pen_colour);
-  } else if (g.pen != g.first_pen) {
-    SelectObject(g.dc, g.first_pen);
-    g.pen = g.first_pen;
+  } else {
+    ChoosePen(g, g.first_pen);
   }
   g.pen_chosen = pen_chosen;
 }
@@ -351,8 +391,8 @@ void Polygon(void* impl, const SurfacePoint* points, int count) {
 // The outline's pixels drawn with the pen: exactly the rule's pixels on every Windows (GDI's
 // own Ellipse is its own, and Wine's leaves out the tips of narrow boxes). Only those inside
 // the clip box are drawn, so an immense box costs no GDI call for what cannot be seen. They are
-// gathered and drawn as one line a run of neighbours in a row, each pixel once: the same pixels
-// as a line a pixel, in fewer calls. XOR alone takes them one by one, as they come,
+// gathered and drawn as one line a run of neighbours in a row, each pixel once, waiting with
+// the other lines: the same pixels as a line a pixel, in one call. XOR alone takes them one by one, as they come,
 // since a pixel that comes twice is then put back.
 struct EllipseDrawing {
   HDC dc;
@@ -374,7 +414,8 @@ void SetPenPixel(void* context, int32_t x, int32_t y) {
 // Scratch: the pixels of the ellipse being drawn.
 std::vector<POINT> ellipse_pixels;
 
-void DrawPixelRuns(HDC dc, std::vector<POINT>& pixels) {
+// Each run waits as a line with the others (FlushLines): they share no pixel.
+void DrawPixelRuns(GdiSurface& g, std::vector<POINT>& pixels) {
   std::sort(pixels.begin(), pixels.end(), [](const POINT& a, const POINT& b) {
     return a.y != b.y ? a.y < b.y : a.x < b.x;
   });
@@ -384,8 +425,7 @@ void DrawPixelRuns(HDC dc, std::vector<POINT>& pixels) {
     while (end < pixels.size() && pixels[end].y == pixels[i].y && pixels[end].x <= last + 1) {
       last = pixels[end++].x;
     }
-    MoveToEx(dc, pixels[i].x, pixels[i].y, nullptr);
-    LineTo(dc, last + 1, pixels[i].y);
+    BatchLine(g, pixels[i], POINT{last + 1, pixels[i].y});
     i = end;
   }
 }
@@ -398,7 +438,7 @@ void Ellipse(void* impl, int32_t l, int32_t t, int32_t r, int32_t b) {
   if (GetClipBox(drawing.dc, &drawing.clip) == ERROR) return;
   ellipse_pixels.clear();
   ForEachEllipsePixel(l, t, r, b, SetPenPixel, &drawing);
-  if (runs) DrawPixelRuns(g.dc, ellipse_pixels);
+  if (runs) DrawPixelRuns(g, ellipse_pixels);
 }
 
 LONG Clamp(int32_t v) {
@@ -516,7 +556,7 @@ DrawingSurface* GdiSurfaceBegin(GdiSurface* gdi, HDC dc, HFONT font) {
   gdi->dc = dc;
   if (font) gdi->first_font = SelectObject(dc, font);
   gdi->first_pen = GetCurrentObject(dc, OBJ_PEN);
-  gdi->pen = gdi->first_pen;
+  gdi->pen = gdi->chosen_pen = gdi->lines[0].pen = gdi->lines[1].pen = gdi->first_pen;
   gdi->first_brush = GetCurrentObject(dc, OBJ_BRUSH);
   gdi->surface = {&kGdiOps, gdi};
   return &gdi->surface;

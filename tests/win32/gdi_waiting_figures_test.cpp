@@ -1,6 +1,6 @@
-// The GDI surface holds a fill back with the one-pixel columns drawn over it and copies one row
-// into the others: the pixels must be those of each figure drawn by GDI in its turn, whatever
-// the clip. Each case is drawn both ways, into two bitmaps, and compared pixel by pixel.
+// The GDI surface holds figures back: a fill with the one-pixel columns drawn over it, whose one
+// row it copies into the others, and lines of two pens at once. The pixels must be those of each
+// figure drawn by GDI in its turn, whatever the clip. Each case is drawn both ways, into two bitmaps, and compared pixel by pixel.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -132,7 +132,7 @@ std::vector<Figure> PanelWithColumns() {
           {false, 40, 0, 40, 48, kRed}};
 }
 
-TEST(GdiBandTest, ColumnsOverAFillGiveGdisOwnPixelsUnderEveryClip) {
+TEST(GdiWaitingFiguresTest, GiveGdisOwnPixelsUnderEveryClip) {
   std::vector<Figure> fold_breakers = PanelWithColumns();
   // Columns that do not fit the band (too short, beside it) and an XOR column among them.
   fold_breakers.insert(fold_breakers.begin() + 3, {false, 12, 5, 12, 40, kRed});
@@ -143,6 +143,13 @@ TEST(GdiBandTest, ColumnsOverAFillGiveGdisOwnPixelsUnderEveryClip) {
                                          {true, 32, 0, 64, 48, kGrey},
                                          {false, 40, 0, 40, 48, kPale},
                                          {true, 40, 10, 50, 30, kWhite}};
+  // Lines of pens chosen in turn, level ones apart and then ones that cross them: each
+  // crossing keeps the colour of the line drawn last there.
+  std::vector<Figure> pens_in_turn = {{true, 0, 0, kWidth, kHeight, kWhite}};
+  for (int y = 2; y < kHeight; y += 3) pens_in_turn.push_back({false, 1, y, 60, y, y % 2 ? kDark : kPale});
+  for (int x = 3; x < kWidth; x += 7) pens_in_turn.push_back({false, x, 1, x + 1, 46, x % 2 ? kRed : kDark});
+  pens_in_turn.push_back({false, 0, 30, 63, 31, kPale});
+  pens_in_turn.push_back({false, 5, 40, 50, 2, kGrey});
   const BandCase cases[] = {
       {"unclipped", PanelWithColumns(), {}, false},
       {"surface clip", PanelWithColumns(), {}, true},
@@ -151,6 +158,7 @@ TEST(GdiBandTest, ColumnsOverAFillGiveGdisOwnPixelsUnderEveryClip) {
       {"nothing visible", PanelWithColumns(), {{70, 70, 80, 80}}, false},
       {"columns that do not join", fold_breakers, {}, false},
       {"bands one after another", two_bands, {{0, 5, 64, 40}}, false},
+      {"lines of pens chosen in turn", pens_in_turn, {}, false},
   };
   const ClientRect surface_clip = {3, 6, 50, 44};
   for (const BandCase& c : cases) {
