@@ -159,7 +159,6 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
   switch (message) {
     case WM_CREATE:
       Win32KeepMainWindow(window);
-      DragAcceptFiles(window, TRUE);
       return Answered(MainWindowProc(e));
     case WM_DROPFILES:
       DropFile(reinterpret_cast<HDROP>(wparam));
@@ -261,8 +260,10 @@ void PlatformCreateMainWindow(int32_t x, int32_t y, int32_t width, int32_t heigh
   const int32_t scaled_height = DeviceLength(height, scale);
   x -= (scaled_width - width) / 2;
   y -= (scaled_height - height) / 2;
-  CreateWindowExA(0, class_name, title, WS_OVERLAPPEDWINDOW, x, y, scaled_width, scaled_height,
-                  nullptr, BuildMenu(menu), win32_instance, nullptr);
+  // Files may be dropped on it: the style DragAcceptFiles would set, without loading the shell
+  // at start for it.
+  CreateWindowExA(WS_EX_ACCEPTFILES, class_name, title, WS_OVERLAPPEDWINDOW, x, y, scaled_width,
+                  scaled_height, nullptr, BuildMenu(menu), win32_instance, nullptr);
 }
 
 void PlatformShowMainWindow() {
