@@ -392,8 +392,8 @@ void Polygon(void* impl, const SurfacePoint* points, int count) {
 // own Ellipse is its own, and Wine's leaves out the tips of narrow boxes). Only those inside
 // the clip box are drawn, so an immense box costs no GDI call for what cannot be seen. They are
 // gathered and drawn as one line a run of neighbours in a row, each pixel once, waiting with
-// the other lines: the same pixels as a line a pixel, in one call. XOR alone takes them one by one, as they come,
-// since a pixel that comes twice is then put back.
+// the other lines: the same pixels as a line a pixel, in one call. XOR alone takes them one by
+// one, as they come, since a pixel that comes twice is then put back.
 struct EllipseDrawing {
   HDC dc;
   RECT clip;

@@ -22,9 +22,9 @@ struct GdiSurface {
   HGDIOBJ first_pen = nullptr;  // what the device context held before
   HGDIOBJ first_brush = nullptr;
   HGDIOBJ first_font = nullptr;  // held before the given font was selected; null if none was
-  HGDIOBJ pen = nullptr;        // the pen selected, so that selecting it again costs no call
-  HGDIOBJ chosen_pen = nullptr; // the pen figures are drawn with: selected before any but lines
-  bool pen_chosen = false;  // a pen of pen_colour was chosen through the surface
+  HGDIOBJ pen = nullptr;         // the pen selected, so that selecting it again costs no call
+  HGDIOBJ chosen_pen = nullptr;  // the pen figures are drawn with: selected before any but lines
+  bool pen_chosen = false;       // a pen of pen_colour was chosen through the surface
   Colour pen_colour = 0;
   // Lines drawn in copy mode, not yet given to GDI, each batch with one pen: drawn together by
   // one PolyPolyline before anything else is drawn or changed that they depend on. lines[0] is
@@ -51,7 +51,7 @@ struct GdiSurface {
   static constexpr int kBandFills = 4;
   static constexpr int kBandColumns = 256;
   bool band_waiting = false;
-  RECT band = {};  // the first fill's rectangle: every fill and column of the band lies in it
+  RECT band = {};  // its rows and columns, which every fill and column of it lies in
   BandFill band_fills[kBandFills] = {};
   BandColumn band_columns[kBandColumns] = {};
   int band_fill_count = 0;

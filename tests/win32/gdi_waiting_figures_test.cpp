@@ -1,6 +1,7 @@
 // The GDI surface holds figures back: a fill with the one-pixel columns drawn over it, whose one
 // row it copies into the others, and lines of two pens at once. The pixels must be those of each
-// figure drawn by GDI in its turn, whatever the clip. Each case is drawn both ways, into two bitmaps, and compared pixel by pixel.
+// figure drawn by GDI in its turn, whatever the clip. Each case is drawn both ways, into two
+// bitmaps, and compared pixel by pixel.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -146,8 +147,12 @@ TEST(GdiWaitingFiguresTest, GiveGdisOwnPixelsUnderEveryClip) {
   // Lines of pens chosen in turn, level ones apart and then ones that cross them: each
   // crossing keeps the colour of the line drawn last there.
   std::vector<Figure> pens_in_turn = {{true, 0, 0, kWidth, kHeight, kWhite}};
-  for (int y = 2; y < kHeight; y += 3) pens_in_turn.push_back({false, 1, y, 60, y, y % 2 ? kDark : kPale});
-  for (int x = 3; x < kWidth; x += 7) pens_in_turn.push_back({false, x, 1, x + 1, 46, x % 2 ? kRed : kDark});
+  for (int y = 2; y < kHeight; y += 3) {
+    pens_in_turn.push_back({false, 1, y, 60, y, y % 2 ? kDark : kPale});
+  }
+  for (int x = 3; x < kWidth; x += 7) {
+    pens_in_turn.push_back({false, x, 1, x + 1, 46, x % 2 ? kRed : kDark});
+  }
   pens_in_turn.push_back({false, 0, 30, 63, 31, kPale});
   pens_in_turn.push_back({false, 5, 40, 50, 2, kGrey});
   const BandCase cases[] = {
