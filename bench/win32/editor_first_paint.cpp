@@ -1,14 +1,11 @@
-// The Windows editor as a user starts it, closing after its first complete paint: what the
-// start-up benchmark times and weighs.
-#include <windows.h>
-
-#include "app/startup/startup.h"
+// The Windows editor as a user starts it (its own WinMain, its resources and manifest, without
+// debugging information, as the installer puts it), closing after its first complete paint:
+// what the start-up benchmark times and weighs. The probe is installed as the program's static
+// objects are made, before WinMain runs.
 #include "bench/win32/first_paint_probe.h"
-#include "platform/win32/win32_shared.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
-  InstallFirstPaintProbe();
-  win32_instance = instance;
-  win32_show_command = show_command;
-  return RunEditor();
-}
+namespace {
+
+const bool probe_installed = (InstallFirstPaintProbe(), true);
+
+}  // namespace

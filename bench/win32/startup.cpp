@@ -123,5 +123,14 @@ int main(int argc, char** argv) {
   }
   Report("editor", editor);
   Report("bare window", bare);
+  // Each round's pair saw the same load of the machine: the median of their ratios.
+  std::vector<double> time_ratios, memory_ratios;
+  for (int i = 0; i < rounds; ++i) {
+    time_ratios.push_back(editor[size_t(i)].milliseconds / bare[size_t(i)].milliseconds);
+    memory_ratios.push_back(editor[size_t(i)].peak_working_set_mb /
+                            bare[size_t(i)].peak_working_set_mb);
+  }
+  std::printf("ratio: start to first paint %.2f, peak working set %.2f (medians of the rounds')\n",
+              Median(time_ratios), Median(memory_ratios));
   return 0;
 }

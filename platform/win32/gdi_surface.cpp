@@ -21,10 +21,16 @@ GdiSurface& Of(void* impl) {
   return *static_cast<GdiSurface*>(impl);
 }
 
-// The lines waiting, each a polyline of two points: the pixels of a LineTo of each, in order
+void SelectDcPen(GdiSurface& g, HGDIOBJ pen) {
+  if (pen == g.pen) return;
+  SelectObject(g.dc, pen);
+  g.pen = pen;
+}
+
+// The batch's lines, each a polyline of two points: the pixels of a LineTo of each, in order
 // (in copy mode, where a pixel two of them share ends the same either way).
-void FlushLines(GdiSurface& g) {
-  if (g.line_count == 0) return;
+void FlushBatch(GdiSurface& g, GdiSurface::LineBatch& batch) {
+  if (batch.count == 0) return;
   struct Twos {
     DWORD points[GdiSurface::kLineBatch] = {};
     constexpr Twos() {
@@ -32,8 +38,17 @@ void FlushLines(GdiSurface& g) {
     }
   };
   static constexpr Twos kTwo;
-  PolyPolyline(g.dc, g.lines, kTwo.points, DWORD(g.line_count));
-  g.line_count = 0;
+  SelectDcPen(g, batch.pen);
+  PolyPolyline(g.dc, batch.ends, kTwo.points, DWORD(batch.count));
+  batch.count = 0;
+}
+
+// Every line waiting, and the chosen pen selected. The batches share no pixel, so their order
+// does not count.
+void FlushLines(GdiSurface& g) {
+  FlushBatch(g, g.lines[1]);
+  FlushBatch(g, g.lines[0]);
+  SelectDcPen(g, g.chosen_pen);
 }
 
 // The surface's pen or brush of the colour, made when first asked for.
@@ -51,22 +66,35 @@ HGDIOBJ Cached(GdiSurface& g, Colour colour, bool pen) {
   }
   // More colours than any paint uses: the oldest goes, once it is no longer selected (and
   // the lines waiting with it are drawn).
-  if (pen) FlushLines(g);
-  SelectObject(g.dc, pen ? g.first_pen : g.first_brush);
-  if (pen) g.pen = g.first_pen;
+  if (pen) {
+    FlushLines(g);
+    SelectDcPen(g, g.first_pen);
+    g.chosen_pen = g.lines[0].pen = g.lines[1].pen = g.first_pen;
+  } else {
+    SelectObject(g.dc, g.first_brush);
+  }
   DeleteObject(cache[0].object);
   cache[0] = {colour, made};
   return made;
 }
 
-// The grid selects a pen for each of its lines, mostly the one already selected.
+// The chosen pen; the lines of the one chosen before it wait beside its own, and those of any
+// other are drawn. The grid chooses a pen for each of its lines, of two colours.
+void ChoosePen(GdiSurface& g, HGDIOBJ pen) {
+  g.chosen_pen = pen;
+  if (pen == g.lines[0].pen) return;
+  if (pen != g.lines[1].pen) {
+    FlushBatch(g, g.lines[1]);
+    g.lines[1].pen = pen;
+  }
+  std::swap(g.lines[0], g.lines[1]);
+}
+
 void SelectPen(void* impl, Colour c) {
   GdiSurface& g = Of(impl);
-  const HGDIOBJ pen = Cached(g, c, true);
-  if (pen == g.pen) return;
-  FlushLines(g);
-  SelectObject(g.dc, pen);
-  g.pen = pen;
+  g.pen_chosen = true;
+  g.pen_colour = c;
+  ChoosePen(g, Cached(g, c, true));
 }
 
 void SelectBrush(void* impl, Colour c) {
@@ -104,17 +132,130 @@ bool ClipLine(double& ax, double& ay, double& bx, double& by) {
   return true;
 }
 
-// A line from a to b with the pen: in copy mode it waits with the others (FlushLines).
+bool Crosses(POINT a, POINT b, POINT c, POINT d) {
+  return std::max(a.x, b.x) >= std::min(c.x, d.x) && std::max(c.x, d.x) >= std::min(a.x, b.x) &&
+         std::max(a.y, b.y) >= std::min(c.y, d.y) && std::max(c.y, d.y) >= std::min(a.y, b.y);
+}
+
+// The line waits with the chosen pen's; the other pen's are drawn first when one of them may
+// share a pixel with it.
+void BatchLine(GdiSurface& g, POINT a, POINT b) {
+  GdiSurface::LineBatch& other = g.lines[1];
+  for (int i = 0; i < other.count; ++i) {
+    if (Crosses(a, b, other.ends[2 * i], other.ends[2 * i + 1])) {
+      FlushBatch(g, other);
+      break;
+    }
+  }
+  GdiSurface::LineBatch& own = g.lines[0];
+  if (own.count == GdiSurface::kLineBatch) FlushBatch(g, own);
+  own.ends[2 * own.count] = a;
+  own.ends[2 * own.count + 1] = b;
+  ++own.count;
+}
+
+// Rows alike. A fill waits, and the fills of the same rows inside it and then the one-pixel
+// columns of those rows drawn with a pen in copy mode join it; anything else draws it first. A
+// fill inside it over fewer of its rows, before any column, draws the rows it leaves and keeps
+// the rest waiting. Drawn, the band's first row visible is drawn alone (its fills, then its
+// columns, each once with the colour of the last drawn there) and copied into the rows below it
+// by BitBlt, doubling the rows copied each time, within the visible rows of the device context
+// when those are one rectangle; under a clip of several rectangles everything is drawn in full.
+void DrawBandFills(GdiSurface& g, LONG top, LONG bottom) {
+  if (top >= bottom) return;
+  for (int i = 0; i < g.band_fill_count; ++i) {
+    const GdiSurface::BandFill& f = g.band_fills[i];
+    const RECT area = {f.left, top, f.right, bottom};
+    FillRect(g.dc, &area, HBRUSH(Cached(g, f.colour, false)));
+  }
+}
+
+// The columns, the last of each place alone, grouped by colour: they no longer overlap, so the
+// order between colours does not count.
+void DrawBandColumns(GdiSurface& g, LONG top, LONG bottom) {
+  GdiSurface::BandColumn* columns = g.band_columns;
+  const int count = g.band_column_count;
+  int n = 0;
+  for (int i = 0; i < count; ++i) {
+    const bool later_there = std::any_of(columns + i + 1, columns + count,
+                                         [&](const auto& c) { return c.x == columns[i].x; });
+    if (!later_there) columns[n++] = columns[i];  // n <= i: what is still read stays
+  }
+  std::sort(columns, columns + n, [](const auto& a, const auto& b) {
+    return a.colour != b.colour ? a.colour < b.colour : a.x < b.x;
+  });
+  const bool pen_chosen = g.pen_chosen;
+  const Colour pen_colour = g.pen_colour;
+  for (int i = 0; i < n; ++i) {
+    SelectPen(&g, columns[i].colour);
+    BatchLine(g, POINT{columns[i].x, top}, POINT{columns[i].x, bottom});
+  }
+  FlushLines(g);
+  if (pen_chosen) {
+    SelectPen(&g, pen_colour);
+  } else {
+    ChoosePen(g, g.first_pen);
+  }
+  g.pen_chosen = pen_chosen;
+}
+
+void DrawBand(GdiSurface& g) {
+  if (!g.band_waiting) return;
+  g.band_waiting = false;
+  if (g.band_column_count == 0) return DrawBandFills(g, g.band.top, g.band.bottom);
+  RECT visible;
+  const int kind = GetClipBox(g.dc, &visible);
+  if (kind != SIMPLEREGION) {
+    DrawBandFills(g, g.band.top, g.band.bottom);
+    return DrawBandColumns(g, g.band.top, g.band.bottom);
+  }
+  const LONG top = std::max(g.band.top, visible.top);
+  const LONG rows = std::min(g.band.bottom, visible.bottom) - top;
+  if (rows <= 0) return;
+  DrawBandFills(g, top, top + 1);
+  DrawBandColumns(g, top, top + 1);
+  const LONG width = g.band.right - g.band.left;
+  for (LONG done = 1; done < rows;) {
+    const LONG n = std::min(done, rows - done);
+    BitBlt(g.dc, g.band.left, top + done, width, n, g.dc, g.band.left, top, SRCCOPY);
+    done += n;
+  }
+}
+
+// What waits is drawn: before anything is drawn that it may lie under.
+void DrawWaiting(GdiSurface& g) {
+  FlushLines(g);
+  DrawBand(g);
+}
+
+// A one-pixel column over the rows of the band waiting, drawn with the surface's pen in copy
+// mode, joins the band.
+bool JoinBand(GdiSurface& g, POINT a, POINT b) {
+  if (!g.band_waiting || !g.pen_chosen || a.x != b.x ||
+      g.band_column_count == GdiSurface::kBandColumns) {
+    return false;
+  }
+  const LONG top = a.y < b.y ? a.y : b.y + 1;
+  const LONG bottom = a.y < b.y ? b.y : a.y + 1;
+  if (top != g.band.top || bottom != g.band.bottom || a.x < g.band.left || a.x >= g.band.right) {
+    return false;
+  }
+  g.band_columns[g.band_column_count++] = {a.x, g.pen_colour};
+  return true;
+}
+
+// A line from a to b with the pen: in copy mode it waits with the others (FlushLines), or
+// joins the band waiting.
 void DrawLine(GdiSurface& g, POINT a, POINT b) {
   if (g.mix != MixMode::kCopy) {
+    DrawWaiting(g);
     MoveToEx(g.dc, a.x, a.y, nullptr);
     LineTo(g.dc, b.x, b.y);
     return;
   }
-  if (g.line_count == GdiSurface::kLineBatch) FlushLines(g);
-  g.lines[2 * g.line_count] = a;
-  g.lines[2 * g.line_count + 1] = b;
-  ++g.line_count;
+  if (JoinBand(g, a, b)) return;
+  DrawBand(g);
+  BatchLine(g, a, b);
 }
 
 void LineTo(void* impl, int32_t x, int32_t y) {
@@ -230,7 +371,7 @@ void MeanPolygon(GdiSurface& g, const POINT* at, int n) {
 }
 
 void Polygon(void* impl, const SurfacePoint* points, int count) {
-  FlushLines(Of(impl));
+  DrawWaiting(Of(impl));
   GdiSurface& g = Of(impl);
   if (count < 2 || count > kMostVertices) return;
   POINT at[kMostClipped];
@@ -250,9 +391,9 @@ void Polygon(void* impl, const SurfacePoint* points, int count) {
 // The outline's pixels drawn with the pen: exactly the rule's pixels on every Windows (GDI's
 // own Ellipse is its own, and Wine's leaves out the tips of narrow boxes). Only those inside
 // the clip box are drawn, so an immense box costs no GDI call for what cannot be seen. They are
-// gathered and drawn as one line a run of neighbours in a row, each pixel once: the same pixels
-// as a line a pixel, in fewer calls. XOR alone takes them one by one, as they come,
-// since a pixel that comes twice is then put back.
+// gathered and drawn as one line a run of neighbours in a row, each pixel once, waiting with
+// the other lines: the same pixels as a line a pixel, in one call. XOR alone takes them one by
+// one, as they come, since a pixel that comes twice is then put back.
 struct EllipseDrawing {
   HDC dc;
   RECT clip;
@@ -273,7 +414,8 @@ void SetPenPixel(void* context, int32_t x, int32_t y) {
 // Scratch: the pixels of the ellipse being drawn.
 std::vector<POINT> ellipse_pixels;
 
-void DrawPixelRuns(HDC dc, std::vector<POINT>& pixels) {
+// Each run waits as a line with the others (FlushLines): they share no pixel.
+void DrawPixelRuns(GdiSurface& g, std::vector<POINT>& pixels) {
   std::sort(pixels.begin(), pixels.end(), [](const POINT& a, const POINT& b) {
     return a.y != b.y ? a.y < b.y : a.x < b.x;
   });
@@ -283,32 +425,52 @@ void DrawPixelRuns(HDC dc, std::vector<POINT>& pixels) {
     while (end < pixels.size() && pixels[end].y == pixels[i].y && pixels[end].x <= last + 1) {
       last = pixels[end++].x;
     }
-    MoveToEx(dc, pixels[i].x, pixels[i].y, nullptr);
-    LineTo(dc, last + 1, pixels[i].y);
+    BatchLine(g, pixels[i], POINT{last + 1, pixels[i].y});
     i = end;
   }
 }
 
 void Ellipse(void* impl, int32_t l, int32_t t, int32_t r, int32_t b) {
-  FlushLines(Of(impl));
+  DrawWaiting(Of(impl));
   GdiSurface& g = Of(impl);
   const bool runs = g.mix != MixMode::kXor;
   EllipseDrawing drawing = {g.dc, {}, runs ? &ellipse_pixels : nullptr};
   if (GetClipBox(drawing.dc, &drawing.clip) == ERROR) return;
   ellipse_pixels.clear();
   ForEachEllipsePixel(l, t, r, b, SetPenPixel, &drawing);
-  if (runs) DrawPixelRuns(g.dc, ellipse_pixels);
+  if (runs) DrawPixelRuns(g, ellipse_pixels);
 }
 
 LONG Clamp(int32_t v) {
   return LONG(std::clamp<int64_t>(v, -kReach, kReach));
 }
 
+// The fill joins the band waiting (see DrawBand) or starts one.
+bool JoinBandFill(GdiSurface& g, const RECT& area, Colour c) {
+  if (!g.band_waiting || g.band_column_count > 0 || g.band_fill_count == GdiSurface::kBandFills ||
+      area.left < g.band.left || area.right > g.band.right || area.top < g.band.top ||
+      area.bottom > g.band.bottom) {
+    return false;
+  }
+  DrawBandFills(g, g.band.top, area.top);
+  DrawBandFills(g, area.bottom, g.band.bottom);
+  g.band.top = area.top;
+  g.band.bottom = area.bottom;
+  g.band_fills[g.band_fill_count++] = {area.left, area.right, c};
+  return true;
+}
+
 void FillRect(void* impl, int32_t l, int32_t t, int32_t r, int32_t b, Colour c) {
-  FlushLines(Of(impl));
   GdiSurface& g = Of(impl);
+  FlushLines(g);
   const RECT area = {Clamp(l), Clamp(t), Clamp(r), Clamp(b)};
-  FillRect(g.dc, &area, HBRUSH(Cached(g, c, false)));
+  if (area.left >= area.right || area.top >= area.bottom || JoinBandFill(g, area, c)) return;
+  DrawBand(g);
+  g.band_waiting = true;
+  g.band = area;
+  g.band_fills[0] = {area.left, area.right, c};
+  g.band_fill_count = 1;
+  g.band_column_count = 0;
 }
 
 void SetTextColour(void* impl, Colour c) {
@@ -320,12 +482,12 @@ void SetBackgroundMode(void* impl, BackgroundMode m) {
 }
 
 void TextOut(void* impl, int32_t x, int32_t y, const char* text, int length) {
-  FlushLines(Of(impl));
+  DrawWaiting(Of(impl));
   if (length > 0) TextOutA(Of(impl).dc, x, y, text, length);
 }
 
 void SetMixMode(void* impl, MixMode m) {
-  FlushLines(Of(impl));
+  DrawWaiting(Of(impl));
   Of(impl).mix = m;
   SetROP2(Of(impl).dc, m == MixMode::kXor ? R2_XORPEN : R2_COPYPEN);
 }
@@ -333,7 +495,7 @@ void SetMixMode(void* impl, MixMode m) {
 // The clip region of the device context: IntersectClipRect leaves the right and bottom edges
 // out, as the surface's rule does. A paint's own update region still applies beneath it.
 void SetClip(void* impl, const ClientRect* clip) {
-  FlushLines(Of(impl));
+  DrawWaiting(Of(impl));
   GdiSurface& g = Of(impl);
   SelectClipRgn(g.dc, nullptr);
   if (clip) {
@@ -350,7 +512,7 @@ ScaledPicture kept_picture;
 
 void DrawImage(void* impl, const SurfaceImage& image, const ClientRect& target,
                const ClientRect& clip, int32_t opacity) {
-  FlushLines(Of(impl));
+  DrawWaiting(Of(impl));
   if (image.pixels == nullptr || image.width <= 0 || image.height <= 0) return;
   const ClientRect area = DrawnPictureArea(target, clip, int32_t(kReach), int32_t(kReach));
   if (area.left >= area.right || area.top >= area.bottom) return;
@@ -394,14 +556,14 @@ DrawingSurface* GdiSurfaceBegin(GdiSurface* gdi, HDC dc, HFONT font) {
   gdi->dc = dc;
   if (font) gdi->first_font = SelectObject(dc, font);
   gdi->first_pen = GetCurrentObject(dc, OBJ_PEN);
-  gdi->pen = gdi->first_pen;
+  gdi->pen = gdi->chosen_pen = gdi->lines[0].pen = gdi->lines[1].pen = gdi->first_pen;
   gdi->first_brush = GetCurrentObject(dc, OBJ_BRUSH);
   gdi->surface = {&kGdiOps, gdi};
   return &gdi->surface;
 }
 
 void GdiSurfaceEnd(GdiSurface* gdi) {
-  FlushLines(*gdi);
+  DrawWaiting(*gdi);
   SelectClipRgn(gdi->dc, nullptr);
   SelectObject(gdi->dc, gdi->first_pen);
   SelectObject(gdi->dc, gdi->first_brush);

@@ -109,6 +109,7 @@ int PlatformRunDialog(const DialogTemplate& dialog, DialogHandler handler) {
   const std::vector<WORD> layout = BuildDialogTemplate(dialog, WidenToFitTexts(dialog));
   RunningDialog run{OpenDialog{handler}, &dialog};
   BeginModalDialog(&run.open);
+  Win32UseCommonControls();
   DialogBoxIndirectParamA(win32_instance, reinterpret_cast<LPCDLGTEMPLATEA>(layout.data()),
                           Win32MainWindow(), TemplateDialogProc, reinterpret_cast<LPARAM>(&run));
   FinishModalDialog();

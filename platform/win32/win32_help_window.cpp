@@ -76,6 +76,7 @@ HWND CreateHelpWindow() {
   HWND window = CreateWindowExA(0, kHelpClass, "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                                 CW_USEDEFAULT, DeviceLength(460, scale), DeviceLength(420, scale),
                                 Win32MainWindow(), nullptr, win32_instance, nullptr);
+  Win32UseCommonControls();
   HWND text = CreateWindowExW(
       0, L"EDIT", L"",
       WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0, 0, 0,

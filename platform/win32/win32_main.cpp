@@ -3,7 +3,6 @@
 // in the ANSI code page, as the file names of the rest of the program are; the manifest makes
 // that code page UTF-8, so a name in any script arrives whole.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <cstdlib>
 #include <string>
@@ -32,6 +31,7 @@ void ReplyOnWindows(const char* text, int is_error) {
     PrintCommandLineReply(text, is_error);
     return;
   }
+  Win32UseCommonControls();
   MessageBoxW(nullptr, ToWide(text).c_str(), L"KVN Model Editor",
               MB_OK | (is_error ? MB_ICONERROR : MB_ICONINFORMATION));
 }
@@ -42,9 +42,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
   win32_instance = instance;
   win32_show_command = show_command;
   CreateMutexW(nullptr, FALSE, kRunningMutexName);
-  // The manifest asks for Common Controls 6: its themed buttons, edits and lists are registered
-  // here, before the first dialog.
-  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
   return RunEditorFromCommandLine(__argc, __argv, ReplyOnWindows);
 }

@@ -17,6 +17,7 @@ int RunBox(const char* text, const char* caption, UINT type) {
   HWND performance = Win32PerformanceWindow();
   const bool disable = performance && IsWindowEnabled(performance);
   if (disable) EnableWindow(performance, FALSE);
+  Win32UseCommonControls();
   const int answer = MessageBoxA(Win32ModalOwner(), text, caption, type);
   if (disable) EnableWindow(performance, TRUE);
   Win32ActivateOwnerAfterModal();

@@ -131,6 +131,7 @@ void PlatformShowPerformanceWindow(const DialogTemplate& dialog, DialogHandler h
     panel_painter = paint;
     performance_made_from = &dialog;
     const std::vector<WORD> layout = BuildDialogTemplate(dialog, WidenToFitTexts(dialog));
+    Win32UseCommonControls();
     CreateDialogIndirectParamA(win32_instance, reinterpret_cast<LPCDLGTEMPLATEA>(layout.data()),
                                Win32MainWindow(), PerformanceProc, 0);
     if (!performance_window) return;

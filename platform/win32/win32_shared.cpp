@@ -1,5 +1,7 @@
 #include "platform/win32/win32_shared.h"
 
+#include <commctrl.h>
+
 #include "platform/win32/win32_text_font.h"
 #include "render/device_scale.h"
 
@@ -11,6 +13,13 @@ namespace {
 HWND main_window = nullptr;
 
 }  // namespace
+
+void Win32UseCommonControls() {
+  static bool registered = false;
+  if (registered) return;
+  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
+  registered = InitCommonControlsEx(&controls) != FALSE;
+}
 
 HWND Win32MainWindow() {
   return main_window;

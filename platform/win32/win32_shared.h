@@ -22,6 +22,11 @@ double Win32WindowScale(HWND window);
 // The logical client size that covers `device` pixels at the scale.
 int32_t Win32LogicalCover(int32_t device, double scale);
 
+// The manifest asks for Common Controls 6: its themed buttons, edits and lists are registered
+// by the first call, before the first dialog, message box or control is made (not at start: the
+// main window has none).
+void Win32UseCommonControls();
+
 // The window a message box belongs to: the dialog running now, else the main window.
 HWND Win32ModalOwner();
 

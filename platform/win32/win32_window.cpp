@@ -159,7 +159,6 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
   switch (message) {
     case WM_CREATE:
       Win32KeepMainWindow(window);
-      DragAcceptFiles(window, TRUE);
       return Answered(MainWindowProc(e));
     case WM_DROPFILES:
       DropFile(reinterpret_cast<HDROP>(wparam));
@@ -261,8 +260,10 @@ void PlatformCreateMainWindow(int32_t x, int32_t y, int32_t width, int32_t heigh
   const int32_t scaled_height = DeviceLength(height, scale);
   x -= (scaled_width - width) / 2;
   y -= (scaled_height - height) / 2;
-  CreateWindowExA(0, class_name, title, WS_OVERLAPPEDWINDOW, x, y, scaled_width, scaled_height,
-                  nullptr, BuildMenu(menu), win32_instance, nullptr);
+  // Files may be dropped on it: the style DragAcceptFiles would set, without loading the shell
+  // at start for it.
+  CreateWindowExA(WS_EX_ACCEPTFILES, class_name, title, WS_OVERLAPPEDWINDOW, x, y, scaled_width,
+                  scaled_height, nullptr, BuildMenu(menu), win32_instance, nullptr);
 }
 
 void PlatformShowMainWindow() {
@@ -313,6 +314,24 @@ void PlatformMeasureText(const char* text, int length, int32_t* width, int32_t* 
   *height = Win32LogicalCover(size.cy, scale);
 }
 
+namespace {
+
+// The menu bar shows its own items alone: a change to an item of one of its menus is seen when
+// that menu opens. Drawing the bar again changes the window's frame, which costs Wine two
+// milliseconds and more (a dozen items are greyed as the window is made).
+void RedrawMenuBarFor(int command) {
+  HMENU bar = GetMenu(Win32MainWindow());
+  const int count = GetMenuItemCount(bar);
+  for (int i = 0; i < count; ++i) {
+    if (GetMenuItemID(bar, i) == UINT(command)) {
+      DrawMenuBar(Win32MainWindow());
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 void PlatformCheckMenuItem(int command, int checked) {
   if (!Win32MainWindow()) return;
   Win32NoteMenuCheck(command, checked);
@@ -325,7 +344,7 @@ void PlatformEnableMenuItem(int command, int enabled) {
   Win32NoteMenuEnabled(command, enabled);
   EnableMenuItem(GetMenu(Win32MainWindow()), UINT(command),
                  MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
-  DrawMenuBar(Win32MainWindow());
+  RedrawMenuBarFor(command);
 }
 
 void PlatformSetMenuItemText(int command, const char* text) {
@@ -336,7 +355,7 @@ void PlatformSetMenuItemText(int command, const char* text) {
   item.fMask = MIIM_STRING;
   item.dwTypeData = const_cast<char*>(text);
   SetMenuItemInfoA(GetMenu(Win32MainWindow()), UINT(command), FALSE, &item);
-  DrawMenuBar(Win32MainWindow());
+  RedrawMenuBarFor(command);
 }
 
 void PlatformShowMenuItem(int command, int shown) {

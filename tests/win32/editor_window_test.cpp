@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <shlobj.h>  // DROPFILES
 #include <oleacc.h>
 
 #include <algorithm>
@@ -640,3 +641,23 @@ TEST_F(EditorWindowTest, AChangeOfDpiSizesTheWindowAsSuggestedAndItsFontByTheRul
 }
 
 }  // namespace
+
+// A model file dropped on the main window opens: the window takes dropped files from its
+// creation, and the shell, loaded at the drop, reads the file's name from it.
+TEST_F(EditorWindowTest, AModelFileDroppedOnTheWindowOpens) {
+  EXPECT_TRUE(GetWindowLongA(Main(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+  const std::string path = KVN_EXAMPLES_DIR "/trainer_v1.fmd";
+  HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + path.size() + 2);
+  ASSERT_NE(nullptr, drop);
+  auto* files = static_cast<DROPFILES*>(GlobalLock(drop));
+  files->pFiles = sizeof(DROPFILES);
+  std::copy(path.begin(), path.end(), reinterpret_cast<char*>(files + 1));
+  GlobalUnlock(drop);
+  char project_before[sizeof document.project_dir];
+  std::copy(std::begin(document.project_dir), std::end(document.project_dir), project_before);
+  document.dirty = 0;  // nothing to ask about
+  SendMessageA(Main(), WM_DROPFILES, WPARAM(drop), 0);  // the window frees it
+  EXPECT_STREQ("trainer_v1.fmd", document.current_path);
+  ResetModel();
+  std::copy(std::begin(project_before), std::end(project_before), document.project_dir);
+}
