@@ -117,6 +117,10 @@ void QtShownPicture::Paint(QPaintEvent* event) {
       own_image_ = DevicePicture(widget_);
       stale_ = true;
     }
+    // The backing store holds a copy now, not the picture: should the window come back to a
+    // screen where the picture is drawn there (moved back to one at 100 %), it is painted
+    // afresh, even in a store whose pixels lie where the last one's did.
+    shown_bits_ = nullptr;
     Draw(own_image_, own_image_.devicePixelRatio());
     // Of the ratio the painter has, the picture goes onto the device one to one.
     painter.setClipRegion(event->region());

@@ -3,9 +3,13 @@
 // marker drawn there by XOR is taken away again exactly, and a grab shows what is shown. Run
 // offscreen and on an X server, and on a scaled screen (see tests/CMakeLists.txt), where the
 // window's image is not one to one with the picture: the picture is then the area's own image
-// of device pixels, painted at the screen's scale, and all the rest holds of it.
+// of device pixels, painted at the screen's scale, and all the rest holds of it. On a desktop
+// of two screens of different scales, a window moved from one to the other is painted afresh
+// at the scale of the screen it is on.
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QtTest>
 
 #include "app/editing/mouse_editing.h"
@@ -96,6 +100,28 @@ class ShownPictureTest : public QObject {
     window->resize(window->size() + QSize(70, 30));
     QTest::qWait(50);
     QCOMPARE(Picture(area_), Rendered(area_));
+  }
+
+  // Moved onto a screen of another scale, as the window system moves it, the window is painted
+  // at that screen's scale, and moved back at the first one's, showing the records as they are
+  // by then: the outline changed while the window was away.
+  void movedToAScreenOfAnotherScaleIsPaintedAtIt() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio()) {
+      QSKIP("needs a second screen of another scale (the offscreen_two_scales run)");
+    }
+    QtMainWindow* window = QtCurrentMainWindow();
+    const double first = area_->devicePixelRatioF();
+    const QPoint home = window->pos();
+    QCOMPARE(Picture(area_), Rendered(area_));
+    window->move(screens[1]->geometry().topLeft() + QPoint(40, 40));
+    QTRY_COMPARE(area_->devicePixelRatioF(), screens[1]->devicePixelRatio());
+    QVERIFY(Rendered(area_).width() > area_->width());
+    QTRY_COMPARE(Picture(area_), Rendered(area_));
+    outline[7].x += 24;
+    window->move(home);
+    QTRY_COMPARE(area_->devicePixelRatioF(), first);
+    QTRY_COMPARE(Picture(area_), Rendered(area_));
   }
 
  private:
