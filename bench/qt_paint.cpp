@@ -1,7 +1,8 @@
 // A full paint of the default model on the Qt surface, beside its floor: one QImage::fill of an
 // image of the same size, the least any paint of the whole client area must do; also on a
 // scaled screen, the picture of device pixels painted by render/device_scale.h's rule; and a
-// paint of a panned view beside the same unpanned.
+// paint of a panned view beside the same unpanned. All but BM_PaintViewBesideFill run at the
+// scale --device_scale gives (bench/device_scale_flag.h).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/document/model_reset.h"
+#include "bench/device_scale_flag.h"
 #include "model/flight_model.h"
 #include "platform/qt/qt_surface.h"
 #include "render/device_scale.h"
@@ -24,7 +26,7 @@ void ClientSizes(benchmark::internal::Benchmark* b) {
 }
 
 void BM_FillFloor(benchmark::State& state) {
-  QImage image(int(state.range(0)), int(state.range(1)), QImage::Format_RGB32);
+  QImage image = DevicePictureFor(int(state.range(0)), int(state.range(1)));
   for (auto _ : state) {
     image.fill(0xFFC0C0C0u);
     benchmark::ClobberMemory();
@@ -39,10 +41,9 @@ void BM_PaintView(benchmark::State& state) {
   ResetModel();
   CreateDrawingPalette();
   UpdateLayout(width, height);
-  QImage image(width, height, QImage::Format_RGB32);
+  QImage image = DevicePictureFor(width, height);
   for (auto _ : state) {
-    QtSurface surface(image);
-    PaintView(surface.surface(), ClientRect{0, 0, width, height});
+    PaintViewAtDeviceScale(image, width, height);
     benchmark::ClobberMemory();
   }
 }
@@ -109,13 +110,10 @@ void BM_PannedPaintBesideUnpanned(benchmark::State& state) {
   ResetModel();
   CreateDrawingPalette();
   UpdateLayout(width, height);
-  QImage image(width, height, QImage::Format_RGB32);
+  QImage image = DevicePictureFor(width, height);
   const auto paint = [&] {
     const auto start = std::chrono::steady_clock::now();
-    {
-      QtSurface surface(image);
-      PaintView(surface.surface(), ClientRect{0, 0, width, height});
-    }
+    PaintViewAtDeviceScale(image, width, height);
     benchmark::ClobberMemory();
     return Microseconds(std::chrono::steady_clock::now() - start);
   };
@@ -144,6 +142,8 @@ BENCHMARK(BM_PannedPaintBesideUnpanned)
 
 // Text needs a GUI application for its fonts; run with QT_QPA_PLATFORM=offscreen.
 int main(int argc, char** argv) {
+  TakeDeviceScaleFlag(&argc, argv);
+  NameDeviceScale();
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
