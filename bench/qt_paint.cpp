@@ -58,10 +58,11 @@ double Median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// The two in turn in every iteration, so that both see the same load on the machine; the
-// counters give their medians and the ratio of the paint to the fill. The picture is width x
-// height device pixels at the scale (the third argument, in percent): the client area is that
-// divided by the scale, in logical pixels.
+// The two in turn in every iteration, so that both see the same load on the machine, each
+// first in every other iteration, so that neither finds what the other left in the cache more
+// often; the counters give their medians and the median of each iteration's ratio of the paint
+// to the fill. The picture is width x height device pixels at the scale (the third argument,
+// in percent): the client area is that divided by the scale, in logical pixels.
 void BM_PaintViewBesideFill(benchmark::State& state) {
   const int width = int(state.range(0));
   const int height = int(state.range(1));
@@ -72,25 +73,30 @@ void BM_PaintViewBesideFill(benchmark::State& state) {
   CreateDrawingPalette();
   UpdateLayout(logical_width, logical_height);
   QImage image(width, height, QImage::Format_RGB32);
-  std::vector<double> fill, paint;
-  for (auto _ : state) {
+  const auto timed = [](auto action) {
     const auto start = std::chrono::steady_clock::now();
-    image.fill(0xFFC0C0C0u);
+    action();
     benchmark::ClobberMemory();
-    const auto filled = std::chrono::steady_clock::now();
-    {
-      QtSurface surface(image, scale);
-      PaintView(surface.surface(), ClientRect{0, 0, logical_width, logical_height}, scale);
-    }
-    benchmark::ClobberMemory();
-    const auto painted = std::chrono::steady_clock::now();
-    fill.push_back(Microseconds(filled - start));
-    paint.push_back(Microseconds(painted - filled));
-    state.SetIterationTime(Microseconds(painted - filled) / 1e6);
+    return Microseconds(std::chrono::steady_clock::now() - start);
+  };
+  const auto fill_it = [&] { image.fill(0xFFC0C0C0u); };
+  const auto paint_it = [&] {
+    QtSurface surface(image, scale);
+    PaintView(surface.surface(), ClientRect{0, 0, logical_width, logical_height}, scale);
+  };
+  std::vector<double> fill, paint, ratio;
+  bool fill_first = true;
+  for (auto _ : state) {
+    if (fill_first) fill.push_back(timed(fill_it));
+    paint.push_back(timed(paint_it));
+    if (!fill_first) fill.push_back(timed(fill_it));
+    fill_first = !fill_first;
+    ratio.push_back(paint.back() / fill.back());
+    state.SetIterationTime(paint.back() / 1e6);
   }
   state.counters["fill_us"] = Median(fill);
   state.counters["paint_view_us"] = Median(paint);
-  state.counters["ratio"] = Median(paint) / Median(fill);
+  state.counters["ratio"] = Median(ratio);
 }
 BENCHMARK(BM_PaintViewBesideFill)
     ->Args({464, 496, 100})
