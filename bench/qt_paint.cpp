@@ -9,6 +9,9 @@
 #include <QImage>
 #include <algorithm>
 #include <chrono>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <vector>
 
 #include "app/document/model_reset.h"
@@ -148,6 +151,13 @@ BENCHMARK(BM_PannedPaintBesideUnpanned)
 
 // Text needs a GUI application for its fonts; run with QT_QPA_PLATFORM=offscreen.
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Every picture in memory of its own, mapped afresh, as the window's backing store is. The C
+  // library otherwise raises this threshold past each large block freed, and a picture then
+  // comes from its heap or not as the benchmarks before it left it: the 4K paint beside the
+  // fill came out about 0.2 higher after any other benchmark than alone.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   TakeDeviceScaleFlag(&argc, argv);
   NameDeviceScale();
   QGuiApplication app(argc, argv);
