@@ -395,16 +395,29 @@ namespace {
 // the figures over it come, and a column down them (a frame, a margin, an axis) or a line
 // along one then reads back a line of memory at every pixel it sets.
 constexpr int64_t kBandBytes = 256 * 1024;
+// A picture this small stays in the cache whole (the default window's), and is drawn in one
+// band: more of them would only draw each figure crossing them in parts.
+constexpr int64_t kOneBandBytes = 1024 * 1024;
 
 // Figures first..last-1, each clipped to its own rows, band by band of the target's rows: the
 // figures over each band listed once, in their order, so that a band costs the figures over
 // it, not every figure of the batch.
 void DrawBanded(PixelBatch* batch, size_t first, size_t last, const PixelTarget& target) {
   const std::vector<PixelFigure>& figures = batch->figures;
-  const int64_t band_rows =
-      std::max<int64_t>(1, kBandBytes / (std::max<std::ptrdiff_t>(1, target.row_pitch) * 4));
-  const int64_t bands = (int64_t{target.bottom} - target.top + band_rows - 1) / band_rows;
+  const int64_t row_bytes = std::max<std::ptrdiff_t>(1, target.row_pitch) * 4;
+  const int64_t rows = int64_t{target.bottom} - target.top;
+  const int64_t band_rows = rows * row_bytes <= kOneBandBytes
+                                ? std::max<int64_t>(1, rows)
+                                : std::max<int64_t>(1, kBandBytes / row_bytes);
+  const int64_t bands = (rows + band_rows - 1) / band_rows;
   if (bands <= 0) return;
+  if (bands == 1) {
+    for (size_t i = first; i < last; ++i) {
+      const PixelFigure& f = figures[i];
+      if (f.top < target.bottom && target.top < f.bottom) DrawFigure(*batch, f, target);
+    }
+    return;
+  }
   const auto band_of = [&](int64_t row) { return size_t((row - target.top) / band_rows); };
   std::vector<uint32_t>& starts = batch->band_starts;
   std::vector<uint32_t>& listed = batch->band_figures;
