@@ -1,5 +1,6 @@
 // The blueprint's costs: a paint of a view that moves (a pan, a zoom step) with a picture shown
-// behind the outline beside the same paint without one, at 1080p and 4K, and loading a 4,000 x 3,000 JPEG: its peak memory, and its time
+// behind the outline beside the same paint without one, at 1080p and 4K (at the device scale
+// --device_scale gives, bench/device_scale_flag.h), and loading a 4,000 x 3,000 JPEG: its peak memory, and its time
 // beside the same file decoded bare by the decoder the load uses.
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 
 #include "app/document/model_reset.h"
 #include "app/files/blueprint_file.h"
+#include "bench/device_scale_flag.h"
 #include "platform/qt/qt_surface.h"
 #include "render/renderer.h"
 #include "view/blueprint.h"
@@ -99,13 +101,10 @@ void MovingPaint(benchmark::State& state, Move move) {
   const int width = int(state.range(0));
   const int height = int(state.range(1));
   SetUpView(width, height, state.range(2) != 0);
-  QImage image(width, height, QImage::Format_RGB32);
+  QImage image = DevicePictureFor(width, height);
   const auto paint = [&] {
     const auto start = std::chrono::steady_clock::now();
-    {
-      QtSurface surface(image);
-      PaintView(surface.surface(), ClientRect{0, 0, width, height});
-    }
+    PaintViewAtDeviceScale(image, width, height);
     benchmark::ClobberMemory();
     return Milliseconds(std::chrono::steady_clock::now() - start);
   };
@@ -256,6 +255,8 @@ int main(int argc, char** argv) {
   // plugins that Qt finds and loads then.
   QGuiApplication app(argc, argv);
   if (argc == 3 && std::strcmp(argv[1], kLoadProbe) == 0) return RunLoadProbe(argv[2]);
+  TakeDeviceScaleFlag(&argc, argv);
+  NameDeviceScale();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -1,16 +1,21 @@
 // A full paint of the default model on the Qt surface, beside its floor: one QImage::fill of an
 // image of the same size, the least any paint of the whole client area must do; also on a
 // scaled screen, the picture of device pixels painted by render/device_scale.h's rule; and a
-// paint of a panned view beside the same unpanned.
+// paint of a panned view beside the same unpanned. All but BM_PaintViewBesideFill run at the
+// scale --device_scale gives (bench/device_scale_flag.h).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
 #include <chrono>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <vector>
 
 #include "app/document/model_reset.h"
+#include "bench/device_scale_flag.h"
 #include "model/flight_model.h"
 #include "platform/qt/qt_surface.h"
 #include "render/device_scale.h"
@@ -24,7 +29,7 @@ void ClientSizes(benchmark::internal::Benchmark* b) {
 }
 
 void BM_FillFloor(benchmark::State& state) {
-  QImage image(int(state.range(0)), int(state.range(1)), QImage::Format_RGB32);
+  QImage image = DevicePictureFor(int(state.range(0)), int(state.range(1)));
   for (auto _ : state) {
     image.fill(0xFFC0C0C0u);
     benchmark::ClobberMemory();
@@ -39,10 +44,9 @@ void BM_PaintView(benchmark::State& state) {
   ResetModel();
   CreateDrawingPalette();
   UpdateLayout(width, height);
-  QImage image(width, height, QImage::Format_RGB32);
+  QImage image = DevicePictureFor(width, height);
   for (auto _ : state) {
-    QtSurface surface(image);
-    PaintView(surface.surface(), ClientRect{0, 0, width, height});
+    PaintViewAtDeviceScale(image, width, height);
     benchmark::ClobberMemory();
   }
 }
@@ -57,10 +61,11 @@ double Median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// The two in turn in every iteration, so that both see the same load on the machine; the
-// counters give their medians and the ratio of the paint to the fill. The picture is width x
-// height device pixels at the scale (the third argument, in percent): the client area is that
-// divided by the scale, in logical pixels.
+// The two in turn in every iteration, so that both see the same load on the machine, each
+// first in every other iteration, so that neither finds what the other left in the cache more
+// often; the counters give their medians and the median of each iteration's ratio of the paint
+// to the fill. The picture is width x height device pixels at the scale (the third argument,
+// in percent): the client area is that divided by the scale, in logical pixels.
 void BM_PaintViewBesideFill(benchmark::State& state) {
   const int width = int(state.range(0));
   const int height = int(state.range(1));
@@ -71,25 +76,30 @@ void BM_PaintViewBesideFill(benchmark::State& state) {
   CreateDrawingPalette();
   UpdateLayout(logical_width, logical_height);
   QImage image(width, height, QImage::Format_RGB32);
-  std::vector<double> fill, paint;
-  for (auto _ : state) {
+  const auto timed = [](auto action) {
     const auto start = std::chrono::steady_clock::now();
-    image.fill(0xFFC0C0C0u);
+    action();
     benchmark::ClobberMemory();
-    const auto filled = std::chrono::steady_clock::now();
-    {
-      QtSurface surface(image, scale);
-      PaintView(surface.surface(), ClientRect{0, 0, logical_width, logical_height}, scale);
-    }
-    benchmark::ClobberMemory();
-    const auto painted = std::chrono::steady_clock::now();
-    fill.push_back(Microseconds(filled - start));
-    paint.push_back(Microseconds(painted - filled));
-    state.SetIterationTime(Microseconds(painted - filled) / 1e6);
+    return Microseconds(std::chrono::steady_clock::now() - start);
+  };
+  const auto fill_it = [&] { image.fill(0xFFC0C0C0u); };
+  const auto paint_it = [&] {
+    QtSurface surface(image, scale);
+    PaintView(surface.surface(), ClientRect{0, 0, logical_width, logical_height}, scale);
+  };
+  std::vector<double> fill, paint, ratio;
+  bool fill_first = true;
+  for (auto _ : state) {
+    if (fill_first) fill.push_back(timed(fill_it));
+    paint.push_back(timed(paint_it));
+    if (!fill_first) fill.push_back(timed(fill_it));
+    fill_first = !fill_first;
+    ratio.push_back(paint.back() / fill.back());
+    state.SetIterationTime(paint.back() / 1e6);
   }
   state.counters["fill_us"] = Median(fill);
   state.counters["paint_view_us"] = Median(paint);
-  state.counters["ratio"] = Median(paint) / Median(fill);
+  state.counters["ratio"] = Median(ratio);
 }
 BENCHMARK(BM_PaintViewBesideFill)
     ->Args({464, 496, 100})
@@ -109,13 +119,10 @@ void BM_PannedPaintBesideUnpanned(benchmark::State& state) {
   ResetModel();
   CreateDrawingPalette();
   UpdateLayout(width, height);
-  QImage image(width, height, QImage::Format_RGB32);
+  QImage image = DevicePictureFor(width, height);
   const auto paint = [&] {
     const auto start = std::chrono::steady_clock::now();
-    {
-      QtSurface surface(image);
-      PaintView(surface.surface(), ClientRect{0, 0, width, height});
-    }
+    PaintViewAtDeviceScale(image, width, height);
     benchmark::ClobberMemory();
     return Microseconds(std::chrono::steady_clock::now() - start);
   };
@@ -144,6 +151,15 @@ BENCHMARK(BM_PannedPaintBesideUnpanned)
 
 // Text needs a GUI application for its fonts; run with QT_QPA_PLATFORM=offscreen.
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Every picture in memory of its own, mapped afresh, as the window's backing store is. The C
+  // library otherwise raises this threshold past each large block freed, and a picture then
+  // comes from its heap or not as the benchmarks before it left it: the 4K paint beside the
+  // fill came out about 0.2 higher after any other benchmark than alone.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+  TakeDeviceScaleFlag(&argc, argv);
+  NameDeviceScale();
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

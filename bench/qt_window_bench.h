@@ -1,7 +1,7 @@
 // What the benchmarks of the real main window share: the window opened with a client area of an
 // exact size, closed again, the wait for the X server to have put a picture on the screen,
 // medians of timings, and a main() that starts Qt (offscreen unless QT_QPA_PLATFORM says
-// otherwise) around Google Benchmark.
+// otherwise, at the device scale --device_scale gives) around Google Benchmark.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/document/model_reset.h"
+#include "bench/device_scale_flag.h"
 #include "app/startup/startup.h"
 #include "boundary/window_services.h"
 #include "platform/qt/qt_main_window.h"
@@ -81,7 +82,8 @@ inline double Median(std::vector<double> values) {
 }
 
 // One action on the real window timed in the same loop as a whole PaintView of a client area of
-// the same size into a plain image, so that both see the same load of the machine: each
+// the same size into a plain image at the windows' device scale, so that both see the same load
+// of the machine: each
 // iteration's action until it returned, until the X server has shown it (a round trip; the
 // same as returned offscreen), and the paint. The iteration's time is the shown one.
 struct BesidePaintTimes {
@@ -93,17 +95,14 @@ template <typename Action>
 BesidePaintTimes TimeBesidePaintView(benchmark::State& state, int width, int height,
                                      Action action) {
   BesidePaintTimes t;
-  QImage plain(width, height, QImage::Format_RGB32);
+  QImage plain = DevicePictureFor(width, height);
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     action();
     const auto acted = std::chrono::steady_clock::now();
     t.on_display = WaitForDisplay();
     const auto on_screen = std::chrono::steady_clock::now();
-    {
-      QtSurface surface(plain);
-      PaintView(surface.surface(), ClientRect{0, 0, width, height});
-    }
+    PaintViewAtDeviceScale(plain, width, height);
     benchmark::DoNotOptimize(plain.constBits());
     const auto painted = std::chrono::steady_clock::now();
     t.returned.push_back(Microseconds(acted - start));
@@ -116,7 +115,13 @@ BesidePaintTimes TimeBesidePaintView(benchmark::State& state, int width, int hei
 
 inline int RunWindowBenchmarks(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (TakeDeviceScaleFlag(&argc, argv)) {
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(BenchDeviceScale()));
+  }
   QApplication app(argc, argv);
+  // The windows' own scale, whatever gave it (the flag, QT_SCALE_FACTOR, Xft.dpi).
+  BenchDeviceScale() = DeviceScale(qApp->devicePixelRatio());
+  NameDeviceScale();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

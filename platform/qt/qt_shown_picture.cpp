@@ -34,20 +34,42 @@ bool HoldsRgb32(const QImage& image, const QWidget* widget) {
          !widget->window()->testAttribute(Qt::WA_TranslucentBackground);
 }
 
-// The backing store's pixels under the widget, without a copy; null where they cannot be
-// drawn into as the surface draws (another format, a scaled screen, no backing store).
+// The device pixels of the widget in its window's backing store, where its place and size are
+// whole numbers of them at the store's ratio (always at 100 % and 200 %): then the store's own
+// pixels under the widget are its picture of device pixels, one to one, with nothing of another
+// widget's in them. Empty elsewhere (a place at half a device pixel, at 150 %).
+QRect DeviceRectInBackingStore(const QWidget* widget, const QImage& store) {
+  const double scale = store.devicePixelRatio();
+  if (scale != DeviceScale(widget->devicePixelRatioF())) return QRect();
+  const QRect at = WidgetInBackingStore(widget);
+  const auto whole = [scale](int logical, int* device) {
+    const double d = logical * scale;
+    *device = int(d);
+    return d == *device;
+  };
+  int left, top, width, height;
+  if (!whole(at.x(), &left) || !whole(at.y(), &top) || !whole(at.width(), &width) ||
+      !whole(at.height(), &height)) {
+    return QRect();
+  }
+  return QRect(left, top, width, height);
+}
+
+// The backing store's pixels under the widget, without a copy, as a picture of device pixels
+// at the store's ratio; null where they cannot be drawn into as the surface draws (another
+// format, a place between device pixels, no backing store).
 QImage BackingStorePixels(const QWidget* widget) {
   const QImage* image = BackingStoreImage(widget);
-  const QRect at = WidgetInBackingStore(widget);
-  if (!image || !HoldsRgb32(*image, widget) || image->devicePixelRatio() != 1.0 ||
-      at.isEmpty() || !image->rect().contains(at)) {
-    return QImage();
-  }
+  if (!image || !HoldsRgb32(*image, widget)) return QImage();
+  const QRect at = DeviceRectInBackingStore(widget, *image);
+  if (at.isEmpty() || !image->rect().contains(at)) return QImage();
   // constBits: the window system's image must never be detached from what it shows, as bits()
   // would do were it shared.
   uchar* corner = const_cast<uchar*>(image->constBits()) +
                   qsizetype(at.y()) * image->bytesPerLine() + qsizetype(at.x()) * 4;
-  return QImage(corner, at.width(), at.height(), image->bytesPerLine(), QImage::Format_RGB32);
+  QImage pixels(corner, at.width(), at.height(), image->bytesPerLine(), QImage::Format_RGB32);
+  pixels.setDevicePixelRatio(image->devicePixelRatio());
+  return pixels;
 }
 
 // True when the painter paints into the backing store, for the screen; not for a grab.
@@ -60,8 +82,13 @@ bool PaintsBackingStore(QPainter& painter, const QWidget* widget) {
 // The pixels under the widget that this paint for the screen may draw into: where
 // BackingStorePixels finds them, one to one with the painter's own placing of the widget.
 QImage PaintedPixels(QPainter& painter, const QWidget* widget) {
-  const QPoint at = WidgetInBackingStore(widget).topLeft();
-  if (painter.deviceTransform() != QTransform::fromTranslate(at.x(), at.y())) return QImage();
+  const QImage* image = BackingStoreImage(widget);
+  if (!image) return QImage();
+  const QRect at = DeviceRectInBackingStore(widget, *image);
+  const double scale = image->devicePixelRatio();
+  if (at.isEmpty() || painter.deviceTransform() != QTransform(scale, 0, 0, scale, at.x(), at.y())) {
+    return QImage();
+  }
   return BackingStorePixels(widget);
 }
 
@@ -105,6 +132,11 @@ void QtShownPicture::Draw(QImage& picture, double scale) {
   }
 }
 
+// A store of another size (the window's scale changed) may lie where the last one did.
+bool QtShownPicture::InLastStore(const QImage& pixels) const {
+  return pixels.constBits() == shown_bits_ && pixels.size() == shown_size_;
+}
+
 void QtShownPicture::Paint(QPaintEvent* event) {
   QPainter painter(widget_);
   if (!PaintsBackingStore(painter, widget_)) {
@@ -117,6 +149,10 @@ void QtShownPicture::Paint(QPaintEvent* event) {
       own_image_ = DevicePicture(widget_);
       stale_ = true;
     }
+    // The backing store holds a copy now, not the picture: should the window come back to a
+    // screen where the picture is drawn there (moved back to one at 100 %), it is painted
+    // afresh, even in a store whose pixels lie where the last one's did.
+    shown_bits_ = nullptr;
     Draw(own_image_, own_image_.devicePixelRatio());
     // Of the ratio the painter has, the picture goes onto the device one to one.
     painter.setClipRegion(event->region());
@@ -127,9 +163,10 @@ void QtShownPicture::Paint(QPaintEvent* event) {
   own_image_ = QImage();
   // A backing store made anew (the window resized, shown again, or remade by the window
   // system) holds nothing of the picture yet.
-  if (shown.constBits() != shown_bits_) stale_ = true;
+  if (!InLastStore(shown)) stale_ = true;
   shown_bits_ = shown.constBits();
-  Draw(shown, 1.0);
+  shown_size_ = shown.size();
+  Draw(shown, shown.devicePixelRatio());
 }
 
 // The picture as it is shown, or painted afresh where none is shown yet.
@@ -138,7 +175,7 @@ void QtShownPicture::CopyInto(QPainter& painter, const QRegion& region) {
   if (!stale_ && !own_image_.isNull()) picture = own_image_;
   if (!stale_ && own_image_.isNull()) {
     picture = BackingStorePixels(widget_);
-    if (picture.constBits() != shown_bits_) picture = QImage();
+    if (!InLastStore(picture)) picture = QImage();
   }
   if (!FitsWidget(picture, widget_)) {
     picture = DevicePicture(widget_);

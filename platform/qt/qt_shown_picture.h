@@ -11,18 +11,21 @@
 //  2. Qt opens the window's backing store for the paint (under xcb, QBackingStore::beginPaint
 //     first waits for the X server, a round trip) and the widget's paintEvent calls Paint().
 //  3. Where the painter draws into that backing store as RGB32 pixels, one to one with the
-//     widget, the picture is those very pixels: a QtSurface is laid over them, and the core
-//     draws straight into them. A stale picture is painted whole (the widget's painter: for
+//     widget's device pixels (at 100 %, and on a scaled screen wherever the widget lies on whole
+//     device pixels, as at 200 %), the picture is those very pixels: a QtSurface of the
+//     screen's scale (render/device_scale.h) is laid over them, and the core draws straight
+//     into them. A stale picture is painted whole (the widget's painter: for
 //     the client area MainWindowProc's kWindowPaint, PaintView); otherwise only the waiting
 //     drawing is replayed onto what is there, which is why the picture must stay where it is
 //     between paints (the drag marker's XOR takes itself away again). The QtSurface holds its
 //     figures back and draws them together (render/memory/pixel_batch.h), fills covered by
 //     later fills left out; the picture is complete when the surface is destroyed.
-//     Where the backing store cannot be drawn into so (another pixel format, a scaled screen),
-//     the picture is an image of its own, painted the same way and copied into the paint. On a
-//     scaled screen that image holds the device's pixels (render/device_scale.h), painted by
-//     the core at the window's device pixel ratio and copied one to one, never resampled; a
-//     move to a screen of another ratio makes it anew.
+//     Where the backing store cannot be drawn into so (another pixel format, a widget placed
+//     between device pixels, at 150 %), the picture is an image of its own, painted the same
+//     way and copied into the paint. On a scaled screen that image holds the device's pixels,
+//     painted by the core at the window's device pixel ratio and copied one to one, never
+//     resampled. A move to a screen of another ratio paints the picture anew at it, in a new
+//     image or in the new backing store.
 //     A paint for anything but the screen (a grab) copies the picture, painted afresh if stale.
 //  4. paintEvent returns and Qt flushes the backing store to the window: under xcb it sends the
 //     painted area to the X server, which copies it to the screen.
@@ -68,6 +71,10 @@ class QtShownPicture {
   Painter painter_;
   QImage own_image_;                   // only where the backing store cannot be drawn into
   bool stale_ = true;                  // what is shown does not show the records yet
+  // True when these pixels are the backing store's that the last paint drew the picture in.
+  bool InLastStore(const QImage& pixels) const;
+
   const uchar* shown_bits_ = nullptr;  // where the last paint found the backing store's pixels
+  QSize shown_size_;                   // and how many
   RecordedDrawing waiting_;
 };

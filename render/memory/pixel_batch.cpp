@@ -100,10 +100,50 @@ bool WidenColumn(PixelBatch* batch, const PixelClip& clip, const PixelRect& r) {
   return true;
 }
 
+// An opaque fill wider than a column, with the rectangles waiting just before it that lie
+// beside it in the same rows and clip (the margins that the background keeps on each side of the
+// plan panel once the panel's fill has taken its pixels out of it), as one template row of them
+// all: each row is then one copy, where each margin would be a store at every row to a line not
+// yet in the cache. Those rectangles meet none of the others (each lies beside all taken before
+// it), so drawing them in the fill's turn changes no pixel.
+bool AddRowsWithSides(PixelBatch* batch, const PixelClip& clip, const PixelRect& r) {
+  if (r.mix != PixelMix::kCopy || r.right - r.left <= kNarrow) return false;
+  std::vector<PixelFigure>& figures = batch->figures;
+  int64_t left = r.left, right = r.right;
+  size_t first = figures.size();
+  for (; first > 0; --first) {
+    const PixelFigure& e = figures[first - 1];
+    if (e.kind != FigureKind::kRect || e.mix != PixelMix::kCopy || e.y0 != r.top ||
+        e.y1 != r.bottom || e.clip_left != clip.left || e.clip_right != clip.right ||
+        (e.x1 != left && e.x0 != right)) {
+      break;
+    }
+    left = std::min<int64_t>(left, e.x0);
+    right = std::max<int64_t>(right, e.x1);
+  }
+  if (first == figures.size()) return false;
+  const size_t row = batch->rows.size();
+  batch->rows.resize(row + size_t(right - left), r.value);
+  for (size_t i = first; i < figures.size(); ++i) {
+    const PixelFigure& e = figures[i];
+    std::fill(batch->rows.begin() + ptrdiff_t(row + size_t(e.x0 - left)),
+              batch->rows.begin() + ptrdiff_t(row + size_t(e.x1 - left)), e.value);
+  }
+  figures.resize(first);
+  PixelFigure* f = Add(batch, clip, r.top, r.bottom, FigureKind::kRows, r.value, PixelMix::kCopy);
+  f->x0 = static_cast<int32_t>(left);
+  f->y0 = static_cast<int32_t>(r.top);
+  f->x1 = static_cast<int32_t>(right);
+  f->y1 = static_cast<int32_t>(r.bottom);
+  f->first = static_cast<uint32_t>(row);
+  f->count = static_cast<uint32_t>(right - left);
+  return true;
+}
+
 // A rectangle already clipped.
 void AddRect(PixelBatch* batch, const PixelClip& clip, const PixelRect& r) {
   if (FoldIntoRows(batch, clip, r) || FoldIntoPicture(batch, clip, r) ||
-      WidenColumn(batch, clip, r)) {
+      WidenColumn(batch, clip, r) || AddRowsWithSides(batch, clip, r)) {
     return;
   }
   PixelFigure* f = Add(batch, clip, r.top, r.bottom, FigureKind::kRect, r.value, r.mix);
@@ -348,10 +388,81 @@ bool PixelBatchHoldsPicture(const PixelBatch& batch) {
   return !batch.pictures.empty();
 }
 
+namespace {
+
+// Bands of about this many bytes stay in a core's own cache while every figure over them draws
+// its part. Drawn whole, one after another, a large fill's rows have gone to memory by the time
+// the figures over it come, and a column down them (a frame, a margin, an axis) or a line
+// along one then reads back a line of memory at every pixel it sets.
+constexpr int64_t kBandBytes = 256 * 1024;
+// A picture this small stays in the cache whole (the default window's), and is drawn in one
+// band: more of them would only draw each figure crossing them in parts.
+constexpr int64_t kOneBandBytes = 1024 * 1024;
+
+// Figures first..last-1, each clipped to its own rows, band by band of the target's rows: the
+// figures over each band listed once, in their order, so that a band costs the figures over
+// it, not every figure of the batch.
+void DrawBanded(PixelBatch* batch, size_t first, size_t last, const PixelTarget& target) {
+  const std::vector<PixelFigure>& figures = batch->figures;
+  const int64_t row_bytes = std::max<std::ptrdiff_t>(1, target.row_pitch) * 4;
+  const int64_t rows = int64_t{target.bottom} - target.top;
+  const int64_t band_rows = rows * row_bytes <= kOneBandBytes
+                                ? std::max<int64_t>(1, rows)
+                                : std::max<int64_t>(1, kBandBytes / row_bytes);
+  const int64_t bands = (rows + band_rows - 1) / band_rows;
+  if (bands <= 0) return;
+  if (bands == 1) {
+    for (size_t i = first; i < last; ++i) {
+      const PixelFigure& f = figures[i];
+      if (f.top < target.bottom && target.top < f.bottom) DrawFigure(*batch, f, target);
+    }
+    return;
+  }
+  const auto band_of = [&](int64_t row) { return size_t((row - target.top) / band_rows); };
+  std::vector<uint32_t>& starts = batch->band_starts;
+  std::vector<uint32_t>& listed = batch->band_figures;
+  starts.assign(size_t(bands) + 1, 0);
+  for (size_t i = first; i < last; ++i) {
+    const PixelFigure& f = figures[i];
+    if (f.top >= target.bottom || target.top >= f.bottom) continue;
+    const size_t to = band_of(std::min(f.bottom, target.bottom) - 1);
+    for (size_t b = band_of(std::max(f.top, target.top)); b <= to; ++b) ++starts[b + 1];
+  }
+  for (size_t b = 0; b < size_t(bands); ++b) starts[b + 1] += starts[b];
+  listed.resize(starts.back());
+  for (size_t i = first; i < last; ++i) {
+    const PixelFigure& f = figures[i];
+    if (f.top >= target.bottom || target.top >= f.bottom) continue;
+    const size_t to = band_of(std::min(f.bottom, target.bottom) - 1);
+    for (size_t b = band_of(std::max(f.top, target.top)); b <= to; ++b) {
+      listed[starts[b]++] = static_cast<uint32_t>(i);
+    }
+  }
+  // Each start has moved to the next band's: band b's figures end at starts[b].
+  PixelTarget band = target;
+  for (size_t b = 0, from = 0; b < size_t(bands); from = starts[b], ++b) {
+    band.top = static_cast<int32_t>(target.top + int64_t(b) * band_rows);
+    band.bottom = static_cast<int32_t>(std::min<int64_t>(target.bottom, band.top + band_rows));
+    for (size_t k = from; k < starts[b]; ++k) DrawFigure(*batch, figures[listed[k]], band);
+  }
+}
+
+}  // namespace
+
 // Every figure in drawing order, each clipped to its own rows.
 void FlushPixelBatch(PixelBatch* batch, const PixelTarget& target) {
-  for (const PixelFigure& f : batch->figures) {
-    if (f.top < target.bottom && target.top < f.bottom) DrawFigure(*batch, f, target);
+  const std::vector<PixelFigure>& figures = batch->figures;
+  for (size_t first = 0; first < figures.size();) {
+    size_t last = first;
+    while (last < figures.size() && figures[last].kind != FigureKind::kPicture) ++last;
+    DrawBanded(batch, first, last, target);
+    if (last < figures.size()) {
+      const PixelFigure& picture = figures[last++];
+      if (picture.top < target.bottom && target.top < picture.bottom) {
+        DrawFigure(*batch, picture, target);
+      }
+    }
+    first = last;
   }
   batch->figures.clear();
   batch->vertices.clear();

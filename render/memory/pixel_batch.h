@@ -48,6 +48,8 @@ struct PixelBatch {
   std::vector<uint32_t> rows;          // the template rows, each x1 - x0 pixels
   std::vector<PixelColumn> columns;    // over pictures, from a picture's x0 on
   std::vector<PixelFigure> scratch;    // room for the figures a large fill leaves
+  // Scratch for drawing: the figures of each band of rows, band after band, in their order.
+  std::vector<uint32_t> band_starts, band_figures;
 };
 
 // Where figures may draw: columns left..right-1 and rows top..bottom-1, inside the image (the
@@ -82,5 +84,8 @@ inline bool PixelBatchFull(const PixelBatch& batch) {
   return batch.figures.size() >= kBatchLimit;
 }
 
-// Draws what the batch holds, in its order, and empties it.
+// Draws what the batch holds, in its order, and empties it. The rows are drawn band by band, a
+// band every figure over it draws its part of before the next, so that the lines, frames and
+// texts drawn over a large fill find its rows still in the cache; a kept picture is drawn
+// whole in its turn (it may stream its rows past the cache, pixel_image.h).
 void FlushPixelBatch(PixelBatch* batch, const PixelTarget& target);

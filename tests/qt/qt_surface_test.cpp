@@ -92,10 +92,10 @@ class QtSurfaceTest : public QObject {
     QCOMPARE(wide.copy(0, 0, 200, 300), narrow);
   }
 
-  // A grid's vertical lines over a fill of the same rows are drawn as one row copied into each,
-  // and a batch draws only the bands its figures touch: every pixel is still what each figure
-  // drawn alone, in turn, gives. Lines of other rows, beyond the fill or XORed, and fills far
-  // apart in a tall image, are among them.
+  // A grid's vertical lines over a fill of the same rows, and the margins the background keeps
+  // beside it, are drawn as one row copied into each, and a batch draws only the bands its
+  // figures touch: every pixel is still what each figure drawn alone, in turn, gives. Lines of
+  // other rows, beyond the fill or XORed, and fills far apart in a tall image, are among them.
   void gridRowsAndFarApartFiguresAreDrawnAsEachAlone() {
     struct Figure {
       QRect box;  // a fill, or a line from its top-left to its bottom-left corner
@@ -103,7 +103,9 @@ class QtSurfaceTest : public QObject {
       bool line;
       bool xor_mix;
     };
+    // The background first, so that the fill over it leaves it as margins beside its rows.
     std::vector<Figure> figures = {
+        {QRect(QPoint(0, 0), QPoint(299, 2999)), Rgb(192, 192, 192), false, false},
         {QRect(QPoint(10, 10), QPoint(149, 199)), Rgb(255, 255, 255), false, false}};
     for (int x = 10; x < 160; x += 7) {
       figures.push_back({QRect(QPoint(x, 10), QPoint(x, 200)),
@@ -146,7 +148,8 @@ class QtSurfaceTest : public QObject {
 
   // A picture with lines over it (a blueprint under the grid) is drawn in one pass over each
   // row: every pixel is still what the picture and then each line, drawn alone, give, grey or
-  // in colour, in an image within the cache and in one whose picture is written past it.
+  // in colour, in an image within the cache and in one whose picture is written past it. The
+  // picture is drawn whole in its turn, between the bands of the figures before and after it.
   void picturesWithLinesOverThemAreDrawnAsEachAlone() {
     constexpr int kWidth = 300, kHeight = 200;
     static std::vector<uint32_t> grey(kWidth * kHeight), colour(kWidth * kHeight);
@@ -177,16 +180,28 @@ class QtSurfaceTest : public QObject {
           SurfaceMoveTo(s, line.first, 2);
           SurfaceLineTo(s, line.first, size.height() - 3);
         };
+        // Across the picture's rows: hidden under it when drawn before it, over it after.
+        const auto draw_slanted = [&](DrawingSurface* s, Colour colour, int from_y) {
+          SurfaceSelectPen(s, colour);
+          SurfaceMoveTo(s, 0, from_y);
+          SurfaceLineTo(s, size.width(), size.height() - from_y);
+        };
         QImage together = Blank(size.width(), size.height());
         QImage alone = together.copy();
         for (const auto* lines : {&grey_lines, &with_red, &grey_lines}) {
           together.fill(kBackground);
           {
             QtSurface surface(together);
+            draw_slanted(surface.surface(), Rgb(0, 0, 192), 5);
             draw_picture(surface.surface());
             for (const auto& line : *lines) draw_line(surface.surface(), line);
+            draw_slanted(surface.surface(), Rgb(0, 160, 0), 40);
           }
           alone.fill(kBackground);
+          {
+            QtSurface surface(alone);
+            draw_slanted(surface.surface(), Rgb(0, 0, 192), 5);
+          }
           {
             QtSurface surface(alone);
             draw_picture(surface.surface());
@@ -212,6 +227,10 @@ class QtSurfaceTest : public QObject {
           for (const auto& line : *lines) {
             QtSurface surface(alone);
             draw_line(surface.surface(), line);
+          }
+          {
+            QtSurface surface(alone);
+            draw_slanted(surface.surface(), Rgb(0, 160, 0), 40);
           }
           QCOMPARE(together, alone);
         }

@@ -3,9 +3,13 @@
 // marker drawn there by XOR is taken away again exactly, and a grab shows what is shown. Run
 // offscreen and on an X server, and on a scaled screen (see tests/CMakeLists.txt), where the
 // window's image is not one to one with the picture: the picture is then the area's own image
-// of device pixels, painted at the screen's scale, and all the rest holds of it.
+// of device pixels, painted at the screen's scale, and all the rest holds of it. On a desktop
+// of two screens of different scales, a window moved from one to the other is painted afresh
+// at the scale of the screen it is on.
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QtTest>
 
 #include "app/editing/mouse_editing.h"
@@ -17,12 +21,21 @@
 
 namespace {
 
+// The drawing area's place in the window's image, in device pixels.
+QRect DeviceRect(QtDrawingArea* area) {
+  const double scale = area->devicePixelRatioF();
+  const QRect at(area->mapTo(area->window(), QPoint(0, 0)), area->size());
+  return QRect(QPoint(DevicePosition(at.left(), scale), DevicePosition(at.top(), scale)),
+               QSize(DeviceLength(at.width(), scale), DeviceLength(at.height(), scale)));
+}
+
 // Read straight from the window's image, past the drawing area.
 QImage WindowPixels(QtDrawingArea* area) {
   const QImage* image = dynamic_cast<QImage*>(area->backingStore()->paintDevice());
   if (!image) return QImage();
-  const QRect at(area->mapTo(area->window(), QPoint(0, 0)), area->size());
-  return image->copy(at).convertToFormat(QImage::Format_RGB32);
+  QImage pixels = image->copy(DeviceRect(area)).convertToFormat(QImage::Format_RGB32);
+  pixels.setDevicePixelRatio(area->devicePixelRatioF());
+  return pixels;
 }
 
 QImage Rendered(QtDrawingArea* area) {
@@ -54,7 +67,14 @@ class ShownPictureTest : public QObject {
   void cleanup() { CloseEditorWindow(); }
 
   void pictureIsPaintedInTheWindowImage() {
-    QCOMPARE(area_->HoldsOwnPicture(), area_->devicePixelRatioF() != 1.0);
+    // Where the area lies on whole device pixels of the window's image (at 100 % and 200 %)
+    // the picture is those pixels; elsewhere (at 150 %, a place at half a device pixel) its own.
+    const double scale = area_->devicePixelRatioF();
+    const QRect at(area_->mapTo(area_->window(), QPoint(0, 0)), area_->size());
+    const auto whole = [scale](int logical) { return logical * scale == int(logical * scale); };
+    const bool on_whole_pixels =
+        whole(at.left()) && whole(at.top()) && whole(at.width()) && whole(at.height());
+    QCOMPARE(area_->HoldsOwnPicture(), !on_whole_pixels);
     QCOMPARE(Picture(area_), Rendered(area_));
     QCOMPARE(area_->backing_image(), Rendered(area_));
   }
@@ -96,6 +116,28 @@ class ShownPictureTest : public QObject {
     window->resize(window->size() + QSize(70, 30));
     QTest::qWait(50);
     QCOMPARE(Picture(area_), Rendered(area_));
+  }
+
+  // Moved onto a screen of another scale, as the window system moves it, the window is painted
+  // at that screen's scale, in the window's image or in its own, and moved on or back, at the
+  // next one's, showing the records as they are by then: the outline changes while it is away.
+  void movedToAScreenOfAnotherScaleIsPaintedAtIt() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2) QSKIP("needs screens of other scales (the three_scales run)");
+    // To each other screen and home again after each: from the window's image to the area's
+    // own (at 150 %, where the area lies between device pixels) and back, and to the window's
+    // image of another size (at 200 %) and back.
+    QList<QScreen*> visits;
+    for (QScreen* screen : screens.mid(1)) visits << screen << screens[0];
+    QtMainWindow* window = QtCurrentMainWindow();
+    QCOMPARE(Picture(area_), Rendered(area_));
+    for (QScreen* screen : visits) {
+      outline[7].x += 24;
+      window->move(screen->geometry().topLeft() + QPoint(40, 40));
+      QTRY_COMPARE(area_->devicePixelRatioF(), screen->devicePixelRatio());
+      QCOMPARE(Rendered(area_).width(), DeviceLength(area_->width(), screen->devicePixelRatio()));
+      QTRY_COMPARE(Picture(area_), Rendered(area_));
+    }
   }
 
  private:
