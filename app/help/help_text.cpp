@@ -203,7 +203,9 @@ constexpr HelpSection kFixedSections[] = {
      "Saving removes it, as does No to \"Save current changes?\". Should the editor end "
      "before the changes were saved (a crash, a power cut, the process killed), the next start "
      "asks \"KVN Model Editor closed before 'NAME' was saved. Restore the unsaved changes from "
-     "HH:MM on YYYY-MM-DD?\": Yes opens them as that document, unsaved; No removes them. A "
+     "HH:MM on YYYY-MM-DD?\": Yes opens them as that document, unsaved (started with that "
+     "document's own file named, in place of the file; with another named, the file opens once "
+     "\"Save current changes?\" lets them go); No removes them. A "
      "recovery file that is damaged is renamed NAME.damaged and never opened. Where these "
      "folders cannot be written the editor says so once and works on without them."},
     {"SPEEDS",

@@ -14,3 +14,8 @@ int EnterFileArgumentFolder(const char* file);
 // untitled document, when it cannot be read) and repaints. entered is what
 // EnterFileArgumentFolder returned; when 0 the argument is reported as unreadable.
 void OpenFileArgument(const char* file, int entered);
+
+// Whether the argument names the file the open document is, by the file's identity (a link or
+// another spelling of its path too): a document restored from a recovery file of that same
+// file is then that file with its unsaved changes, and nothing is to be opened.
+bool FileArgumentIsTheDocument(const char* file);

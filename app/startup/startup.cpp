@@ -47,9 +47,9 @@ int RunEditor(const char* model_file, int models_folder) {
   StartRecentFiles();
   StartRecovery();
   // A restored document is left for the file named only when the user lets it go; its folder
-  // was the project directory's until then.
+  // was the project directory's until then. Restored from the file named, it is that file.
   if (OfferLeftRecoveries() && model_file != nullptr) {
-    if (!MayLeaveDocument()) model_file = nullptr;
+    if (FileArgumentIsTheDocument(model_file) || !MayLeaveDocument()) model_file = nullptr;
     if (model_file != nullptr) entered = EnterFileArgumentFolder(model_file);
   }
   if (model_file != nullptr) {

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/files/recovery_file.h"
 #include "app/startup/main_window.h"
 #include "app/startup/startup.h"
+#include "boundary/saved_state.h"
+#include "boundary/window_services.h"
 #include "document/document.h"
 #include "model/flight_model.h"
 #include "resources/shell_resources.h"
@@ -142,6 +145,40 @@ TEST_F(FileArgumentTest, TheFolderIsResolvedAndTheNameKeptAsGiven) {
 #endif
   EXPECT_EQ(0, SplitFileArgument("", folder, name));
   EXPECT_EQ(0, SplitFileArgument(("hangar/" + std::string(256, 'n')).c_str(), folder, name));
+}
+
+// A recovery file left by a run that ended with the file named unsaved: Yes restores it as that
+// file with its changes, and nothing is asked after or opened over it. Left for another file,
+// the restored document is left for the one named only when the user lets it go (Cancel here).
+TEST_F(FileArgumentTest, ARecoveryOfTheFileNamedIsThatFileWithItsChanges) {
+  const struct {
+    const char* recovered;
+    std::vector<std::string> asked_after;  // the questions after the offer of the changes
+  } cases[] = {{"jet.fmd", {}}, {"other.fmd", {"KVN Model Editor: Save current changes?"}}};
+  for (const auto& c : cases) {
+    fake::Reset();
+    fake::state.message_loop = [] { PlatformPostQuit(0); };
+    fake::state.answers = {kAnswerYes, kAnswerCancel};
+    RecoveredDocument left = CurrentRecoveredDocument();
+    CopyPath(left.name, c.recovered);
+    CopyPath(left.project_dir, Folder("hangar").c_str());
+    std::strcpy(left.written, "2026-12-31 23:59");
+    left.content.model.airframe_weight = 23456;
+    fs::create_directories(RecoveryFolder());
+    std::ofstream(RecoveryFolder() + "left.recovery", std::ios::binary)
+        << FormatRecoveryText(left);
+    EXPECT_EQ(0, RunEditor("hangar/jet.fmd"));
+    EXPECT_EQ(1u, fake::state.default_yes_questions.size()) << c.recovered;
+    ASSERT_FALSE(fake::state.questions.empty()) << c.recovered;
+    EXPECT_EQ(c.asked_after, std::vector<std::string>(fake::state.questions.begin() + 1,
+                                                      fake::state.questions.end()))
+        << c.recovered;
+    EXPECT_STREQ(c.recovered, document.current_path);
+    EXPECT_EQ(23456, flight_model.airframe_weight) << c.recovered;
+    EXPECT_EQ(1, document.dirty) << c.recovered;
+    std::error_code ignored;
+    fs::remove_all(RecoveryFolder(), ignored);
+  }
 }
 
 }  // namespace
