@@ -8,7 +8,7 @@
 # a fresh prefix of its own, whose server it ends at each change of DPI: the other tests' prefix
 # keeps its persistent server and its desktop's screen.
 #   hidpi_test.sh EDITOR.exe WINE [DIALOG_TESTS.exe]
-set -euo pipefail
+set -eEuo pipefail
 editor="$(realpath "$1")"
 wine="$2"
 dialog_tests="${3:+$(realpath "$3")}"
@@ -19,17 +19,24 @@ export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 xvfb_pid="" editor_pid=""
 wineserver="$(dirname "$wine")/wineserver"
 [ -x "$wineserver" ] || wineserver=wineserver
+# Ends the prefix's server and waits until it is gone: a program started while it is still
+# on its way out fails ("wine client error") before running a line.
+end_server() {
+  "$wineserver" -k 2> /dev/null || true
+  "$wineserver" -w 2> /dev/null || true
+}
 set_dpi() {
   "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f > /dev/null 2>&1
   "$wineserver" -w 2> /dev/null || true
 }
 cleanup() {
   [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null || true
-  "$wineserver" -k 2> /dev/null || true
+  end_server
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'echo "FAIL: line $LINENO ended the test (status $?)" >&2' ERR
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -54,7 +61,7 @@ colours_of() {  # WINDOW FILE: the client area's colours below its texts, one a 
 
 run_at() {  # DPI: starts the editor, checks it, leaves results in $work/*.DPI
   local dpi="$1" scale_w scale_h main dialog
-  "$wineserver" -k 2> /dev/null || true
+  end_server
   set_dpi "$dpi"
   "$wine" "$editor" > "$work/editor.log" 2>&1 &
   editor_pid=$!

@@ -77,6 +77,7 @@ main="$(find_window "KVN Model Editor")" || fail "the Start-menu entry started n
 open_listed "$main" Home fighter_v2.fmd
 open_listed "$main" End transport_v2.fmd
 "$wineserver" -k 2> /dev/null || true
+"$wineserver" -w 2> /dev/null || true
 "$wineserver" -p 2> /dev/null || true
 
 # The open command as Explorer runs it, with "%1" the file's Windows name.
@@ -95,6 +96,7 @@ done
 kill "$editor_pid" 2> /dev/null || true
 "$wineserver" -k 2> /dev/null || true
 wait "$editor_pid" 2> /dev/null || true
+"$wineserver" -w 2> /dev/null || true
 "$wineserver" -p 2> /dev/null || true
 
 # The uninstaller copies itself away and returns at once; its copy does the work.
